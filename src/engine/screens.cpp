@@ -1,0 +1,53 @@
+#include "engine/screens.h"
+
+#include <QQmlEngine>
+
+namespace vesk::engine {
+
+void Screens::add(const std::string& name, QUrl view, Factory makeController) {
+    entries_[name] = {std::move(view), std::move(makeController)};
+}
+
+void Screens::load(const std::string& name) {
+    load_.start(loadSteps(name));
+}
+
+Steps Screens::loadSteps(std::string name) {
+    Entry& entry = entries_.at(name);
+    if (!entry.component)
+        entry.component = std::make_unique<QQmlComponent>(&qml_, entry.view, mode_);
+    do {
+        // The rest of the bar stands for making the view's items, which happens in one go.
+        report(true, 0.15 + 0.7 * entry.component->progress());
+        co_await nextFrame();
+    } while (entry.component->isLoading());
+    report(false, 1);
+    show(name, entry);
+}
+
+void Screens::close() {
+    view_.reset();
+    controller_.reset();
+}
+
+void Screens::show(const std::string& name, Entry& entry) {
+    close();
+    emit replacing();
+
+    name_ = name;
+    controller_ = entry.makeController();
+    QQmlEngine::setObjectOwnership(controller_.get(), QQmlEngine::CppOwnership);
+    if (entry.component->isReady())
+        view_.reset(entry.component->createWithInitialProperties(
+            {{"screen", QVariant::fromValue(controller_.get())}, {"parent", QVariant::fromValue(stage_)}}));
+    if (!view_)
+        qFatal("The screen %s cannot be shown: %s", name.c_str(), qPrintable(entry.component->errorString()));
+}
+
+void Screens::report(bool loading, double progress) {
+    loading_ = loading;
+    progress_ = progress;
+    emit progressChanged();
+}
+
+} // namespace vesk::engine

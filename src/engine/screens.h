@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/sequence.h"
+
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QUrl>
+
+#include <map>
+
+namespace vesk::engine {
+
+/// Shows one screen at a time. A screen is a controller and a QML view, which is handed the
+/// controller in its property `screen`.
+class Screens : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool loading MEMBER loading_ NOTIFY progressChanged)
+    Q_PROPERTY(double progress MEMBER progress_ NOTIFY progressChanged)
+
+public:
+    using Factory = std::function<std::unique_ptr<QObject>()>;
+
+    /// On a virtual clock views must load synchronously, or a load would take no fixed number of frames.
+    Screens(QQmlEngine& qml, QQmlComponent::CompilationMode mode) : qml_(qml), mode_(mode) {}
+
+    void setStage(QQuickItem* stage) { stage_ = stage; }
+    void add(const std::string& name, QUrl view, Factory makeController);
+    bool has(const std::string& name) const { return entries_.contains(name); }
+
+    /// Replaces the open screen in a later frame, so a controller may ask for its own end.
+    void load(const std::string& name);
+    void close();
+
+    bool loading() const { return loading_; }
+    const std::string& name() const { return name_; }
+    QObject* controller() const { return controller_.get(); }
+
+signals:
+    void progressChanged();
+    /// The old screen is gone and the new one not yet made.
+    void replacing();
+
+private:
+    struct Entry {
+        QUrl view;
+        Factory makeController;
+        std::unique_ptr<QQmlComponent> component;
+    };
+    Steps loadSteps(std::string name);
+    void show(const std::string& name, Entry& entry);
+    void report(bool loading, double progress);
+
+    QQmlEngine& qml_;
+    QQmlComponent::CompilationMode mode_;
+    QQuickItem* stage_ = nullptr;
+    std::map<std::string, Entry> entries_;
+    std::string name_;
+    std::unique_ptr<QObject> controller_;
+    std::unique_ptr<QObject> view_;
+    bool loading_ = false;
+    double progress_ = 0;
+    Sequence load_;
+};
+
+} // namespace vesk::engine

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <bit>
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vesk::wire {
+
+using Bytes = std::vector<std::uint8_t>;
+using ByteView = std::span<const std::uint8_t>;
+
+/// Reads little-endian fields. A read past the end yields zero and spoils the reader, so a decoder
+/// reads all its fields in a row and asks once, with finish(), whether they were there.
+class Reader {
+public:
+    explicit Reader(ByteView data) : data_(data) {}
+
+    template <std::integral T>
+    T number() {
+        std::uint64_t value = 0;
+        int shift = 0;
+        for (const std::uint8_t byte : take(sizeof(T))) {
+            value |= std::uint64_t{byte} << shift;
+            shift += 8;
+        }
+        return static_cast<T>(value);
+    }
+    std::uint8_t u8() { return number<std::uint8_t>(); }
+    char letter() { return static_cast<char>(u8()); }
+    std::int16_t i16() { return number<std::int16_t>(); }
+    std::uint16_t u16() { return number<std::uint16_t>(); }
+    std::int32_t i32() { return number<std::int32_t>(); }
+    std::uint32_t u32() { return number<std::uint32_t>(); }
+
+    /// Every f64 on the wire is money or a pay, so one that is not finite spoils the reader.
+    double amount() {
+        const auto value = std::bit_cast<double>(number<std::uint64_t>());
+        good_ = good_ && std::isfinite(value);
+        return good_ ? value : 0;
+    }
+
+    std::string text(std::size_t width) {
+        const ByteView field = take(width);
+        return {field.begin(), field.end()};
+    }
+
+    /// Steps over bytes that nothing reads; they may be missing at the very end.
+    void skip(std::size_t count) { position_ += count; }
+
+    /// Reads `count` records with `readOne`, stopping early where the data ends.
+    template <class Read>
+    auto list(int count, Read readOne) {
+        std::vector<decltype(readOne(*this))> records;
+        for (int i = 0; i < count && good_; ++i)
+            records.push_back(readOne(*this));
+        return records;
+    }
+
+    bool good() const { return good_; }
+
+    template <class Record>
+    std::optional<Record> finish(Record record) const {
+        return good_ ? std::optional<Record>(std::move(record)) : std::nullopt;
+    }
+
+private:
+    ByteView take(std::size_t count) {
+        good_ = good_ && position_ + count <= data_.size();
+        if (!good_)
+            return {};
+        position_ += count;
+        return data_.subspan(position_ - count, count);
+    }
+
+    ByteView data_;
+    std::size_t position_ = 0;
+    bool good_ = true;
+};
+
+/// Appends little-endian fields.
+class Writer {
+public:
+    Writer& u8(std::uint64_t value) { return number(value, 1); }
+    Writer& i16(std::int64_t value) { return number(value, 2); }
+    Writer& i32(std::int64_t value) { return number(value, 4); }
+    Writer& amount(double value) { return number(std::bit_cast<std::uint64_t>(value), 8); }
+    Writer& zeros(std::size_t count) { return text("", count, '\0'); }
+
+    /// Writes exactly `width` bytes: a longer text is cut, a shorter one filled up.
+    Writer& text(std::string_view value, std::size_t width, char fill = ' ') {
+        for (std::size_t i = 0; i < width; ++i)
+            bytes_.push_back(static_cast<std::uint8_t>(i < value.size() ? value[i] : fill));
+        return *this;
+    }
+
+    Writer& append(ByteView more) {
+        bytes_.insert(bytes_.end(), more.begin(), more.end());
+        return *this;
+    }
+
+    const Bytes& bytes() const { return bytes_; }
+
+private:
+    Writer& number(std::uint64_t value, int width) {
+        for (int i = 0; i < width; ++i)
+            bytes_.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+        return *this;
+    }
+
+    Bytes bytes_;
+};
+
+} // namespace vesk::wire

@@ -1,0 +1,150 @@
+#include "wire/queries.h"
+
+#include "wire/text.h"
+
+#include <algorithm>
+
+namespace vesk::wire {
+namespace {
+
+constexpr int maxDrawTimes = 1240;
+
+game_menu readMenu(Reader& in) {
+    game_menu menu{trimmed(in.text(30))};
+    menu.menuitems = in.list(in.i16(), [](Reader& item) {
+        return game_menu_item{item.text(5),   item.letter(), item.letter(),
+                              item.u8() != 0, item.i16(),    item.i16()};
+    });
+    return menu;
+}
+
+lottery readGame(Reader& in) {
+    lottery game{in.text(6), in.text(21), in.letter()};
+    in.skip(4);
+    game.max_rate = in.amount();
+    game.dr_type = in.letter();
+    in.skip(15);
+    if (game.dr_type == 'F')
+        game.drawTimes = in.list(in.i16(), [](Reader& row) { return row.text(6); });
+    return game;
+}
+
+olet_lmt readLevel(Reader& in) {
+    olet_lmt level;
+    for (std::size_t kind = 0; kind < level.ld0.size(); ++kind) {
+        level.ld0[kind] = in.text(7);
+        level.ld1[kind] = in.text(7);
+    }
+    return level;
+}
+
+trdb_win_struct_detail readPrize(Reader& in) {
+    trdb_win_struct_detail row{in.text(2), in.text(7), in.text(4)};
+    in.skip(3);
+    row.win_amt = in.amount();
+    return row;
+}
+
+} // namespace
+
+std::string lottery::name() const {
+    return trimmed(lt_name.substr(0, lt_name.find('\0')));
+}
+
+std::optional<InitReply> decodeInit(ByteView data) {
+    Reader in(data);
+    InitReply reply{in.list(in.i16(), readMenu)};
+    if (in.i16() == 0)
+        reply.account = InitReply::Account{in.amount(), in.amount()};
+    return in.finish(std::move(reply));
+}
+
+std::optional<std::vector<lottery>> decodeGames(ByteView data) {
+    Reader in(data);
+    if (in.i16() != 0)
+        return std::nullopt;
+    auto games = in.list(in.i16(), readGame);
+    if (std::ranges::any_of(games, [](const lottery& game) { return game.drawTimes.size() > maxDrawTimes; }))
+        return std::nullopt;
+    return in.finish(std::move(games));
+}
+
+std::optional<std::vector<olet_lmt>> decodeLimits(ByteView data) {
+    Reader in(data);
+    if (in.i16() != 0)
+        return std::nullopt;
+    return in.finish(in.list(in.i16(), readLevel));
+}
+
+std::optional<PayoutScheme> decodeScheme(ByteView data) {
+    Reader in(data);
+    in.skip(6);
+    const int ndetail = in.i16();
+    return in.finish(PayoutScheme{static_cast<float>(in.amount()), in.list(ndetail, readPrize)});
+}
+
+std::optional<std::map<int, int>> decodeStakes(ByteView data) {
+    Reader in(data);
+    std::map<int, int> stakes;
+    for (int left = in.i16(); left > 0 && in.good(); --left) {
+        const auto index = parseInt(withoutBlanks(in.text(4)));
+        const auto amount = parseInt(withoutBlanks(in.text(7)));
+        if (index && amount)
+            stakes[*index] = *amount;
+    }
+    return in.finish(std::move(stakes));
+}
+
+std::optional<std::vector<Draw>> decodeResults(ByteView data) {
+    Reader in(data);
+    std::vector<Draw> draws;
+    int left = in.i16();
+    in.skip(9);
+    for (; left > 0 && in.good(); --left) {
+        const std::string draw_time = in.text(6);
+        const auto known = std::ranges::find(draws.rbegin(), draws.rend(), draw_time, &Draw::draw_time);
+        Draw& draw = known != draws.rend() ? *known : draws.emplace_back(Draw{draw_time});
+        draw.details.push_back(ser_drresult_dtls::read(in));
+    }
+    return in.finish(std::move(draws));
+}
+
+std::optional<double> decodeTicketWinnings(ByteView data) {
+    Reader in(data);
+    double sum = 0;
+    for (int left = in.i16(); left > 0 && in.good(); --left) {
+        in.skip(4);
+        sum += in.amount();
+    }
+    return in.finish(sum);
+}
+
+std::optional<std::vector<std::string>> decodeSeries(ByteView data) {
+    Reader in(data);
+    in.skip(26);
+    const auto nclevel = in.list(4, [](Reader& group) { return trimmed(group.text(4).substr(0, 3)); });
+    std::vector<std::string> series;
+    for (const std::string& level : nclevel) {
+        const std::string characters = trimmed(in.text(36));
+        in.skip(1);
+        if (!level.empty())
+            series.push_back(characters);
+    }
+    return in.finish(std::move(series));
+}
+
+std::vector<std::string> BuildPossibleCombination(std::span<const std::string> series) {
+    if (series.empty())
+        return {};
+    std::vector<std::string> combinations{""};
+    for (const std::string& characters : series) {
+        std::vector<std::string> longer;
+        for (const std::string& start : combinations)
+            for (const char character : characters)
+                longer.push_back(start + character);
+        combinations = std::move(longer);
+    }
+    return combinations;
+}
+
+} // namespace vesk::wire
