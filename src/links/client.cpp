@@ -1,0 +1,221 @@
+#include "links/client.h"
+
+#include "engine/platform.h"
+#include "links/broadcast.h"
+#include "links/pushes.h"
+#include "links/replies.h"
+#include "state/globals.h"
+#include "state/message_box.h"
+#include "wire/error_texts.h"
+#include "wire/text.h"
+
+namespace vesk {
+namespace {
+
+using Globals::deployment;
+using Globals::login;
+
+constexpr double quitDelay = 2;
+constexpr const char* connectionFailed = "Connection Failed...";
+
+bool fail(const std::string& message) {
+    MessageBox::ShowError(message);
+    return false;
+}
+
+std::optional<std::string> scrambled(std::string_view password) {
+    auto result = wire::Encrypt(password, deployment.passwordScramble);
+    if (!result)
+        fail("A password has at most 8 plain characters");
+    return result;
+}
+
+bool isOneOf(char letter, std::string_view letters) {
+    return letters.find(letter) != std::string_view::npos;
+}
+
+} // namespace
+
+Client::Client(TRDB& results) : results_(results) {
+    clientObj = this;
+}
+
+Client::~Client() {
+    clientObj = nullptr;
+}
+
+bool Client::ConnectToServer(std::string_view password) {
+    const auto usr_pw = scrambled(password);
+    if (usr_pw && CnC() && logIn(*usr_pw))
+        return true;
+    ServerDisconnect();
+    return false;
+}
+
+bool Client::CnC() {
+    if (!link_.connect(deployment.server.server_port))
+        return fail(connectionFailed);
+    const auto frame = link_.await();
+    if (!frame && link_.peerClosed())
+        return fail("Could not be connect to sever\nPlease check your connection!!");
+    if (frame && frame->tran_type == wire::LOGOUT)
+        return fail("Server is Offline!!\nPlease Try After Sometime!!");
+    const auto welcome = frame ? wire::decodeWelcome(frame->data) : std::nullopt;
+    if (!welcome)
+        return fail(connectionFailed);
+
+    login.Server_Error.clear();
+    Globals::setServerTime(welcome->serverTime);
+    if (welcome->MinorVer == deployment.server.m_minVersion)
+        return true;
+    MessageBox::MsgPopup();
+    return false;
+}
+
+bool Client::logIn(const std::string& scrambledPassword) {
+    if (!WriteData(wire::LOGIN, wire::encodeLogin(login.machine, login.UserName, scrambledPassword)))
+        return false;
+    const auto frame = link_.await();
+    if (!frame && link_.peerClosed()) {
+        linkClosed("Read");
+        return false;
+    }
+    if (!frame)
+        return fail(connectionFailed);
+
+    const bool refused = frame->srv_trno < 0;
+    if (frame->srv_trno == wire::OPERATION_FAIL)
+        return fail(wire::systran_err(frame->srv_trno));
+    if (!frame->data.empty() && isOneOf(static_cast<char>(frame->data[0]), "MSU")) {
+        login.TempCh = static_cast<char>(frame->data[0]);
+        login.UserType = 1;
+        return fail("Invalid Login ");
+    }
+    const auto reply = wire::decodeLoginReply(frame->data);
+    if (!reply)
+        return fail(refused ? wire::systran_err(frame->srv_trno) : connectionFailed);
+
+    login.TempCh = reply->status;
+    login.machine = reply->machine;
+    if (isOneOf(reply->status, "ERW"))
+        login.UserType = 0;
+    if (refused)
+        return fail(wire::systran_err(frame->srv_trno));
+    if (reply->passwordIsCurrent)
+        login.changePasswd = false;
+    return true;
+}
+
+void Client::ServerDisconnect() {
+    poll_.stop();
+    link_.close();
+}
+
+void Client::startPolling() {
+    link_.keepAlive([this] { WriteData(wire::NONE_REQUEST); });
+    poll_.start(engine::every(0, [this] {
+        if (login.isLoggedIn)
+            login.isDataAvailabel = CheckData();
+    }));
+}
+
+bool Client::Submit_Data() {
+    auto request = game_ ? sales_.build(*game_) : std::nullopt;
+    return request && WriteData(wire::SALETRAN, std::move(*request));
+}
+
+bool Client::Set_Player_Level_Request() {
+    const wire::lottery& game = Globals::currentGame();
+    wire::Writer request;
+    request.i32(login.machine).text(game.lt_code, 5);
+    if (Globals::traitsOf(game.lt_type).sendsLevel)
+        request.text(wire::rightAligned(std::to_string(Globals::pays.currentGameLevel), 2), 2);
+    else
+        request.zeros(2);
+    return WriteData(wire::SET_PLAYER_LEVEL, request.bytes());
+}
+
+void Client::setbrowserReq() {
+    WriteData(wire::WEB_TRAN_TYPE);
+}
+
+void Client::WinningClaimRequest(std::uint32_t srvNo) {
+    WriteData(wire::CRWINNING2, wire::Writer().i32(srvNo).bytes());
+}
+
+void Client::Resetpassword(std::string_view oldpwd, std::string_view newpwd) {
+    login.ispasssetReq = false;
+    const auto oldpassword = scrambled(oldpwd), newpassword = scrambled(newpwd);
+    if (oldpassword && newpassword)
+        WriteData(wire::CHG_PW, wire::encodePasswordChange(login.UserName, *oldpassword, *newpassword));
+}
+
+bool Client::WriteData(std::uint16_t tran_type, wire::Bytes data) {
+    if (!link_.inUse() || ending_)
+        return false;
+    if (link_.send(tran_type, std::move(data)))
+        return true;
+    linkClosed("Write");
+    return false;
+}
+
+bool Client::CheckData() {
+    // Asked first, so that a frame which came just before the close is still handled.
+    const bool closed = link_.peerClosed();
+    const auto frame = link_.poll();
+    if (!frame) {
+        if (closed)
+            linkClosed("Check");
+        return !closed;
+    }
+
+    link_.restartIdleCount();
+    const bool failed = frame->srv_trno == wire::OPERATION_FAIL;
+    if (failed && frame->tran_type == wire::SALETRAN)
+        SubmitDataResponseHandler(*frame);
+    else if (!failed && dispatch(*frame))
+        return true;
+    login.Server_Error =
+        failed ? wire::systran_err(wire::OPERATION_FAIL) : "The server's reply cannot be read";
+    return false;
+}
+
+bool Client::dispatch(const wire::Frame& frame) {
+    switch (frame.tran_type) {
+    case wire::CHG_PW: return ResetpasswordHandler(frame);
+    case wire::CRWINNING2: return WinningAmountClaim(frame);
+    case wire::WEB_TRAN_TYPE: return setbrowserReqHandler(frame);
+    case wire::SALETRAN: return SubmitDataResponseHandler(frame);
+    case wire::AUTO_CRWINNING: return auto_crwinning(frame.data);
+    case wire::SET_LIMIT_BYSVR:
+    case wire::SET_LIMIT_BYSVR4S: return BalanceHandler(frame.data);
+    case wire::SET_ONLN_AMT: return RecPayHandler(frame.data);
+    case wire::IMMD_BALANCE_AMT: return debitTotalHandler(frame.data);
+    case wire::BET_STARTSTOP: return BetsStartStopHandler(frame.data);
+    case wire::BROADCAST_BET_STARTSTOP: return BroadcastBetsStartStopHandler(frame.data, game_);
+    case wire::BROADCAST_RESULT:
+    case wire::SPIN_RESULT_ENTRY: return !game_ || BroadcastResultHandler(frame.data, *game_, results_);
+    default: return true;
+    }
+}
+
+bool Client::SubmitDataResponseHandler(const wire::Frame& frame) {
+    const Sales::Outcome outcome = sales_.handleReply(frame, game_);
+    if (outcome == Sales::Outcome::TimeMismatch)
+        ApplicationQuitForce();
+    return outcome != Sales::Outcome::Unreadable;
+}
+
+void Client::linkClosed(const std::string& step) {
+    login.Server_Error = step + " data Connection Failed!!\nPlease check your connection!!";
+    MessageBox::ShowServerBox(login.Server_Error);
+    ApplicationQuitForce();
+}
+
+void Client::ApplicationQuitForce() {
+    login.isLoggedIn = false;
+    if (!std::exchange(ending_, true))
+        quit_.start(engine::after(quitDelay, engine::platform().quit));
+}
+
+} // namespace vesk

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "links/link.h"
+#include "links/open_game.h"
+#include "links/sales.h"
+#include "links/trdb.h"
+
+namespace vesk {
+
+/// The link to the game server: login, requests, and the receive poll that hands each frame on.
+/// It never reconnects; a link found closed ends the terminal.
+class Client {
+public:
+    static inline Client* clientObj = nullptr;
+
+    explicit Client(TRDB& results);
+    ~Client();
+
+    /// Connects and logs in as Globals::login.UserName. A failure has told the player why.
+    bool ConnectToServer(std::string_view password);
+    void ServerDisconnect();
+    /// Starts the receive poll and the keep-alive.
+    void startPolling();
+
+    /// Sale replies and results go to this game until it is replaced by none.
+    void setOpenGame(OpenGame* game) { game_ = game; }
+
+    /// Sends the open game's stakes as one sale. False when nothing was written.
+    bool Submit_Data();
+    bool Set_Player_Level_Request();
+    void setbrowserReq();
+    void WinningClaimRequest(std::uint32_t srvNo);
+    void Resetpassword(std::string_view oldpwd, std::string_view newpwd);
+
+private:
+    bool CnC();
+    bool logIn(const std::string& scrambledPassword);
+    bool WriteData(std::uint16_t tran_type, wire::Bytes data = {});
+    /// Handles at most one frame. False when that frame failed or the link is closed.
+    bool CheckData();
+    bool dispatch(const wire::Frame& frame);
+    bool SubmitDataResponseHandler(const wire::Frame& frame);
+    void linkClosed(const std::string& step);
+    void ApplicationQuitForce();
+
+    TRDB& results_;
+    Link link_{wire::Header::sheader};
+    OpenGame* game_ = nullptr;
+    Sales sales_;
+    engine::Sequence poll_;
+    engine::Sequence quit_;
+    bool ending_ = false;
+};
+
+} // namespace vesk

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "links/client.h"
+
+namespace vesk {
+
+/// Both links. One exists for the whole run, across all screens.
+class Connectivity {
+public:
+    /// Logs in to both servers and fetches the menus and the balance. A failure has told the player
+    /// why and left no socket open.
+    bool logIn(const std::string& user, std::string_view password);
+    /// Closes both links; the next login opens new ones.
+    void disconnect();
+
+    TRDB trdb;
+    Client client{trdb};
+};
+
+} // namespace vesk

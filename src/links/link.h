@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/sequence.h"
+#include "engine/socket.h"
+#include "wire/frame.h"
+
+namespace vesk {
+
+/// A connection to one of the two servers, in whole frames, with its keep-alive.
+class Link {
+public:
+    explicit Link(wire::Header replyHeader) : replyHeader_(replyHeader), incoming_(replyHeader) {}
+
+    bool connect(int port);
+    void close();
+
+    bool send(std::uint16_t tran_type, wire::Bytes data = {});
+    /// The next frame if all of it has come. Never waits.
+    std::optional<wire::Frame> poll();
+    /// The next frame; nothing when the peer has closed or the patience has run out.
+    std::optional<wire::Frame> await();
+
+    bool inUse() const { return socket_.inUse(); }
+    /// Looks afresh. Frames that came before the peer closed can still be polled.
+    bool peerClosed();
+
+    /// Calls `sendNullRequest` whenever the link has been idle for 55 s, until it is closed.
+    void keepAlive(std::function<void()> sendNullRequest);
+    void restartIdleCount() { idleSeconds_ = 0; }
+
+private:
+    wire::Header replyHeader_;
+    engine::Socket socket_;
+    wire::FrameAssembler incoming_;
+    int idleSeconds_ = 0;
+    engine::Sequence keepAlive_;
+};
+
+} // namespace vesk

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "state/round.h"
+#include "wire/sale.h"
+#include "wire/ticket.h"
+
+namespace vesk {
+
+using Globals::SoldBet;
+
+/// What a game makes of a draw, for the history rows and the result list.
+struct ResultEntry {
+    /// The rows' result text; nothing leaves theirs as it is.
+    std::optional<std::string> result;
+    std::vector<int> resultArray;
+    /// What the result list keeps of the draw; nothing keeps it off the list.
+    std::vector<wire::ser_drresult_dtls> listed;
+
+    enum class Listing { OncePerDraw, Always, InPlaceOfAll };
+    Listing listing = Listing::OncePerDraw;
+
+    /// Set by games whose rows ask the result server what each ticket has won: rounds its answer.
+    double (*winnings)(double) = nullptr;
+};
+
+/// All that the links know of the game on screen.
+class OpenGame {
+public:
+    virtual ~OpenGame() = default;
+
+    /// Writes the stakes on the board. Called once for each draw of a sale.
+    virtual void writeBets(wire::BetWriter& bets) const = 0;
+
+    /// Reads one booked line of the sale reply; nothing when it makes no sense.
+    virtual std::optional<SoldBet> readLine(const wire::sale_result_detail& line) const;
+    /// The bet lines of the printed ticket.
+    virtual wire::TicketLines ticketLines(std::span<const SoldBet> bets) const;
+    /// What the history row multiplies the stakes by.
+    virtual float rowPrice() const;
+    /// Whether the outcome of a sale is shown in the message box.
+    virtual bool announcesSale() const { return true; }
+
+    virtual void saleAccepted(const wire::SaleReply& reply) = 0;
+    /// As a whole or in any line. Nothing has been booked.
+    virtual void saleRefused() = 0;
+
+    virtual ResultEntry readResult(const wire::Draw& draw) const = 0;
+    /// Called once rows and list hold the draw. `current` is false for a timed draw other than the one
+    /// being counted down.
+    virtual void resultArrived(const wire::Draw& draw, bool current) = 0;
+
+    /// The server has opened or closed the table.
+    virtual void tableChanged(bool /*open*/) {}
+};
+
+} // namespace vesk

@@ -1,0 +1,203 @@
+#include "links/sales.h"
+
+#include "links/printing.h"
+#include "state/globals.h"
+#include "state/message_box.h"
+#include "wire/error_texts.h"
+
+#include <cmath>
+
+namespace vesk {
+namespace {
+
+using Globals::history_struct;
+using Globals::login;
+using Globals::money;
+
+bool isTimed(const wire::lottery& game) {
+    return game.dr_type == Globals::DRTYPE_TIMER;
+}
+
+/// The draw times that the sale is for; none when its draw has passed.
+std::vector<std::string> drawsOfSale(const wire::lottery& game) {
+    if (!isTimed(game))
+        return {"      "};
+    if (auto selected = Globals::round.listTimeSelected; !selected.empty()) {
+        for (std::string& time : selected)
+            std::erase(time, ':');
+        return selected;
+    }
+    if (!Globals::traitsOf(game.lt_type).instant && Globals::clock.timeLastDraw <= Globals::GetServerTime())
+        return {};
+    return {wire::drawTimeText(Globals::clock.timeLastDraw)};
+}
+
+struct Refusals {
+    int count = 0;
+    std::string text;
+    bool timeMismatch = false;
+};
+
+Refusals refusedLines(const wire::SaleReply& reply) {
+    Refusals refusals;
+    for (const wire::SaleGroup& group : reply.groups) {
+        for (const wire::sale_result_detail& line : group.lines) {
+            if (line.qty >= 0)
+                continue;
+            MessageBox::Show(wire::sale_err(line.qty));
+            refusals.text += " " + std::to_string(++refusals.count) + " : " + group.lt_code + " " +
+                             line.match_pattern + " " + wire::sale_err(line.qty) + "\n";
+            refusals.timeMismatch |= line.qty == wire::TIME_MISMATCH;
+        }
+    }
+    return refusals;
+}
+
+/// Enters a ticket's row. A reply that is sent again finds its own row, whose draw may be over by now;
+/// a second sale for a timed draw takes the place of the first.
+void enterRow(history_struct row, bool repeated) {
+    auto& rows = Globals::round.listHistory;
+    const wire::lottery& game = Globals::currentGame();
+    if (repeated) {
+        const auto own = std::ranges::find_if(rows, [&](const history_struct& old) {
+            return old.isSale() && old.trans_id == row.trans_id &&
+                   (!isTimed(game) || old.play_draw == row.play_draw);
+        });
+        if (own != rows.end()) {
+            own->bets = std::move(row.bets);
+            own->total_bet = row.total_bet;
+        }
+        return;
+    }
+
+    const bool onePerDraw = isTimed(game) && !Globals::traitsOf(game.lt_type).instant;
+    history_struct* earlier = onePerDraw ? Globals::rowOfCurrentDraw() : nullptr;
+    if (!earlier || earlier->play_draw != row.play_draw) {
+        rows.push_back(std::move(row));
+        return;
+    }
+    row.open_bal = earlier->open_bal;
+    row.bal_cr_dr = earlier->bal_cr_dr;
+    row.rolling_com = earlier->rolling_com;
+    *earlier = std::move(row);
+}
+
+} // namespace
+
+std::optional<wire::Bytes> Sales::build(const OpenGame& game) {
+    const wire::lottery& open = Globals::currentGame();
+    std::vector<wire::SaleDraw> draws;
+    for (const std::string& dr_time : drawsOfSale(open))
+        game.writeBets(draws.emplace_back(wire::SaleDraw{dr_time}).bets);
+
+    const auto unsound = [](const wire::SaleDraw& draw) {
+        return !draw.bets.sound() || draw.dr_time.size() < 6;
+    };
+    wire::Bytes request =
+        encodeSale(login.machine, wire::b_date::of(Globals::clock.timeLastDraw), open.lt_code, draws);
+    if (draws.empty()) {
+        MessageBox::Show("Draw Time Over, Request Can't be send . . .");
+    } else if (draws.back().bets.count() == 0) {
+        login.Server_Error = "No bet is placed!!";
+    } else if (std::ranges::any_of(draws, unsound)) {
+        MessageBox::ShowError("This bet cannot be sent");
+    } else if (request.size() > wire::maxRequestData) {
+        MessageBox::ShowError("Too many bets for one ticket");
+    } else {
+        soldGame_ = open;
+        return request;
+    }
+    return std::nullopt;
+}
+
+Sales::Outcome Sales::handleReply(const wire::Frame& frame, OpenGame* game) {
+    if (Globals::currentGame().lt_code != soldGame_.lt_code)
+        game = nullptr;
+
+    if (frame.srv_trno < 0) {
+        MessageBox::ShowError(wire::sale_err(frame.srv_trno));
+        if (game) {
+            Globals::round.ecount = 1;
+            game->saleRefused();
+        }
+        return frame.srv_trno == wire::TIME_MISMATCH ? Outcome::TimeMismatch : Outcome::Handled;
+    }
+
+    const auto reply = wire::decodeSaleReply(frame.data);
+    if (!reply)
+        return Outcome::Unreadable;
+    const Refusals refusals = refusedLines(*reply);
+    if (refusals.count > 0) {
+        login.Server_Error = refusals.text;
+        if (game) {
+            Globals::round.ecount = refusals.count + 1;
+            game->saleRefused();
+        }
+    } else if (!accept(frame, *reply, game)) {
+        return Outcome::Unreadable;
+    }
+
+    if (login.UserType == 1)
+        WriteSaleResult(frame.data, soldGame_.lt_type);
+    const bool spin = soldGame_.dr_type == Globals::DRTYPE_SPIN;
+    if ((!spin || refusals.count > 0) && (!game || game->announcesSale()))
+        MessageBox::ShowTransactionMsg(login.Server_Error);
+    return refusals.timeMismatch ? Outcome::TimeMismatch : Outcome::Handled;
+}
+
+bool Sales::accept(const wire::Frame& frame, const wire::SaleReply& reply, OpenGame* game) {
+    wire::Ticket ticket{.duplicate = frame.send_count == 1,
+                        .player = login.UserName,
+                        .draw = wire::clockText(Globals::clock.timeLastDraw),
+                        .game = soldGame_.lt_name};
+    std::vector<history_struct> rows;
+    for (const wire::SaleGroup& group : reply.groups) {
+        history_struct& row = rows.emplace_back(
+            history_struct{.play_draw = isTimed(soldGame_) ? wire::Get_HDR_Time(group.dr_time)
+                                                           : std::string(history_struct::undrawn),
+                           .date = wire::shortDateText(reply.date),
+                           .open_bal = Globals::accountBalance(),
+                           .lt_code = group.lt_code,
+                           .lt_name = soldGame_.name()});
+        wire::Ticket::Group& printed = ticket.groups.emplace_back();
+        printed.srv_trno = group.lines.empty() ? frame.srv_trno : group.lines.back().srv_trno;
+        row.trans_id = std::to_string(printed.srv_trno);
+        for (const wire::sale_result_detail& line : group.lines)
+            printed.total += line.qty;
+        if (!game)
+            continue;
+
+        for (const wire::sale_result_detail& line : group.lines) {
+            auto bet = game->readLine(line);
+            if (!bet)
+                return false;
+            row.bets.push_back(std::move(*bet));
+        }
+        printed.bets = game->ticketLines(row.bets);
+        row.total_bet = std::trunc(static_cast<float>(printed.total) * game->rowPrice());
+    }
+
+    // Only now that the whole reply has been read does anything change.
+    const bool repeated = !booked_.insert(frame.srv_trno).second && frame.send_count > 0;
+    login.Server_Error = "Bet Placed Successfully\n Transaction Id = " + std::to_string(frame.srv_trno);
+    if (game)
+        for (history_struct& row : rows)
+            enterRow(std::move(row), repeated);
+    if (login.TempCh == 'R' && frame.send_count <= 1 && !ticket.groups.empty())
+        BarcodePrint(ticket.lines());
+    // A repeated reply's debit total is out of date once the ticket has won.
+    if (repeated)
+        return true;
+
+    money.tran_bal = Globals::get2Decimal(reply.tranamt);
+    money.userMoney = Globals::accountBalance();
+    if (game) {
+        Globals::round.ecount = 0;
+        Globals::round.trans_id = frame.srv_trno;
+        Globals::round.grandbet += money.totalBet;
+        game->saleAccepted(reply);
+    }
+    return true;
+}
+
+} // namespace vesk

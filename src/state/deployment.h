@@ -1,0 +1,39 @@
+#pragma once
+
+#include "wire/login.h"
+
+namespace vesk::Globals {
+
+/// One entry of the built-in server table.
+struct socketdetl {
+    std::string ip;
+    int server_port = 0;
+    int trdb_port = 0;
+    std::string reportLink;
+    int m_minVersion = 0;
+    int m_majorVersion = 0;
+};
+
+/// What the operator chose when the terminal was built.
+struct Deployment {
+    /// The brand layout.
+    int m_gameIndex = 0;
+    socketdetl server;
+    std::string printProgram;
+    wire::PasswordScramble passwordScramble;
+    std::string loginTag;
+    bool screenKeyboard = true;
+    bool showTermWindow = true;
+    /// How long any one wait on a socket may last.
+    std::chrono::milliseconds patience{5000};
+
+    /// The CMake settings, for their own brand layout or for another.
+    static Deployment built(std::optional<int> brandLayout = std::nullopt);
+
+    /// The name of this brand's login-and-lobby screen.
+    std::string lobbyScreen() const;
+};
+
+inline Deployment deployment = Deployment::built();
+
+} // namespace vesk::Globals

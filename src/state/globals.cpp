@@ -1,0 +1,25 @@
+#include "state/globals.h"
+
+namespace vesk::Globals {
+
+void ClearAllGlobalsVar() {
+    catalogue.CurrentGameNumber = -1;
+    clock.DrawTimeArray.clear();
+    pays = {};
+    round = {};
+    money.totalWin = 0;
+    setTotalBet(0);
+}
+
+void reset(Deployment chosen) {
+    deployment = std::move(chosen);
+    login = {};
+    clock = {};
+    money = {};
+    catalogue = {};
+    round = {};
+    pays = {};
+    preferences = {};
+}
+
+} // namespace vesk::Globals

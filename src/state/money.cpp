@@ -1,0 +1,79 @@
+#include "state/money.h"
+
+#include "state/round.h"
+#include "wire/text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace vesk::Globals {
+namespace {
+
+// The conversions of <charconv> are exact and, unlike printf, ignore the device's locale.
+template <class... Format>
+std::string toText(double value, Format... format) {
+    std::array<char, 400> buffer{};
+    return {buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format...).ptr};
+}
+
+double toSignificantDigits(double value, int digits) {
+    const std::string text = toText(value, std::chars_format::scientific, digits - 1);
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+/// Adding zero turns a negative zero into a plain one.
+std::string plainText(double value, int digits) {
+    return toText(toSignificantDigits(value, digits) + 0.0, std::chars_format::fixed);
+}
+
+} // namespace
+
+double accountBalance() {
+    return get2Decimal(money.MaxDebitBalance - get2Decimal(money.tran_bal));
+}
+
+void refreshBalance() {
+    if (round.boolInteractable)
+        money.userMoney = get2Decimal(accountBalance() - money.totalBet);
+}
+
+void setTotalBet(double total) {
+    money.totalBet = total;
+    refreshBalance();
+}
+
+void RestartBroadcastReseiver(Gate gate) {
+    round.boolInteractable = gate == Gate::Open;
+    refreshBalance();
+}
+
+double get2Decimal(double value) {
+    const double cents = toSignificantDigits(value * 100, 15);
+    return std::isfinite(cents) ? std::round(cents) / 100 + 0.0 : value;
+}
+
+std::string ConvertToDisplayMoney(double value) {
+    return value > 0 ? toText(get2Decimal(value), std::chars_format::fixed, 2) : "0.00";
+}
+
+std::string numberText(double value) {
+    return plainText(value, 15);
+}
+
+std::string numberText(float value) {
+    return plainText(value, 7);
+}
+
+std::string GetCoinAmount(int bet) {
+    if (bet < 1000)
+        return std::to_string(bet);
+    const auto [unit, letter] = bet < 100'000 ? std::pair(1000, 'K') : std::pair(100'000, 'L');
+    std::string label = std::to_string(bet / unit);
+    if (bet % unit != 0)
+        label += '.' + wire::zeroPadded(bet % unit / (unit / 100), 2);
+    return label + letter;
+}
+
+} // namespace vesk::Globals

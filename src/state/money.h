@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+namespace vesk::Globals {
+
+/// The account, as the servers last told it, and the stake that lies on the open board.
+struct Money {
+    double MaxDebitBalance = 0;
+    /// The debit total: what has been sold, less what has been won.
+    double tran_bal = 0;
+    /// The balance that the player sees. It stands still while betting is closed, so that it does not
+    /// give a win away before the show has ended.
+    double userMoney = 0;
+    double totalBet = 0;
+    double totalWin = 0;
+};
+
+inline Money money;
+
+/// What the account holds, whatever lies on the board.
+double accountBalance();
+/// Shows the account less the stake on the board, unless betting is closed.
+void refreshBalance();
+void setTotalBet(double total);
+
+/// The betting gate. Reopening it shows the balance again.
+enum class Gate { Open, Closed };
+void RestartBroadcastReseiver(Gate gate);
+
+/// Rounds the value's first 15 significant digits to two decimals, halves away from zero.
+double get2Decimal(double value);
+/// Two decimals, no grouping; "0.00" for anything not above zero.
+std::string ConvertToDisplayMoney(double value);
+/// The plain text of a number: no exponent, no trailing zeros, at most 15 significant digits.
+std::string numberText(double value);
+/// The same with at most 7, so that a pay of 0.95 does not read 0.949999988.
+std::string numberText(float value);
+/// A chip's label: 999, 1.25K, 1.50L. Decimals are cut, never rounded.
+std::string GetCoinAmount(int bet);
+
+} // namespace vesk::Globals

@@ -1,0 +1,18 @@
+#include "state/pays.h"
+
+#include "wire/text.h"
+
+namespace vesk::Globals {
+
+int GetLimit(std::string_view text) {
+    return wire::parseInt(text).value_or(0);
+}
+
+Limit limitOf(int column) {
+    if (pays.currentGameLevel < 1 || pays.currentGameLevel > std::ssize(pays.limit))
+        return {};
+    const wire::olet_lmt& level = pays.limit[pays.currentGameLevel - 1];
+    return {GetLimit(level.ld0.at(column)), GetLimit(level.ld1.at(column))};
+}
+
+} // namespace vesk::Globals

@@ -1,0 +1,19 @@
+#include "state/round.h"
+
+#include "state/clock.h"
+#include "state/money.h"
+
+namespace vesk::Globals {
+
+double history_struct::close_bal() const {
+    return get2Decimal(open_bal - total_bet + total_win + bal_cr_dr + rolling_com.value_or(0));
+}
+
+history_struct* rowOfCurrentDraw() {
+    auto& rows = round.listHistory;
+    const auto row = std::ranges::find(rows.rbegin(), rows.rend(), wire::clockText(clock.timeLastDraw),
+                                       &history_struct::play_draw);
+    return row == rows.rend() ? nullptr : &*row;
+}
+
+} // namespace vesk::Globals
