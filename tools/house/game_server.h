@@ -1,0 +1,51 @@
+#pragma once
+
+#include "house/server.h"
+
+namespace vesk::house {
+
+/// Logs terminals in, sells, draws, pays and broadcasts.
+class GameServer final : public Server {
+public:
+    struct LoginKind {
+        char status = 'E';
+        bool demandsNewPassword = false;
+        /// Below 0, the code with which logins are refused.
+        int refusal = 0;
+        bool offline = false;
+        int minorVersion = 18;
+    };
+
+    GameServer(Books& books, int port) : Server(books, port, wire::Header::sheader) {}
+
+    /// Does what is due in the second that the books have just reached.
+    void runSchedule();
+
+    void setTableOpen(Table& table, bool open);
+    void pushLimit(const std::string& player, double maxDebit);
+    /// Takes an amount off the account, or pays one in when it is negative.
+    void pushOnlineAmount(const std::string& player, double amount);
+    void repeatLastSaleReply();
+    void broadcast(const Table& table, const std::string& dr_time, const Outcome& outcome);
+
+    LoginKind login;
+    /// Codes that refuse the next sale as a whole, its first line, and the next password change.
+    std::optional<int> refuseNextSale;
+    std::optional<int> refuseNextLine;
+    std::optional<int> refuseNextPassword;
+
+private:
+    void greet(Peer& peer) override;
+    void answer(Peer& peer, const wire::Frame& request) override;
+    wire::Frame logIn(Peer& peer, wire::ByteView request);
+    wire::Frame claim(wire::ByteView request);
+    wire::Frame sell(const std::string& player, wire::ByteView request);
+    std::optional<int> refusalOf(const Table& table, const Ticket& ticket);
+    void runDraw(Table& table);
+    void pay(Ticket& ticket, const Outcome& outcome);
+
+    int nextTicket_ = 100'200'301;
+    wire::Frame lastSaleReply_;
+};
+
+} // namespace vesk::house

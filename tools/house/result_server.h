@@ -1,0 +1,30 @@
+#pragma once
+
+#include "house/server.h"
+
+namespace vesk::house {
+
+/// Answers queries about menus, games, limits, pays, results and winnings.
+class ResultServer final : public Server {
+public:
+    /// The minimum and maximum stake of a level, the same for every bet kind.
+    using Level = std::pair<int, int>;
+
+    ResultServer(Books& books, int port) : Server(books, port, wire::Header::cheader) {}
+
+    std::vector<Level> levels{{1, 1000}, {10, 5000}, {50, 25'000}};
+    /// The level that players are remembered at; without one they choose.
+    std::optional<int> playerLevel;
+    bool refusesLogin = false;
+
+private:
+    void greet(Peer& peer) override;
+    void answer(Peer& peer, const wire::Frame& request) override;
+    wire::Writer query(const std::string& player, wire::Reader in);
+    wire::Writer menus(const std::string& player);
+    wire::Writer games(wire::Reader& in);
+    wire::Writer limits() const;
+    wire::Writer stakes(const std::string& player, const Table& table) const;
+};
+
+} // namespace vesk::house
