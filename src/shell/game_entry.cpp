@@ -1,0 +1,29 @@
+#include "shell/game_entry.h"
+
+#include "state/globals.h"
+
+namespace vesk {
+
+void LevelValuesInitFunc(TRDB& trdb, int position, const wire::game_menu_item& item) {
+    Globals::ClearAllGlobalsVar();
+    Globals::catalogue.CurrentGameNumber = position;
+    const wire::lottery& game = Globals::currentGame();
+    const Globals::TypeTraits traits = Globals::traitsOf(game.lt_type);
+    Globals::catalogue.NumberOfButtons = traits.spots.value_or(item.combination);
+    Globals::catalogue.isrolling = item.isrolling;
+
+    if (traits.hasLevels && Globals::login.UserType == 0) {
+        trdb.Get_Sale();
+        trdb.Get_Level_Limit();
+        trdb.Get_Player_Level();
+    } else if (traits.hasLevels && Globals::login.UserType == 1) {
+        Globals::pays.currentGameLevel = 1;
+    }
+    trdb.Get_Payout_Scheme();
+    trdb.Get_Series();
+    if (game.dr_type == Globals::DRTYPE_TIMER && !traits.instant)
+        trdb.Get_Results();
+    Globals::clock.DrawTimeArray = game.drawTimes;
+}
+
+} // namespace vesk

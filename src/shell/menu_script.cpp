@@ -1,0 +1,106 @@
+#include "shell/menu_script.h"
+
+#include "shell/game_entry.h"
+#include "state/globals.h"
+#include "state/message_box.h"
+#include "wire/barcode.h"
+
+namespace vesk {
+
+using Globals::catalogue;
+
+MenuScript::MenuScript(Connectivity& links, engine::Screens& screens, std::vector<LobbyEntry> entries)
+    : links_(links), screens_(screens), entries_(std::move(entries)), login_(links) {
+    connect(&login_, &LoginScript::changed, this, &MenuScript::menusChanged);
+}
+
+QStringList MenuScript::menus() const {
+    QStringList names;
+    for (const wire::game_menu& menu : catalogue.MenuItems)
+        names << QString::fromLatin1(menu.menu_name.c_str()).trimmed();
+    return names;
+}
+
+QVariantList MenuScript::buttons() const {
+    QVariantList list;
+    for (const GameButton& button : buttons_) {
+        const wire::lottery& game = catalogue.GameList[button.position];
+        list << QVariantMap{{"name", QString::fromStdString(button.name)},
+                            {"title", QString::fromStdString(button.entry->title)},
+                            {"art", QString::fromStdString(button.entry->art)},
+                            {"drawType", QString(QChar::fromLatin1(game.dr_type))},
+                            {"instant", Globals::traitsOf(game.lt_type).instant}};
+    }
+    return list;
+}
+
+void MenuScript::MenuItemClick(int menu) {
+    if (screens_.loading())
+        return;
+    chosenMenu_ = menu;
+    buttons_.clear();
+    const wire::game_menu& chosen = catalogue.MenuItems.at(menu);
+    if (links_.trdb.Get_Games(chosen)) {
+        const int count = static_cast<int>(std::min(catalogue.GameList.size(), chosen.menuitems.size()));
+        for (const LobbyEntry& entry : entries_) {
+            for (int position = 0; position < count; ++position) {
+                const std::string name =
+                    entry.buttonFor(catalogue.GameList[position], chosen.menuitems[position]);
+                if (name.empty())
+                    continue;
+                // There is one button of each name; of several games it serves the last.
+                std::erase_if(buttons_, [&](const GameButton& button) { return button.name == name; });
+                buttons_.push_back({name, &entry, position});
+            }
+        }
+    }
+    emit buttonsChanged();
+}
+
+void MenuScript::enter(int button) {
+    if (!screens_.loading())
+        open(*buttons_.at(button).entry, buttons_.at(button).position);
+}
+
+bool MenuScript::enterScreen(const std::string& screen) {
+    const auto entry = std::ranges::find(entries_, screen, &LobbyEntry::screen);
+    if (entry == entries_.end())
+        return false;
+    // On demand first: such a game can be played without waiting for a draw.
+    for (const char dr_type : {Globals::DRTYPE_SPIN, Globals::DRTYPE_TIMER}) {
+        for (int menu = 0; menu < std::ssize(catalogue.MenuItems); ++menu) {
+            const auto& items = catalogue.MenuItems[menu].menuitems;
+            const auto item = std::ranges::find_if(items, [&](const wire::game_menu_item& candidate) {
+                return candidate.lt_type == entry->lt_type && candidate.dr_type == dr_type &&
+                       (entry->totalno == 0 || entry->totalno == candidate.totalno);
+            });
+            if (item == items.end())
+                continue;
+            MenuItemClick(menu);
+            const int position = static_cast<int>(item - items.begin());
+            if (position >= std::ssize(catalogue.GameList))
+                return false;
+            open(*entry, position);
+            return true;
+        }
+    }
+    return false;
+}
+
+void MenuScript::open(const LobbyEntry& entry, int position) {
+    LevelValuesInitFunc(links_.trdb, position, catalogue.MenuItems.at(chosenMenu_).menuitems.at(position));
+    screens_.load(entry.screen);
+}
+
+bool MenuScript::BarcodeInputOnValueChanged(const QString& text) {
+    using namespace wire::BarcodeGenerator;
+    if (text.size() != static_cast<qsizetype>(ticketLineLength))
+        return false;
+    if (text.front() != ticketMark)
+        MessageBox::Show("Coupon is not this Terminal.");
+    else if (const auto tranNo = GenerateTranString(text.mid(1).toStdString()))
+        links_.client.WinningClaimRequest(*tranNo);
+    return true;
+}
+
+} // namespace vesk

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/screens.h"
+#include "shell/lobby_entry.h"
+#include "shell/login_script.h"
+
+namespace vesk {
+
+/// The login-and-lobby screen: menus, game buttons, the way into a game, and the ticket scanner.
+class MenuScript : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* login READ login CONSTANT)
+    Q_PROPERTY(QStringList menus READ menus NOTIFY menusChanged)
+    Q_PROPERTY(int chosenMenu MEMBER chosenMenu_ NOTIFY buttonsChanged)
+    Q_PROPERTY(QVariantList buttons READ buttons NOTIFY buttonsChanged)
+
+public:
+    MenuScript(Connectivity& links, engine::Screens& screens, std::vector<LobbyEntry> entries);
+
+    QObject* login() { return &login_; }
+    QStringList menus() const;
+    QVariantList buttons() const;
+
+    Q_INVOKABLE void MenuItemClick(int menu);
+    Q_INVOKABLE void enter(int button);
+    /// Opens a screen on the first game, of any menu, that it can serve. False when there is none.
+    bool enterScreen(const std::string& screen);
+
+    /// Looks at the scan field after each change. True when the field is to be emptied.
+    Q_INVOKABLE bool BarcodeInputOnValueChanged(const QString& text);
+
+signals:
+    void menusChanged();
+    void buttonsChanged();
+
+private:
+    struct GameButton {
+        std::string name;
+        const LobbyEntry* entry;
+        int position;
+    };
+    void open(const LobbyEntry& entry, int position);
+
+    Connectivity& links_;
+    engine::Screens& screens_;
+    const std::vector<LobbyEntry> entries_;
+    LoginScript login_;
+    int chosenMenu_ = -1;
+    std::vector<GameButton> buttons_;
+};
+
+} // namespace vesk

@@ -1,0 +1,126 @@
+import QtQuick
+import Vesk.Ui
+import Vesk.Shell
+
+FocusScope {
+    id: panel
+
+    required property QtObject login
+
+    function submit() {
+        login.Login(user.text, password.text)
+    }
+
+    focus: true
+
+    // Centred in what the on-screen keyboard leaves free.
+    Item {
+        x: (parent.width - width) / 2
+        y: Math.round((parent.height - height - (Typing.keyboardWanted && Typing.field && Terminal.screenKeyboard ? 200 : 0)) / 2)
+        width: 1040
+        height: 380
+
+        Item {
+            width: 540
+            height: parent.height
+
+            Glow {
+                anchors.centerIn: parent
+                width: 640
+                height: 460
+                color: "#40ffe9a8"
+            }
+            Card { x: 322; y: 40; height: 170; value: 38; rotation: 10 }
+            Card { x: 378; y: 62; height: 170; value: 39; rotation: 26 }
+            RouletteWheel { x: 90; y: -14; size: 300; turn: 24 }
+            ChipStack { x: 44; y: 176; size: 92; amount: 500 }
+            ChipStack { x: 112; y: 214; size: 80; amount: 25 }
+            Die { x: 352; y: 218; size: 62; face: 5; color: Theme.red; rotation: -14 }
+            Die { x: 420; y: 230; size: 54; face: 3; rotation: 18 }
+            Wordmark {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 310
+                size: 72
+            }
+        }
+
+        Panel {
+            anchors.right: parent.right
+            width: 420
+            height: parent.height
+            radius: 18
+            border.color: Theme.brass
+            border.width: 2
+
+            Column {
+                x: 36
+                y: 26
+                width: parent.width - 72
+                spacing: 16
+
+                Numeral {
+                    text: "Welcome"
+                    size: 44
+                    color: Theme.brassLight
+                }
+                Field {
+                    id: user
+                    objectName: "USERNAME"
+                    width: parent.width
+                    placeholder: "User name"
+                    icon: "user"
+                    maximumLength: 15
+                    focus: true
+                    KeyNavigation.down: password
+                    onAccepted: panel.submit()
+                }
+                Field {
+                    id: password
+                    objectName: "PASSWORD"
+                    width: parent.width
+                    placeholder: "Password"
+                    icon: "key"
+                    password: true
+                    onAccepted: panel.submit()
+                }
+                Row {
+                    spacing: 12
+
+                    Button {
+                        objectName: "login"
+                        width: 228
+                        height: 60
+                        text: panel.login.isLoginPresed ? "Connecting" : "Log in"
+                        primary: true
+                        display: true
+                        onClicked: panel.submit()
+                    }
+                    Button {
+                        objectName: "ButtonClear"
+                        width: 108
+                        height: 60
+                        text: "Clear"
+                        onClicked: {
+                            user.clear()
+                            password.clear()
+                            user.forceActiveFocus()
+                        }
+                    }
+                }
+                Caption {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    topPadding: 10
+                    text: "For amusement purpose only"
+                }
+            }
+        }
+    }
+
+    Button {
+        objectName: "shutdown"
+        x: parent.width - width - 12
+        y: 8
+        icon: "power"
+        onClicked: panel.login.Shutdown()
+    }
+}

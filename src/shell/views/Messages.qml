@@ -1,0 +1,113 @@
+import QtQuick
+import Vesk.Ui
+
+// The message box, the update pop-up and the box that announces a lost link.
+Item {
+    id: messages
+
+    readonly property QtObject box: Terminal.messages
+
+    anchors.fill: parent
+
+    Shortcut {
+        sequence: "Escape"
+        enabled: messages.box.open
+        onActivated: messages.box.CloseButtonClick()
+    }
+
+    // It lies on the top bar, where it covers nothing that can be pressed.
+    Panel {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: 20
+        y: 4
+        width: 620
+        height: Math.max(58, message.height + 14)
+        visible: messages.box.open
+        upper: "#fffaea"
+        lower: "#eadcb4"
+        border.color: Theme.brass
+        border.width: 2
+
+        Sphere {
+            x: 12
+            anchors.verticalCenter: parent.verticalCenter
+            size: 36
+            color: messages.box.transaction ? Theme.green : "#a8701a"
+
+            Icon {
+                anchors.centerIn: parent
+                name: messages.box.transaction ? "history" : "info"
+                color: "white"
+            }
+        }
+        Label {
+            id: message
+            objectName: "message"
+            x: 56
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 92
+            text: messages.box.text
+            size: 18
+            strong: true
+            color: Theme.ink
+            wrapMode: Text.Wrap
+            maximumLineCount: 12
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignHCenter
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: messages.box.CloseButtonClick()
+        }
+    }
+
+    component Notice: Label {
+        objectName: "message"
+        width: parent.width
+        size: 19
+        lineHeight: 1.25
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: messages.box.updateWanted
+        focus: active
+        onActiveChanged: if (!active) messages.Window.window.stage.forceActiveFocus()
+
+        sourceComponent: Dialog {
+            title: "Update needed"
+            panelHeight: 250
+            onCloseRequested: messages.box.closeUpdate()
+
+            Notice { text: "This terminal's version does not match the server's. Please install the current version." }
+            Button {
+                objectName: "update"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                text: "Get the update"
+                primary: true
+                focus: true
+                onClicked: messages.box.OpenUrl()
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: messages.box.serverText !== ""
+        focus: active
+
+        sourceComponent: Dialog {
+            title: "Connection lost"
+            panelHeight: 190
+            closable: false
+
+            Notice {
+                height: parent.height
+                text: messages.box.serverText
+            }
+        }
+    }
+}

@@ -1,0 +1,50 @@
+import QtQuick
+import Vesk.Ui
+import Vesk.Shell
+
+// The one window. Screens are laid out on a stage of at least 1280 by 720, which is scaled to fit
+// and grows in whichever direction the window has room.
+Window {
+    id: window
+
+    required property QtObject screens
+    readonly property alias stage: stage
+    readonly property real zoom: Math.min(width / 1280, height / 720)
+
+    width: 1280
+    height: 720
+    minimumWidth: 640
+    minimumHeight: 360
+    title: "Vesk"
+    color: "black"
+
+    Binding {
+        target: Theme
+        property: "pixelScale"
+        value: window.zoom * window.Screen.devicePixelRatio
+    }
+
+    Item {
+        width: Math.round(window.width / window.zoom)
+        height: Math.round(window.height / window.zoom)
+        scale: window.zoom
+        transformOrigin: Item.TopLeft
+
+        FocusScope {
+            id: stage
+            anchors.fill: parent
+            focus: true
+        }
+        Label {
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.rightMargin: 4
+            text: Terminal.frameRate
+            size: 10
+            opacity: 0.3
+        }
+        VirtualKeybourdScript {}
+        LoadingCover { screens: window.screens }
+        Messages {}
+    }
+}

@@ -1,0 +1,145 @@
+import QtQuick
+import Vesk.Ui
+
+// The on-screen keyboard: letters along the bottom, or for a number a row of digits along the top,
+// clear of a game's controls.
+Item {
+    id: keyboard
+
+    readonly property Item field: Typing.field
+    readonly property string kind: Terminal.screenKeyboard && Typing.keyboardWanted && field ? field.keyboard : ""
+    property bool shifted: false
+
+    function printKey(text) {
+        field.remove(field.selectionStart, field.selectionEnd)
+        field.insert(field.cursorPosition, text)
+        field.textEdited()
+    }
+
+    function backspace() {
+        if (field.cursorPosition > 0) {
+            field.remove(field.cursorPosition - 1, field.cursorPosition)
+            field.textEdited()
+        }
+    }
+
+    function enter() {
+        const target = field
+        Typing.release()
+        if (target.text !== "")
+            target.accepted()
+    }
+
+    anchors.fill: parent
+
+    component Key: Button {
+        width: 76
+        size: 20
+        keepsField: true
+    }
+    component Characters: Repeater {
+        id: keys
+
+        property string plain
+        property string upper: plain.toUpperCase()
+        property real keyWidth: 76
+
+        model: plain.length
+
+        Button {
+            required property int index
+
+            objectName: "key:" + text
+            width: keys.keyWidth
+            size: 20
+            keepsField: true
+            text: (keyboard.shifted && keyboard.kind === "letters" ? keys.upper : keys.plain)[index]
+            onClicked: keyboard.printKey(text)
+        }
+    }
+    component Backspace: Key {
+        objectName: "key:Backspace"
+        icon: "backspace"
+        onClicked: keyboard.backspace()
+    }
+    component Enter: Key {
+        objectName: "key:Enter"
+        width: 118
+        text: "Enter"
+        primary: true
+        onClicked: keyboard.enter()
+    }
+    component KeyRow: Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 6
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: keyboard.kind === "letters"
+
+        sourceComponent: Item {
+            Bar {
+                atBottom: true
+                height: 238
+
+                Column {
+                    y: 14
+                    width: parent.width
+                    spacing: 6
+
+                    KeyRow {
+                        Characters { plain: "1234567890-"; upper: "!@#$%^&*()_" }
+                        Backspace { width: 118 }
+                    }
+                    KeyRow {
+                        Characters { plain: "qwertyuiop+="; upper: "QWERTYUIOP[]" }
+                    }
+                    KeyRow {
+                        Characters { plain: "asdfghjkl;'"; upper: "ASDFGHJKL:\"" }
+                        Enter {}
+                    }
+                    KeyRow {
+                        Key {
+                            objectName: "key:Shift"
+                            icon: "shift"
+                            selected: keyboard.shifted
+                            onClicked: keyboard.shifted = !keyboard.shifted
+                        }
+                        Characters { plain: "zxcvbnm,./"; upper: "ZXCVBNM<>?" }
+                        Key {
+                            objectName: "key:Space"
+                            text: "Space"
+                            size: 16
+                            onClicked: keyboard.printKey(" ")
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: keyboard.kind === "digits"
+
+        sourceComponent: Item {
+            Panel {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 2
+                width: digits.width + 16
+                height: 62
+
+                MouseArea { anchors.fill: parent }
+                KeyRow {
+                    id: digits
+                    y: 7
+
+                    Characters { plain: "1234567890"; keyWidth: 56 }
+                    Backspace {}
+                    Enter {}
+                }
+            }
+        }
+    }
+}
