@@ -1,0 +1,37 @@
+#include "app/games.h"
+
+#include "games/double_chance/double_main.h"
+#include "games/single_target/single_target_main.h"
+#include "games/triple/triple_main.h"
+#include "state/catalogue.h"
+
+namespace vesk {
+namespace {
+
+template <class Game>
+std::unique_ptr<GameScreen> make() {
+    return std::make_unique<Game>();
+}
+
+} // namespace
+
+std::vector<GameRow> gameTable() {
+    using namespace Globals;
+    // clang-format off
+    return {
+        // Screen, title, tile, game type, buttons (timed, on demand, table), count of numbers; view, controller.
+        {{"TripleChance", "Triple Chance", "TripleChance", LTTYPE_TRIPPLE, "TargetTimer", "TargetSpin"},
+         "Triple/TripleScreen.qml", make<TripleMainScript>},
+        {{"TripleJackpot", "Triple Jackpot", "TripleJackpot", LTTYPE_TRIPPLE_JP, "TrippleJPTimer", "TrippleJPSpin"},
+         "Triple/TripleScreen.qml", make<TrippleJPMainScript>},
+        {{"DOUBLEJP", "Double Chance", "DoubleChance", LTTYPE_DOUBLE_JP, "DoubleJPTimer", "DoubleJPSpin"},
+         "DoubleChance/DoubleChanceScreen.qml", make<DoubleMainSCript>},
+        {{"SingleTarget", "Single Target", "SingleTarget", LTTYPE_SINGLE, "SingleTargetTimer", "SingleTargetSpin"},
+         "SingleTarget/SingleTargetScreen.qml", make<STMainScript>},
+        {{"SingleTargetJP", "Single Jackpot", "SingleJackpot", LTTYPE_SINGLE_JP, "JPSingleTargetTimer", "JPSingleTargetSpin"},
+         "SingleTarget/SingleTargetScreen.qml", make<SingleJPMainScript>},
+    };
+    // clang-format on
+}
+
+} // namespace vesk

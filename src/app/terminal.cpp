@@ -1,0 +1,85 @@
+#include "app/terminal.h"
+
+#include "app/games.h"
+#include "shell/menu_script.h"
+#include "state/globals.h"
+#include "ui/art/art.h"
+
+#include "qml_modules.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace vesk {
+namespace {
+
+QUrl viewAt(const QString& path) {
+    return {"qrc:/qt/qml/Vesk/" + path};
+}
+
+} // namespace
+
+void Terminal::prepareProcess() {
+    QCoreApplication::setApplicationName("Vesk");
+    QLoggingCategory::setFilterRules("*.debug=false");
+    // Shows are computed on the main thread, frame by frame; a render thread would only add a handover.
+    qputenv("QSG_RENDER_LOOP", "basic");
+#ifdef __GLIBC__
+    // A software renderer takes and frees large buffers in every frame. Handing them back to the system
+    // each time can halve a 3D scene's frame rate.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
+}
+
+Terminal::Terminal(const engine::Clock& clock, const Options& options)
+    : loop_(clock), sound_(options.sound),
+      screens_(std::make_unique<engine::Screens>(qml_, options.loading)) {
+    Globals::reset(options.deployment);
+    qml_.addImportPath("qrc:/qt/qml");
+    qml_.addImageProvider("art", std::make_unique<art::Provider>().release());
+
+    QQmlComponent component(&qml_, viewAt("Shell/TerminalWindow.qml"));
+    if (component.isReady())
+        window_.reset(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
+            {{"screens", QVariant::fromValue<QObject*>(screens_.get())}})));
+    if (!window_)
+        qFatal("The window cannot be made: %s", qPrintable(component.errorString()));
+
+    screens_->setStage(window_->property("stage").value<QQuickItem*>());
+    QObject::connect(screens_.get(), &engine::Screens::replacing, engine::Sound::stopAll);
+    addScreens();
+    screens_->load(Globals::deployment.lobbyScreen());
+}
+
+Terminal::~Terminal() {
+    // The open screen lives in the window, and the window's items look at the screens.
+    screens_->close();
+}
+
+void Terminal::addScreens() {
+    const std::string lobby = Globals::deployment.lobbyScreen();
+    std::vector<LobbyEntry> entries;
+    for (const GameRow& row : gameTable()) {
+        entries.push_back(row.entry);
+        screens_->add(row.entry.screen, viewAt(row.view), [this, lobby, make = row.make] {
+            std::unique_ptr<GameScreen> game = make();
+            QObject::connect(game.get(), &GameScreen::exited, [this, lobby] { screens_->load(lobby); });
+            game->open();
+            return game;
+        });
+    }
+    screens_->add(lobby, viewAt("Shell/LobbyScreen.qml"),
+                  [this, entries] { return std::make_unique<MenuScript>(links_, *screens_, entries); });
+}
+
+void Terminal::runFrame() {
+    loop_.runFrame();
+    animations_.advance();
+}
+
+} // namespace vesk

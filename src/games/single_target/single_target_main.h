@@ -1,0 +1,49 @@
+#pragma once
+
+#include "table/number_game.h"
+
+namespace vesk {
+
+/// Single target: one wheel and ten digits.
+class STMainScript : public NumberGame {
+    Q_OBJECT
+
+public:
+    STMainScript() : STMainScript(false) {}
+
+    /// Unlike the other games' clear, undo takes it back.
+    void ClearBets() override { clearOneBoard(0); }
+
+    wire::TicketLines ticketLines(std::span<const SoldBet> bets) const override;
+    /// The row keeps points, and the window prices them.
+    float rowPrice() const override { return 1; }
+    double betCell(const Globals::history_struct& row) const override;
+    double betTotal() const override;
+
+signals:
+    /// For the result pop-up.
+    void resultShown(int digit);
+
+protected:
+    explicit STMainScript(bool jackpot);
+
+    engine::Steps settle(Result result) override;
+    /// The wheel has stopped on a round with stakes; `win` is what the server has credited.
+    virtual void announce(int digit, bool hit, double win);
+};
+
+/// The same with a multiplier, and with buttons for all odd and all even digits.
+class SingleJPMainScript final : public STMainScript {
+    Q_OBJECT
+
+public:
+    SingleJPMainScript() : STMainScript(true) {}
+
+    /// Each digit is placed or refused on its own; undo takes the whole press back.
+    Q_INVOKABLE void PlaceBetOddOrEven(bool odd);
+
+private:
+    void announce(int digit, bool hit, double win) override;
+};
+
+} // namespace vesk

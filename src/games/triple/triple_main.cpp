@@ -1,0 +1,107 @@
+#include "games/triple/triple_main.h"
+
+#include "engine/random.h"
+#include "engine/sound.h"
+#include "games/triple/triple_rules.h"
+#include "state/globals.h"
+#include "state/message_box.h"
+
+#include <cmath>
+
+namespace vesk {
+namespace {
+
+constexpr double resultSeconds = 4.5;
+
+NumberGame::Setup setupOf(bool jackpot) {
+    using Format = Countdown::Settings::Format;
+    const int brand = Globals::deployment.m_gameIndex;
+    const bool inPoints = brand == 1 || brand == 3;
+    return {
+        .screen = {.levels = {.kinds = {{"Single", 0}, {"Double", 1}, {"Triple", 2}}},
+                   .countdown = {.format = jackpot ? Format::Seconds : Format::Clock},
+                   .history = {.betTitle = inPoints ? "BET POINTS" : "TOTAL BET",
+                               .winTitle = inPoints ? "WIN POINTS" : "TOTAL WIN"},
+                   .historyIsTab = true,
+                   .stripLength = 6},
+        .rules = triple::rules(jackpot),
+        .chips = {.values = {2, 5, 10, 50, 100}, .selected = 2},
+        .rings = {{.seconds = 13, .turns = 7}, {.seconds = 16.5, .turns = -10}, {.seconds = 20, .turns = 12}},
+        .checksLimitsAtPlay = !jackpot};
+}
+
+} // namespace
+
+TripleMainScript::TripleMainScript(bool jackpot) : NumberGame(setupOf(jackpot)) {
+    const auto followRound = [this] {
+        panels_.holdShut(showing() || (started() && timed() && countdown_.counter() < 6));
+    };
+    connect(&countdown_, &Countdown::changed, this, followRound);
+    connect(this, &GameScreen::roundChanged, this, followRound);
+}
+
+void TripleMainScript::selectPane(int first) {
+    if (!bettingOpen())
+        return;
+    paneSelected_ = first;
+    emit paneChanged();
+}
+
+void TripleMainScript::pressLine(int first, int step) {
+    if (!admitsPress())
+        return;
+    const std::vector<int> spots = spotRange(first, 10, step);
+    if (!removing()) {
+        const bool explains = rules().boardOf(first) == triple::Double && step == 10;
+        placeOnLine(spots, 1, explains ? "No enough balance" : "");
+    } else if (const Stakes removal = book().removalOf(spots); !removal.empty()) {
+        place(removal);
+    }
+}
+
+void TripleMainScript::luckyPick(int board, int count) {
+    if (!admitsPress() || removing())
+        return;
+    const int amount = CheckBetLimit(board, 0);
+    Stakes changes = book().removalOf(spotsOf(board));
+    if (Globals::money.userMoney - static_cast<double>(sumOf(changes)) < static_cast<double>(count) * amount)
+        return MessageBox::ShowError("Low Points");
+    if (amount > limitOf(board).max)
+        return MessageBox::ShowError("You Reached to " + std::to_string(limitOf(board).max));
+    if (!hasRoomFor(count - static_cast<int>(changes.size())))
+        return;
+
+    for (const int number : engine::TRandom::GenerateRandom(count, 0, rules().boards.at(board).spots()))
+        changes.push_back({rules().firstSpot(board) + number, amount});
+    place(changes, "lucky-pick");
+}
+
+std::string TripleMainScript::resultCell(const Globals::history_struct& row) const {
+    return row.result == row.noResult ? "" : row.result;
+}
+
+engine::Steps TripleMainScript::settle(Result result) {
+    std::vector<int> winners;
+    for (const int spot : rules().winningSpots(result.number)) {
+        if (!sold() || book()[spot] == 0)
+            continue;
+        const int board = rules().boardOf(spot);
+        boardWins_[board] = book()[spot] * std::trunc(double{payOf(board)}) * result.multiplier;
+        winners.push_back(spot);
+    }
+    sweep_.mark(winners);
+    emit boardWinsChanged();
+    if (showTotalWin() > 0 && jackpot())
+        engine::Sound::play("fanfare");
+    if (!winners.empty())
+        engine::Sound::play("win");
+    co_await engine::wait(resultSeconds);
+}
+
+void TripleMainScript::clearBoard() {
+    NumberGame::clearBoard();
+    boardWins_.fill(0);
+    emit boardWinsChanged();
+}
+
+} // namespace vesk

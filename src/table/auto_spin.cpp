@@ -1,0 +1,97 @@
+#include "table/auto_spin.h"
+
+#include "state/globals.h"
+#include "state/message_box.h"
+#include "wire/text.h"
+
+namespace vesk {
+
+using Globals::money;
+
+void AutoSpinControler::OnClickAuto() {
+    flag_ = running_ || !flag_;
+    emit changed();
+}
+
+void AutoSpinControler::OnClickAutoClose() {
+    flag_ = false;
+    emit changed();
+}
+
+void AutoSpinControler::OnClickAutostart(const QString& count) {
+    if (running_ || !Globals::round.boolInteractable)
+        return;
+    if (money.totalBet == 0)
+        return MessageBox::Show(settings_.noBet);
+    if (money.userMoney < money.totalBet)
+        return MessageBox::Show(settings_.lowBalanceAtStart);
+    const int wanted = wire::parseInt(count.toStdString()).value_or(0);
+    if (wanted <= 0)
+        return MessageBox::Show(settings_.badCount);
+
+    bet_ = money.totalBet;
+    spin_ = left_ = wanted;
+    running_ = true;
+    Globals::round.ecount = 0;
+    emit started();
+    rounds_.start(rounds());
+}
+
+engine::Steps AutoSpinControler::rounds() {
+    // Timed and table games are sent by their own countdown or Play button; auto play only waits for them.
+    const wire::lottery& game = Globals::currentGame();
+    const bool playsItself = game.dr_type == Globals::DRTYPE_SPIN || Globals::traitsOf(game.lt_type).instant;
+    emit changed();
+    if (playsItself && settings_.leadIn > 0)
+        co_await engine::wait(settings_.leadIn);
+
+    while (spin_ > 0 && balanceCovers()) {
+        loop_ = true;
+        if (playsItself)
+            game_.play();
+        while (loop_ && running_)
+            co_await engine::wait(1);
+        if (spin_ == 0 || Globals::round.ecount > 0 || !balanceCovers())
+            break;
+
+        left_ = --spin_;
+        emit changed();
+        if (spin_ > 0)
+            game_.lastBet();
+        if (settings_.between > 0)
+            co_await engine::wait(settings_.between);
+    }
+    finish();
+}
+
+bool AutoSpinControler::balanceCovers() {
+    if (money.userMoney < bet_)
+        MessageBox::Show(settings_.lowBalance);
+    return money.userMoney >= bet_;
+}
+
+void AutoSpinControler::OnClickAutoStop() {
+    spin_ = 0;
+    // At once, or the countdown could still send the stakes that the player has just called off.
+    if (Globals::round.boolInteractable)
+        finish();
+    emit changed();
+}
+
+void AutoSpinControler::finish() {
+    if (!running_)
+        return;
+    reset();
+    game_.clear();
+}
+
+void AutoSpinControler::reset() {
+    if (!std::exchange(running_, false))
+        return;
+    rounds_.stop();
+    spin_ = 0;
+    emit changed();
+    emit finished(left_);
+}
+
+} // namespace vesk

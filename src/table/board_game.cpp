@@ -1,0 +1,105 @@
+#include "table/board_game.h"
+
+#include "engine/sound.h"
+#include "state/message_box.h"
+#include "state/money.h"
+
+namespace vesk {
+
+BoardGame::BoardGame(Settings settings, int spots, const ChipRack::Settings& chips)
+    : GameScreen(std::move(settings)), chips_(chips), book_(spots), stakes_(spots, 0) {
+    const auto endRemoving = [this] { setRemoving(false); };
+    connect(&autoPlay_, &AutoSpinControler::started, this, endRemoving);
+    connect(&countdown_, &Countdown::closed, this, endRemoving);
+}
+
+Controls BoardGame::controls() const {
+    Controls now = GameScreen::controls();
+    now.undo = now.betting && book_.canUndo();
+    now.remove = now.betting && book_.total() > 0;
+    now.lastBetShown = !repeated_;
+    now.lastBet = now.betting && !book_.lastBet().empty();
+    now.doubleUpShown = repeated_;
+    now.doubleUp = now.betting && repeated_;
+    return now;
+}
+
+void BoardGame::commit(const Stakes& changes) {
+    book_.apply(changes);
+    boardChanged();
+}
+
+void BoardGame::boardChanged() {
+    if (book_.total() == 0) {
+        repeated_ = false;
+        setRemoving(false);
+    }
+    Globals::setTotalBet(stakeTotal());
+    stakes_ = {book_.amounts().begin(), book_.amounts().end()};
+    emit stakesChanged();
+}
+
+void BoardGame::ClearBets() {
+    if (controls().betting)
+        clearBoard();
+}
+
+void BoardGame::Undone() {
+    if (!controls().undo)
+        return;
+    book_.undo();
+    boardChanged();
+}
+
+void BoardGame::OnClickLastBet() {
+    if (controls().betting)
+        repeatBet();
+}
+
+void BoardGame::repeatBet() {
+    if (!bettingOpen())
+        return;
+    if (const Refusal refusal = lastBetRefusal()) {
+        MessageBox::ShowError(*refusal);
+        return autoPlay_.reset();
+    }
+    clearBoard();
+    repeated_ = !autoPlay_.running();
+    engine::Sound::play("chip");
+    commit(book_.lastBet());
+}
+
+void BoardGame::DoubleBet() {
+    if (!controls().doubleUp)
+        return;
+    if (const Refusal refusal = doubleUpRefusal())
+        return MessageBox::ShowError(*refusal);
+    if (const Stakes doubling = book_.doublingOfLastBet(); !doubling.empty()) {
+        engine::Sound::play("chip");
+        commit(doubling);
+    }
+}
+
+void BoardGame::RemoveBet() {
+    setRemoving(!removing_ && controls().remove);
+}
+
+void BoardGame::setRemoving(bool removing) {
+    if (std::exchange(removing_, removing) != removing)
+        emit removingChanged();
+}
+
+void BoardGame::rememberBet() {
+    book_.rememberAsLastBet();
+    book_.forgetSteps();
+    repeated_ = false;
+    setRemoving(false);
+}
+
+void BoardGame::clearBoard() {
+    book_.clear();
+    sweep_.reset();
+    boardChanged();
+}
+
+} // namespace vesk

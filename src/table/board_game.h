@@ -1,0 +1,73 @@
+#pragma once
+
+#include "table/chip_rack.h"
+#include "table/chip_sweep.h"
+#include "table/game_screen.h"
+#include "table/stake_book.h"
+
+namespace vesk {
+
+/// A game in which chips are put on numbered spots, with undo, remove mode, last bet and double-up.
+/// What a press does, and which checks it must pass in which order, is the game's own.
+class BoardGame : public GameScreen {
+    Q_OBJECT
+    Q_PROPERTY(QObject* chips READ chipsObject CONSTANT)
+    Q_PROPERTY(QObject* sweep READ sweepObject CONSTANT)
+    Q_PROPERTY(QList<int> stakes MEMBER stakes_ NOTIFY stakesChanged)
+    Q_PROPERTY(bool removing READ removing NOTIFY removingChanged)
+
+public:
+    BoardGame(Settings settings, int spots, const ChipRack::Settings& chips);
+
+    Q_INVOKABLE virtual void press(int spot) = 0;
+    /// A right click or a long press.
+    Q_INVOKABLE virtual void secondaryPress(int /*spot*/) {}
+
+    Q_INVOKABLE virtual void ClearBets();
+    Q_INVOKABLE virtual void Undone();
+    Q_INVOKABLE void OnClickLastBet();
+    Q_INVOKABLE void DoubleBet();
+    /// Switches remove mode, which also ends by itself when the board is empty or sold.
+    Q_INVOKABLE virtual void RemoveBet();
+
+    bool removing() const { return removing_; }
+    const StakeBook& book() const { return book_; }
+
+signals:
+    void stakesChanged();
+    void removingChanged();
+
+protected:
+    /// The message that refuses the action, if any.
+    using Refusal = std::optional<std::string>;
+    /// Asked while the present stakes still lie on the board.
+    virtual Refusal lastBetRefusal() const = 0;
+    virtual Refusal doubleUpRefusal() const = 0;
+
+    /// Changes the stakes as one step for undo; the total and the balance follow.
+    void commit(const Stakes& changes);
+    /// What the board costs. Called after every change.
+    virtual double stakeTotal() const { return static_cast<double>(book_.total()); }
+    void boardChanged();
+    void setRemoving(bool removing);
+
+    Controls controls() const override;
+    void rememberBet() override;
+    void repeatBet() override;
+    void clearBoard() override;
+
+    ChipRack chips_;
+    ChipSweep sweep_;
+
+private:
+    QObject* chipsObject() { return &chips_; }
+    QObject* sweepObject() { return &sweep_; }
+
+    StakeBook book_;
+    QList<int> stakes_;
+    bool removing_ = false;
+    /// Double-up takes the last-bet button's place once that bet lies on the board again.
+    bool repeated_ = false;
+};
+
+} // namespace vesk

@@ -1,0 +1,32 @@
+#include "table/chip_rack.h"
+
+#include "state/message_box.h"
+#include "state/money.h"
+
+namespace vesk {
+
+void ChipRack::select(int value) {
+    selected_ = value;
+    emit selectedChanged();
+}
+
+void ChipRack::selectMinimumCoin(int minimum) {
+    if (const auto chip = std::ranges::lower_bound(values_, minimum); chip != values_.end())
+        select(*chip);
+}
+
+void ChipRack::withdrawAbove(int maximum) {
+    offered_.removeIf([maximum](int value) { return value > maximum; });
+    emit offeredChanged();
+}
+
+void ChipRack::toggleOffer(int value) {
+    const bool wanted = !offered_.removeOne(value);
+    if (Globals::money.userMoney <= value)
+        MessageBox::Show("You Don't have enough balance to use this Chip!!");
+    else if (wanted)
+        offered_.insert(std::ranges::lower_bound(offered_, value), value);
+    emit offeredChanged();
+}
+
+} // namespace vesk

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+
+namespace vesk {
+
+/// The chips that a game offers, and the one in hand.
+class ChipRack : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QList<int> values READ values CONSTANT)
+    Q_PROPERTY(QList<int> offered READ offered NOTIFY offeredChanged)
+    Q_PROPERTY(int selected READ selected NOTIFY selectedChanged)
+
+public:
+    struct Settings {
+        QList<int> values{1, 10, 50, 100, 500, 1000, 5000, 10'000, 25'000, 100'000};
+        /// 0 for none.
+        int selected = 0;
+    };
+
+    explicit ChipRack(const Settings& settings)
+        : values_(settings.values), offered_(values_), selected_(settings.selected) {}
+
+    QList<int> values() const { return values_; }
+    QList<int> offered() const { return offered_; }
+    int selected() const { return selected_; }
+
+    Q_INVOKABLE void select(int value);
+    /// Takes the first chip that is not below `minimum`, if there is one.
+    void selectMinimumCoin(int minimum);
+    void withdrawAbove(int maximum);
+    /// The player's own choice of chips, which the balance must exceed.
+    Q_INVOKABLE void toggleOffer(int value);
+
+signals:
+    void offeredChanged();
+    void selectedChanged();
+
+private:
+    QList<int> values_;
+    QList<int> offered_;
+    int selected_;
+};
+
+} // namespace vesk

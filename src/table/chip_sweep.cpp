@@ -1,0 +1,41 @@
+#include "table/chip_sweep.h"
+
+#include "engine/tween.h"
+
+namespace vesk {
+
+void ChipSweep::mark(const std::vector<int>& spots) {
+    winners_ = {spots.begin(), spots.end()};
+    emit winnersChanged();
+}
+
+engine::Steps ChipSweep::blink(double seconds, double turn) {
+    return engine::Clip(
+               seconds,
+               [=, this](double time) { light(time >= seconds || static_cast<int>(time / turn) % 2); })
+        .play();
+}
+
+engine::Steps ChipSweep::fly(double seconds) {
+    return engine::tween(
+        seconds, [this](double share) { moveTo(share); }, engine::ease::inOut);
+}
+
+void ChipSweep::reset() {
+    if (!winners_.isEmpty())
+        mark({});
+    light(true);
+    moveTo(0);
+}
+
+void ChipSweep::light(bool lit) {
+    if (std::exchange(lit_, lit) != lit)
+        emit litChanged();
+}
+
+void ChipSweep::moveTo(double progress) {
+    if (std::exchange(progress_, progress) != progress)
+        emit progressChanged();
+}
+
+} // namespace vesk

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/sequence.h"
+
+#include <QObject>
+
+namespace vesk {
+
+/// The end of a round on the felt: winning spots are marked and blink, then the chips fly off, the won
+/// ones to the balance and the lost ones away. `SweptChips` draws it.
+class ChipSweep : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QList<int> winners MEMBER winners_ NOTIFY winnersChanged)
+    Q_PROPERTY(bool lit MEMBER lit_ NOTIFY litChanged)
+    Q_PROPERTY(double progress MEMBER progress_ NOTIFY progressChanged)
+
+public:
+    /// Lights the spots, whether or not they hold stakes.
+    void mark(const std::vector<int>& spots);
+    /// Darkens and lights them in turns, and leaves them lit.
+    engine::Steps blink(double seconds, double turn = 0.3);
+    engine::Steps fly(double seconds);
+    void reset();
+
+signals:
+    void winnersChanged();
+    void litChanged();
+    void progressChanged();
+
+private:
+    void light(bool lit);
+    void moveTo(double progress);
+
+    QList<int> winners_;
+    bool lit_ = true;
+    double progress_ = 0;
+};
+
+} // namespace vesk

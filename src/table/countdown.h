@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/sequence.h"
+
+#include <QColor>
+#include <QObject>
+
+namespace vesk {
+
+/// Counts down to Globals::clock.timeLastDraw, with a warning, the close of betting and their sounds.
+class Countdown : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int counter READ counter NOTIFY changed)
+    Q_PROPERTY(QString text READ text NOTIFY changed)
+    Q_PROPERTY(QColor color READ color NOTIFY changed)
+
+public:
+    struct Settings {
+        enum class Format { Seconds, Clock };
+        Format format = Format::Seconds;
+        int warnAt = 15;
+        int closeAt = 5;
+        /// How often the two sounds tick, a second apart.
+        int warningTicks = 10;
+        int closingTicks = 5;
+        std::string warningSound = "warning";
+        std::string closingSound = "last-seconds";
+        std::string closingCall = "no-more-bets";
+        QColor calm = Qt::green;
+    };
+
+    explicit Countdown(Settings settings) : settings_(std::move(settings)) {}
+
+    void start();
+    void stop();
+
+    /// Whole seconds left, hours included.
+    int counter() const { return counter_; }
+    QString text() const;
+    QColor color() const;
+
+signals:
+    /// Once for each second.
+    void changed();
+    void warned();
+    /// Once for each draw, also when the last seconds were slept through.
+    void closed();
+
+private:
+    engine::Steps run();
+    bool above(int seconds);
+
+    Settings settings_;
+    int counter_ = 0;
+    engine::Sequence run_;
+    engine::Sequence ticks_;
+};
+
+} // namespace vesk

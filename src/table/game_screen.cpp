@@ -1,0 +1,235 @@
+#include "table/game_screen.h"
+
+#include "links/client.h"
+#include "state/globals.h"
+
+namespace vesk {
+
+using namespace std::chrono_literals;
+using Globals::Gate;
+using Globals::money;
+using Globals::RestartBroadcastReseiver;
+
+GameScreen::GameScreen(Settings settings)
+    : countdown_(settings.countdown), history_(settings.history, *this),
+      autoPlay_(settings.autoPlay, {.play = [this] { sell(); },
+                                    .lastBet = [this] { repeatBet(); },
+                                    .clear =
+                                        [this] {
+                                            if (bettingOpen())
+                                                clearRound();
+                                        }}),
+      settings_(std::move(settings)), drtype_(Globals::currentGame().dr_type), levels_(settings_.levels) {
+    connect(&levels_, &LevelSelector::chosen, this, &GameScreen::start);
+    connect(&countdown_, &Countdown::closed, this, [this] {
+        closeBetting();
+        bettingClosed();
+    });
+}
+
+GameScreen::~GameScreen() {
+    Client::clientObj->setOpenGame(nullptr);
+    Globals::ClearAllGlobalsVar();
+}
+
+void GameScreen::open() {
+    Client::clientObj->setOpenGame(this);
+    levels_.open();
+    controls_ = controls();
+    watch_.start(engine::every(0, [this] {
+        if (const Controls now = controls(); std::exchange(controls_, now) != now)
+            emit controlsChanged();
+    }));
+}
+
+void GameScreen::start() {
+    if (std::exchange(started_, true))
+        return;
+    Globals::GetLastDrawForTime();
+    begin();
+    refreshResults();
+    aimAtNextDraw();
+    emit roundChanged();
+}
+
+bool GameScreen::timed() const {
+    return drtype_ == Globals::DRTYPE_TIMER;
+}
+
+bool GameScreen::onDemand() const {
+    return drtype_ == Globals::DRTYPE_SPIN;
+}
+
+bool GameScreen::sold() const {
+    return Globals::round.timerBetPlaced;
+}
+
+bool GameScreen::bettingOpen() const {
+    return started_ && Globals::round.boolInteractable;
+}
+
+Controls GameScreen::controls() const {
+    const bool betting = bettingOpen() && !autoPlay_.running();
+    const bool autoPlayHolds = !timed() && (autoPlay_.flag() || autoPlay_.running());
+    // The player sits a timed draw out, unless nothing was sold to wait for or the draw is long overdue.
+    const bool drawIsNear = timed() && started_ && !bettingOpen() && Globals::round.ecount == 0 &&
+                            Globals::GetServerTime() < Globals::clock.timeLastDraw + 20s;
+    const bool windows = bettingOpen() && !autoPlayHolds;
+    return {.betting = betting,
+            .play = betting && money.totalBet > 0 && !autoPlay_.flag(),
+            .playShown = !timed() || Globals::login.UserType != 0,
+            .clear = betting && money.totalBet > 0,
+            .autoPlay = betting,
+            .history = windows,
+            .info = windows,
+            .exit = !showing_ && !drawIsNear};
+}
+
+void GameScreen::Play() {
+    if (controls().play)
+        sell();
+}
+
+void GameScreen::bettingClosed() {
+    sell();
+}
+
+void GameScreen::sell() {
+    if (sold() || showing_ || money.totalBet <= 0)
+        return;
+    if (!stakesAreValid())
+        return autoPlay_.reset();
+
+    closeBetting();
+    rememberBet();
+    money.totalWin = 0;
+    Globals::round.timerBetPlaced = true;
+    if (!Client::clientObj->Submit_Data()) {
+        Globals::round.ecount = 1;
+        saleRefused();
+    }
+}
+
+void GameScreen::saleRefused() {
+    // A refusal that is sent again must not take the next round's stakes with it.
+    if (!sold())
+        return;
+    if (Globals::round.ecount > 1)
+        autoPlay_.OnClickAutoClose();
+    clearRound();
+    money.userMoney = Globals::accountBalance();
+    // A timed draw comes whether or not there is a ticket, and its end reopens betting; no other does.
+    if (!showing_ && (!timed() || Globals::traitsOf(Globals::currentGame().lt_type).instant))
+        RestartBroadcastReseiver(Gate::Open);
+}
+
+void GameScreen::resultArrived(const wire::Draw& draw, bool current) {
+    if (!started_ || showing_)
+        return;
+    if (current)
+        show_.start(playOut(draw));
+    else if (overtakes(draw))
+        endRound();
+    else
+        refreshResults();
+}
+
+/// A later draw has been made while the awaited one never came.
+bool GameScreen::overtakes(const wire::Draw& draw) const {
+    const auto time = wire::parseDrawTime(draw.draw_time);
+    const auto overdue = Globals::GetServerTime() - Globals::clock.timeLastDraw;
+    if (!time || bettingOpen() || overdue <= 0s)
+        return false;
+    return (*time - wire::timeOfDay(Globals::clock.timeLastDraw) + 24h) % 24h < 12h;
+}
+
+engine::Steps GameScreen::playOut(wire::Draw draw) {
+    showing_ = true;
+    countdown_.stop();
+    closeBetting();
+    setTicketText(sold() ? settings_.ticketCaption + std::to_string(Globals::round.trans_id) : "");
+    co_await show(draw);
+    endRound();
+}
+
+void GameScreen::endRound() {
+    showing_ = false;
+    refreshResults();
+    clearRound();
+    Globals::round.ecount = 0;
+    RestartBroadcastReseiver(Gate::Open);
+    aimAtNextDraw();
+}
+
+void GameScreen::clearRound() {
+    Globals::round.timerBetPlaced = false;
+    money.totalWin = 0;
+    totalWin_ = "0.00";
+    clearBoard();
+    autoPlay_.roundOver();
+    setTicketText("");
+    emit cleared();
+}
+
+void GameScreen::aimAtNextDraw() {
+    Globals::GetLastDraw();
+    if (timed() && !Globals::traitsOf(Globals::currentGame().lt_type).instant)
+        countdown_.start();
+}
+
+void GameScreen::closeBetting() {
+    RestartBroadcastReseiver(Gate::Closed);
+    closeWindow();
+}
+
+void GameScreen::refreshResults() {
+    const auto& draws = Globals::round.DrawResultList;
+    QVariantList latest;
+    for (auto draw = draws.rbegin(); draw != draws.rend() && latest.size() < settings_.stripLength; ++draw)
+        if (QVariant entry = stripEntry(*draw); entry.isValid())
+            latest.push_back(std::move(entry));
+    if (std::exchange(results_, latest) != latest)
+        emit resultsChanged();
+}
+
+double GameScreen::showTotalWin() {
+    const double win = sold() ? money.totalWin : 0;
+    totalWin_ = QString::fromStdString(Globals::ConvertToDisplayMoney(win));
+    emit roundChanged();
+    if (win > 0)
+        emit won();
+    return win;
+}
+
+void GameScreen::setTicketText(const std::string& text) {
+    ticketText_ = QString::fromStdString(text);
+    emit roundChanged();
+}
+
+void GameScreen::openWindow(const QString& name) {
+    const bool history = name == "history";
+    if (!(history ? controls().history : controls().info))
+        return;
+    if (history && !history_.OpenHistory() && !settings_.historyIsTab)
+        return;
+    window_ = name;
+    emit windowChanged();
+}
+
+void GameScreen::closeWindow() {
+    history_.closeDetails();
+    window_.clear();
+    emit windowChanged();
+}
+
+void GameScreen::ExitToMenu() {
+    if (!controls().exit)
+        return;
+    // The screen lives on for a frame or two, in which it must sell nothing.
+    autoPlay_.reset();
+    countdown_.stop();
+    closeBetting();
+    emit exited();
+}
+
+} // namespace vesk

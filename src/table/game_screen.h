@@ -1,0 +1,148 @@
+#pragma once
+
+#include "links/open_game.h"
+#include "table/auto_spin.h"
+#include "table/controls.h"
+#include "table/countdown.h"
+#include "table/history.h"
+#include "table/level_selector.h"
+
+namespace vesk {
+
+/// The round that every game plays: choose a level, take stakes, sell them once, show the draw, clear
+/// the board, open again. Betting is closed from the sale, or the countdown's close, until that clear.
+///
+/// A game supplies its stakes (OpenGame), its history (HistorySource) and its show. Games with chips on
+/// spots derive from BoardGame, which has the stakes already.
+class GameScreen : public QObject, public OpenGame, public HistorySource {
+    Q_OBJECT
+    Q_PROPERTY(QObject* levels READ levelsObject CONSTANT)
+    Q_PROPERTY(QObject* countdown READ countdownObject CONSTANT)
+    Q_PROPERTY(QObject* history READ historyObject CONSTANT)
+    Q_PROPERTY(QObject* autoPlay READ autoPlayObject CONSTANT)
+    Q_PROPERTY(QString drawType READ drawType CONSTANT)
+    Q_PROPERTY(bool timed READ timed CONSTANT)
+    Q_PROPERTY(vesk::Controls controls MEMBER controls_ NOTIFY controlsChanged)
+    Q_PROPERTY(bool started READ started NOTIFY roundChanged)
+    Q_PROPERTY(bool showing READ showing NOTIFY roundChanged)
+    Q_PROPERTY(QString totalWin MEMBER totalWin_ NOTIFY roundChanged)
+    Q_PROPERTY(QString ticketText MEMBER ticketText_ NOTIFY roundChanged)
+    Q_PROPERTY(QString window MEMBER window_ NOTIFY windowChanged)
+    Q_PROPERTY(QVariantList results MEMBER results_ NOTIFY resultsChanged)
+
+public:
+    struct Settings {
+        LevelSelector::Settings levels;
+        Countdown::Settings countdown;
+        History::Settings history;
+        AutoSpinControler::Settings autoPlay;
+        /// Stands before the ticket's number during the show.
+        std::string ticketCaption = "TranID : ";
+        /// The history is a tab of the information window, which opens even when there are no rows.
+        bool historyIsTab = false;
+        /// How many of the latest draws `results` holds.
+        int stripLength = 10;
+    };
+
+    explicit GameScreen(Settings settings);
+    ~GameScreen() override;
+
+    /// To be called once, after construction.
+    void open();
+
+    /// The Play button.
+    Q_INVOKABLE void Play();
+    Q_INVOKABLE void ExitToMenu();
+    /// "history", or the name of an information page.
+    Q_INVOKABLE void openWindow(const QString& name);
+    Q_INVOKABLE void closeWindow();
+
+    void saleAccepted(const wire::SaleReply&) override {}
+    void saleRefused() override;
+    void resultArrived(const wire::Draw& draw, bool current) override;
+
+    QString drawType() const { return QChar::fromLatin1(drtype_); }
+    bool timed() const;
+    bool onDemand() const;
+    bool started() const { return started_; }
+    bool showing() const { return showing_; }
+
+signals:
+    void controlsChanged();
+    void roundChanged();
+    void windowChanged();
+    void resultsChanged();
+    /// For the win banner.
+    void won();
+    /// The round has been cleared away, after its draw or a refusal.
+    void cleared();
+    void exited();
+
+protected:
+    /// The level is known and the board about to appear.
+    virtual void begin() {}
+    virtual Controls controls() const;
+
+    /// The last word before a sale. A game that says no has told the player why.
+    virtual bool stakesAreValid() { return true; }
+    /// Locks the board and sends the stakes. Does nothing when they have been sent already.
+    virtual void sell();
+    /// The stakes are about to go out: the moment to keep them as the last bet.
+    virtual void rememberBet() {}
+    /// Auto play wants the last bet on the board again.
+    virtual void repeatBet() {}
+    /// Takes every stake and mark off the board, and sets the stake total to what is left.
+    virtual void clearBoard() = 0;
+    /// The countdown has closed betting. Sends what lies on the board.
+    virtual void bettingClosed();
+
+    /// Plays the draw out. The round ends when it returns, so it must return for an unreadable draw too.
+    virtual engine::Steps show(wire::Draw draw) = 0;
+    /// How the view's strip shows a draw of the result list; an invalid value leaves it out.
+    virtual QVariant stripEntry(const wire::Draw& draw) const = 0;
+    /// Brings `results` up to date: at the start, for a draw that is not shown, and at the end of a round.
+    /// A show calls it once its result stands.
+    virtual void refreshResults();
+    /// Clears the board and opens betting for the next draw.
+    void endRound();
+
+    /// Shows what the server has credited for the round, and returns it.
+    double showTotalWin();
+    /// The stakes on the board were sent, so they may be marked as won or lost.
+    bool sold() const;
+    /// The betting gate is open.
+    bool bettingOpen() const;
+    void setTicketText(const std::string& text);
+
+    Countdown countdown_;
+    History history_;
+    AutoSpinControler autoPlay_;
+
+private:
+    QObject* levelsObject() { return &levels_; }
+    QObject* countdownObject() { return &countdown_; }
+    QObject* historyObject() { return &history_; }
+    QObject* autoPlayObject() { return &autoPlay_; }
+
+    void start();
+    void closeBetting();
+    void clearRound();
+    void aimAtNextDraw();
+    bool overtakes(const wire::Draw& draw) const;
+    engine::Steps playOut(wire::Draw draw);
+
+    Settings settings_;
+    char drtype_;
+    LevelSelector levels_;
+    Controls controls_;
+    bool started_ = false;
+    bool showing_ = false;
+    QString totalWin_ = "0.00";
+    QString ticketText_;
+    QString window_;
+    QVariantList results_;
+    engine::Sequence watch_;
+    engine::Sequence show_;
+};
+
+} // namespace vesk

@@ -1,0 +1,130 @@
+#include "table/history.h"
+
+#include "state/globals.h"
+#include "state/message_box.h"
+
+namespace vesk {
+namespace {
+
+using Globals::history_struct;
+
+const std::vector<history_struct>& allRows() {
+    return Globals::round.listHistory;
+}
+
+int rowCount() {
+    return static_cast<int>(allRows().size());
+}
+
+QString text(const std::string& value) {
+    return QString::fromStdString(value);
+}
+
+QString amount(double value) {
+    return text(Globals::numberText(Globals::get2Decimal(value)));
+}
+
+/// A ticket that has no draw time yet is a draw of its own.
+bool shareDraw(int earlier, int later) {
+    return earlier >= 0 && later < rowCount() && allRows()[earlier].play_draw == allRows()[later].play_draw &&
+           allRows()[earlier].play_draw != history_struct::undrawn;
+}
+
+} // namespace
+
+std::string HistorySource::amountText(int stake, float win) {
+    return std::to_string(stake) + " : " + Globals::numberText(win);
+}
+
+bool History::rolling() const {
+    return Globals::catalogue.isrolling;
+}
+
+bool History::OpenHistory() {
+    if (allRows().empty()) {
+        MessageBox::Show(settings_.noHistory);
+        return false;
+    }
+    step(true, pageCount());
+    return true;
+}
+
+void History::homepg() {
+    step(pageno_ > 1 || settings_.shortForm, 1);
+}
+
+void History::prevpg() {
+    step(pageno_ > 1, pageno_ - 1);
+}
+
+void History::nextpg() {
+    // A page that has gained rows since it was shown is shown again before the next one.
+    const bool full = endHistoryindex_ == pageno_ * settings_.recordesOn1Page;
+    step(endHistoryindex_ < rowCount(), full ? pageno_ + 1 : pageno_);
+}
+
+void History::endpg() {
+    step(endHistoryindex_ < rowCount() || settings_.shortForm, pageCount());
+}
+
+int History::pageCount() const {
+    return (rowCount() + settings_.recordesOn1Page - 1) / settings_.recordesOn1Page;
+}
+
+void History::step(bool possible, int pageno) {
+    if (!possible || allRows().empty())
+        return MessageBox::Show("No Record");
+
+    pageno_ = pageno;
+    const int startHistoryindex = (pageno - 1) * settings_.recordesOn1Page;
+    endHistoryindex_ = std::min(startHistoryindex + settings_.recordesOn1Page, rowCount());
+    rows_.clear();
+    for (int index = endHistoryindex_ - 1; index >= startHistoryindex; --index)
+        rows_ << cellsOf(index);
+    page_ = QString("%1/%2").arg(pageno_).arg(pageCount());
+    totals_ = "Total Bet : " + amount(source_.betTotal()) +
+              "        Total Win : " + amount(Globals::round.grandwin);
+    emit pageChanged();
+}
+
+QVariantMap History::cellsOf(int index) const {
+    const history_struct& row = allRows()[index];
+    return {{"index", index},
+            {"position", QString::number(index + 1)},
+            {"sale", row.isSale()},
+            {"draw", text(row.play_draw)},
+            {"ticket", text(row.trans_id)},
+            {"date", text(row.date)},
+            {"game", text(row.lt_name)},
+            {"opening", shareDraw(index - 1, index) ? "" : amount(row.open_bal)},
+            {"bet", amount(source_.betCell(row))},
+            {"win", amount(row.total_win)},
+            {"change", (row.bal_cr_dr > 0 ? "+" : "") + amount(row.bal_cr_dr)},
+            {"rolling", row.rolling_com ? amount(*row.rolling_com) : ""},
+            {"closing", shareDraw(index, index + 1) ? "" : amount(row.close_bal())},
+            {"result", row.isSale() ? text(source_.resultCell(row)) : ""},
+            {"resultArray",
+             row.isSale() ? QVariantList(row.resultArray.begin(), row.resultArray.end()) : QVariantList()}};
+}
+
+void History::OpenHistoryDetails(int index, bool winsOnly) {
+    const history_struct& row = allRows().at(index);
+    if (!row.isSale())
+        return;
+    QVariantList lines;
+    for (const HistorySource::Line& line : source_.ticketDetail(row))
+        if (line.won || !winsOnly)
+            lines << QVariantMap{
+                {"label", text(line.label)}, {"amount", text(line.amount)}, {"won", line.won}};
+    detail_ = QVariantMap{{"title", winsOnly ? settings_.winTitle : settings_.betTitle},
+                          {"row", cellsOf(index)},
+                          {"lines", lines}};
+    emit detailChanged();
+}
+
+void History::closeDetails() {
+    detail_.clear();
+    emit detailChanged();
+}
+
+} // namespace vesk

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "state/round.h"
+
+#include <QObject>
+#include <QVariant>
+
+namespace vesk {
+
+/// What only a game can say about its history rows.
+class HistorySource {
+public:
+    /// One bet in a ticket's detail.
+    struct Line {
+        std::string label;
+        /// Usually amountText().
+        std::string amount;
+        bool won = false;
+    };
+
+    virtual ~HistorySource() = default;
+
+    virtual std::vector<Line> ticketDetail(const Globals::history_struct& row) const = 0;
+    /// The text of a ticket's result column.
+    virtual std::string resultCell(const Globals::history_struct& row) const { return row.result; }
+    virtual double betCell(const Globals::history_struct& row) const { return row.total_bet; }
+    virtual double betTotal() const { return Globals::round.grandbet; }
+
+    /// "10 : 900".
+    static std::string amountText(int stake, float win);
+};
+
+/// Pages through the tickets of this visit, and opens the detail of one.
+class History : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(bool shortForm READ shortForm CONSTANT)
+    Q_PROPERTY(bool rolling READ rolling CONSTANT)
+    Q_PROPERTY(QVariantList rows MEMBER rows_ NOTIFY pageChanged)
+    Q_PROPERTY(QString page MEMBER page_ NOTIFY pageChanged)
+    Q_PROPERTY(QString totals MEMBER totals_ NOTIFY pageChanged)
+    Q_PROPERTY(QVariant detail MEMBER detail_ NOTIFY detailChanged)
+
+public:
+    struct Settings {
+        QString title = "History";
+        QString betTitle = "TOTAL BET";
+        QString winTitle = "TOTAL WIN";
+        std::string noHistory = "No History ";
+        int recordesOn1Page = 8;
+        /// The window of brand layout 2: four columns, and first and last page are never refused.
+        bool shortForm = false;
+    };
+
+    History(Settings settings, const HistorySource& source)
+        : settings_(std::move(settings)), source_(source) {}
+
+    /// Shows the last page. False, with a message, when there are no rows.
+    bool OpenHistory();
+
+    Q_INVOKABLE void homepg();
+    Q_INVOKABLE void prevpg();
+    Q_INVOKABLE void nextpg();
+    Q_INVOKABLE void endpg();
+
+    /// `index` is a row's place in the whole history.
+    Q_INVOKABLE void OpenHistoryDetails(int index, bool winsOnly);
+    Q_INVOKABLE void closeDetails();
+
+    QString title() const { return settings_.title; }
+    bool shortForm() const { return settings_.shortForm; }
+    bool rolling() const;
+
+signals:
+    void pageChanged();
+    void detailChanged();
+
+private:
+    int pageCount() const;
+    void step(bool possible, int pageno);
+    QVariantMap cellsOf(int index) const;
+
+    Settings settings_;
+    const HistorySource& source_;
+    int pageno_ = 0;
+    int endHistoryindex_ = 0;
+    QVariantList rows_;
+    QString page_;
+    QString totals_;
+    QVariant detail_;
+};
+
+} // namespace vesk

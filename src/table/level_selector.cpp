@@ -1,0 +1,63 @@
+#include "table/level_selector.h"
+
+#include "links/client.h"
+#include "links/pushes.h"
+#include "state/globals.h"
+#include "state/message_box.h"
+
+namespace vesk {
+
+using Globals::pays;
+
+void LevelSelector::open() {
+    using Choice = Settings::Choice;
+    const bool known = pays.currentGameLevel >= 1 && pays.currentGameLevel <= std::ssize(pays.limit);
+    if (settings_.choice == Choice::NoLevels)
+        emit chosen();
+    else if (known && settings_.choice != Choice::Always)
+        PlayLevel(pays.currentGameLevel);
+    else if (pays.limit.size() <= 1 || settings_.choice == Choice::Never)
+        PlayLevel(1);
+}
+
+void LevelSelector::PlayLevel(int level) {
+    pays.currentGameLevel = level;
+    if (!Client::clientObj->Set_Player_Level_Request())
+        return;
+
+    const bool timed = Globals::currentGame().dr_type == Globals::DRTYPE_TIMER;
+    if (!timed || settings_.asksStatusOfTimedGames) {
+        Globals::round.boolCanPlaceBets = TRDB::objTrdb->Get_Bet_Status();
+        if (!Globals::round.boolCanPlaceBets && !timed)
+            MessageBox::ShowError(tableClosedText);
+    }
+    if (Globals::login.isDataAvailabel)
+        emit chosen();
+}
+
+QStringList LevelSelector::kinds() const {
+    QStringList names;
+    for (const Settings::Kind& kind : settings_.kinds)
+        names << kind.name;
+    return names;
+}
+
+QVariantList LevelSelector::levels() const {
+    constexpr std::size_t mostLevels = 5;
+    const auto shown = [](const std::string& text) { return QString::fromLatin1(text.c_str()).trimmed(); };
+
+    // Without a limit table there is still a first level to press, should it not be taken by itself.
+    std::vector<wire::olet_lmt> table = pays.limit;
+    table.resize(std::clamp<std::size_t>(table.size(), 1, mostLevels));
+    QVariantList list;
+    for (const wire::olet_lmt& level : table) {
+        QVariantList limits;
+        for (const Settings::Kind& kind : settings_.kinds)
+            limits << QVariantMap{{"min", shown(level.ld0.at(kind.column))},
+                                  {"max", shown(level.ld1.at(kind.column))}};
+        list.push_back(limits);
+    }
+    return list;
+}
+
+} // namespace vesk

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QVariant>
+
+namespace vesk {
+
+/// Stands before the board until a level has been chosen and told to the game server.
+class LevelSelector : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QStringList kinds READ kinds CONSTANT)
+    Q_PROPERTY(QVariantList levels READ levels CONSTANT)
+
+public:
+    struct Settings {
+        /// A bet kind whose limits are shown, and its column in the limit table.
+        struct Kind {
+            QString name;
+            int column = 0;
+        };
+        std::vector<Kind> kinds{{"Stake", 0}};
+
+        enum class Choice {
+            /// The player chooses whenever there are several levels.
+            Always,
+            /// The same, unless the result server remembers a level.
+            UnlessKnown,
+            /// No choice: the remembered level, or the first.
+            Never,
+            /// The game has no levels, and the servers are told and asked nothing.
+            NoLevels,
+        };
+        Choice choice = Choice::Always;
+        bool asksStatusOfTimedGames = true;
+    };
+
+    explicit LevelSelector(Settings settings) : settings_(std::move(settings)) {}
+
+    /// Takes a level at once where there is nothing to choose.
+    void open();
+    Q_INVOKABLE void PlayLevel(int level);
+
+    QStringList kinds() const;
+    /// For each level, a list of {min, max} in the order of kinds().
+    QVariantList levels() const;
+
+signals:
+    void chosen();
+
+private:
+    Settings settings_;
+};
+
+} // namespace vesk

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "state/pays.h"
+#include "table/board_game.h"
+#include "table/number_rules.h"
+#include "table/wheel_spin.h"
+
+namespace vesk {
+
+/// What triple chance, single target and double chance share: boards of numbers with one way of
+/// staking, digit wheels, and their tickets and history.
+class NumberGame : public BoardGame {
+    Q_OBJECT
+    Q_PROPERTY(QObject* wheel READ wheelObject CONSTANT)
+    Q_PROPERTY(bool jackpot READ jackpot CONSTANT)
+    Q_PROPERTY(QVariantList boards READ boards NOTIFY roundChanged)
+    Q_PROPERTY(QList<int> boardTotals READ boardTotals NOTIFY stakesChanged)
+
+public:
+    struct Setup {
+        Settings screen;
+        NumberRules rules;
+        ChipRack::Settings chips;
+        std::vector<RingMotion> rings;
+        /// Refuse a press, and a last bet or double-up, that the balance does not cover.
+        std::string lowForPress = "Low Points";
+        std::string lowForRepeat = "Low Points";
+        /// Play refuses a board with a stake outside its limits.
+        bool checksLimitsAtPlay = false;
+    };
+
+    explicit NumberGame(Setup setup);
+
+    void press(int spot) override;
+    /// Empties one board, as a step that undo takes back.
+    Q_INVOKABLE void clearOneBoard(int board);
+
+    void writeBets(wire::BetWriter& bets) const override;
+    std::optional<SoldBet> readLine(const wire::sale_result_detail& line) const override;
+    ResultEntry readResult(const wire::Draw& draw) const override;
+    std::vector<Line> ticketDetail(const Globals::history_struct& row) const override;
+
+    bool jackpot() const { return rules().jackpot; }
+    /// For each board {name, first, limits, pay}.
+    QVariantList boards() const;
+    QList<int> boardTotals() const;
+
+protected:
+    using Result = NumberRules::Result;
+
+    /// The rest of the show, once the wheels stand and the strip has the result.
+    virtual engine::Steps settle(Result result) = 0;
+    /// A press in remove mode.
+    virtual void takeOff(int spot);
+
+    /// False, with a message, while the player may not bet.
+    bool admitsPress() const;
+    /// The chip, or, with a message, the minimum where the chip would leave `stake` below it.
+    int CheckBetLimit(int board, int stake) const;
+    /// What a press would add to the spot; nothing, with a message, when it is refused.
+    std::optional<Stake> placementOn(int spot, double alreadySpent = 0) const;
+    /// Stakes ten spots at once. A spot that holds a stake must stay `margin` below the maximum.
+    void placeOnLine(const std::vector<int>& spots, int margin, const std::string& lowBalance);
+    /// False, with a message, when the board cannot take that many more stakes.
+    bool hasRoomFor(int newSpots) const;
+    void place(const Stakes& changes, const std::string& sound = "chip");
+
+    const NumberRules& rules() const { return setup_.rules; }
+    std::vector<int> spotsOf(int board) const;
+    Globals::Limit limitOf(int board) const;
+    float payOf(int board) const;
+
+    bool stakesAreValid() override;
+    Refusal lastBetRefusal() const override;
+    Refusal doubleUpRefusal() const override;
+    engine::Steps show(wire::Draw draw) override;
+    QVariant stripEntry(const wire::Draw& draw) const override;
+    void refreshResults() override;
+
+private:
+    QObject* wheelObject() { return &wheel_; }
+
+    Setup setup_;
+    WheelSpin wheel_;
+};
+
+} // namespace vesk

@@ -1,0 +1,68 @@
+import QtQuick
+import Vesk.Ui
+
+Panel {
+    id: panel
+
+    required property QtObject autoPlay
+
+    width: 404
+    height: 68
+    visible: autoPlay.flag || autoPlay.running
+    border.color: Theme.brass
+    onVisibleChanged: visible ? count.forceActiveFocus() : Typing.release()
+
+    Connections {
+        target: panel.autoPlay
+
+        function onStarted() { Typing.release() }
+        function onFinished(left) { count.text = left }
+    }
+    MouseArea { anchors.fill: parent }
+
+    Caption {
+        x: 16
+        height: parent.height
+        text: panel.autoPlay.running ? "Rounds\nleft" : "Auto\nplay"
+    }
+    Field {
+        id: count
+        objectName: "autoCount"
+        x: 92
+        y: 10
+        width: 120
+        height: 48
+        visible: !panel.autoPlay.running
+        placeholder: "Rounds"
+        keyboard: "digits"
+        maximumLength: 4
+        onActiveFocusChanged: if (activeFocus) selectAll()
+        onAccepted: panel.autoPlay.OnClickAutostart(text)
+    }
+    Numeral {
+        objectName: "autoLeft"
+        anchors.fill: count
+        visible: panel.autoPlay.running
+        text: panel.autoPlay.spin
+        size: 44
+    }
+    Button {
+        objectName: panel.autoPlay.running ? "autoStop" : "autoStart"
+        x: 222
+        y: 10
+        width: 114
+        text: panel.autoPlay.running ? "Stop" : "Start"
+        primary: true
+        display: true
+        enabled: !panel.autoPlay.running || panel.autoPlay.spin > 0
+        onClicked: panel.autoPlay.running ? panel.autoPlay.OnClickAutoStop() : panel.autoPlay.OnClickAutostart(count.text)
+    }
+    Button {
+        objectName: "autoClose"
+        x: 346
+        y: 10
+        icon: "close"
+        enabled: !panel.autoPlay.running
+        onClicked: panel.autoPlay.OnClickAuto()
+    }
+}

@@ -1,0 +1,61 @@
+import QtQuick
+import Vesk.Ui
+
+// The chips of a ChipRack. The one in hand is lifted and ringed.
+Row {
+    id: row
+
+    required property QtObject chips
+    // The chips move closer together when they would not fit into this width.
+    property real room: 640
+
+    visible: chips !== null
+
+    Repeater {
+        id: offered
+        model: row.chips ? Array.from(row.chips.offered) : []
+
+        Item {
+            id: slot
+
+            required property int modelData
+            readonly property bool inHand: row.chips.selected === modelData
+            readonly property string text: chip.text
+
+            objectName: "chip:" + modelData
+            width: Math.min(66, Math.floor(row.room / offered.count))
+            height: 64
+
+            Rectangle {
+                anchors.centerIn: chip
+                anchors.verticalCenterOffset: -1
+                width: chip.size + 4
+                height: width
+                radius: width / 2
+                visible: slot.inHand
+                color: Theme.brassLight
+
+                Glow {
+                    z: -1
+                    anchors.centerIn: parent
+                    width: 96
+                    height: 84
+                }
+            }
+            Chip {
+                id: chip
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: slot.inHand ? -3 : 2
+                size: Math.min(60, slot.width - 2)
+                amount: slot.modelData
+                scale: area.containsPress ? 0.92 : 1
+            }
+            PressArea {
+                id: area
+                hoverEnabled: true
+                onEntered: Sounds.play("chip-select")
+                onPrimary: row.chips.select(slot.modelData)
+            }
+        }
+    }
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import Vesk.Ui
+
+// The time to the draw, beside a ring that empties during the last minute.
+Well {
+    id: plate
+
+    required property QtObject countdown
+
+    width: 184
+    height: 64
+    radius: 14
+    border.color: Theme.edge
+
+    Art {
+        x: 10
+        y: 10
+        width: 44
+        height: 44
+        painter: "arc"
+        args: ({ color: String(plate.countdown.color), fill: Math.min(1, plate.countdown.counter / 60), width: 30 })
+    }
+    Caption {
+        x: 58
+        y: 5
+        width: 120
+        horizontalAlignment: Text.AlignHCenter
+        text: plate.countdown.counter > 0 ? "Draw in" : "Drawing"
+    }
+    Numeral {
+        objectName: "countdown"
+        x: 62
+        y: 21
+        width: 112
+        height: 40
+        text: plate.countdown.text
+        size: 38
+        color: plate.countdown.color
+    }
+}

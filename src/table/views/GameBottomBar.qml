@@ -1,0 +1,120 @@
+import QtQuick
+import Vesk.Ui
+import Vesk.Table
+
+Bar {
+    id: bar
+
+    required property Item table
+    readonly property QtObject screen: table.screen
+    readonly property var controls: screen.controls
+    property alias tools: toolRow.data
+    property bool choosingChips: false
+
+    atBottom: true
+    height: 90
+
+    component Action: Button {
+        property string action: objectName
+
+        width: 80
+        height: 64
+        stacked: true
+        visible: bar.table.actions.includes(action)
+    }
+
+    Row {
+        id: toolRow
+        x: 12
+        y: 14
+        height: 64
+        spacing: 8
+
+        Button {
+            objectName: "chooseChips"
+            y: 8
+            visible: bar.table.choosesChips
+            icon: "chips"
+            selected: bar.choosingChips
+            onClicked: if (!bar.table.panelsMoving) bar.choosingChips = !bar.choosingChips
+        }
+        ChipRow {
+            chips: bar.screen.chips ?? null
+            room: actionRow.x - (bar.table.choosesChips ? 80 : 24)
+        }
+    }
+
+    Row {
+        id: actionRow
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        y: 14
+        spacing: 8
+
+        Action {
+            objectName: "remove"
+            icon: "remove"
+            text: "Remove"
+            selected: bar.screen.removing ?? false
+            enabled: bar.controls.remove
+            onClicked: bar.screen.RemoveBet()
+        }
+        Action {
+            objectName: "undo"
+            icon: "undo"
+            text: "Undo"
+            enabled: bar.controls.undo
+            onClicked: bar.screen.Undone()
+        }
+        Action {
+            objectName: "clear"
+            icon: "clear"
+            text: "Clear"
+            enabled: bar.controls.clear
+            onClicked: bar.screen.ClearBets()
+        }
+        Action {
+            objectName: "lastBet"
+            visible: bar.table.actions.includes("lastBet") && bar.controls.lastBetShown
+            icon: "repeat"
+            text: "Last bet"
+            enabled: bar.controls.lastBet
+            onClicked: bar.screen.OnClickLastBet()
+        }
+        Action {
+            objectName: "doubleUp"
+            visible: bar.table.actions.includes("lastBet") && bar.controls.doubleUpShown
+            icon: "double"
+            text: "Double"
+            enabled: bar.controls.doubleUp
+            onClicked: bar.screen.DoubleBet()
+        }
+        Action {
+            objectName: "auto"
+            icon: "auto"
+            text: "Auto"
+            selected: bar.screen.autoPlay.flag || bar.screen.autoPlay.running
+            enabled: bar.controls.autoPlay
+            onClicked: bar.screen.autoPlay.OnClickAuto()
+        }
+        CountdownPlate {
+            visible: bar.table.hasCountdown
+            countdown: bar.screen.countdown
+        }
+        Button {
+            objectName: "play"
+            width: bar.table.hasCountdown ? 130 : 184
+            height: 64
+            radius: 14
+            visible: bar.controls.playShown
+            text: bar.table.playText
+            primary: true
+            display: true
+            size: 40
+            enabled: bar.controls.play
+            onClicked: bar.screen.Play()
+
+            Pulse { visible: parent.enabled }
+        }
+    }
+}

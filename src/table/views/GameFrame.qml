@@ -1,0 +1,129 @@
+import QtQuick
+import Vesk.Ui
+import Vesk.Table
+
+// The frame of every game: the two bars, the level selector, the windows and the banner. Its children
+// go onto the board, an area of 1280 by 564 between the bars.
+FocusScope {
+    id: frame
+
+    // The game's GameScreen.
+    required property QtObject screen
+    property string title
+    property alias tint: backdrop.color
+    property alias pattern: backdrop.pattern
+    property alias focusAt: backdrop.focusAt
+
+    // Which of "remove", "undo", "clear", "lastBet" and "auto" the bottom bar has.
+    property var actions: ["remove", "undo", "clear", "lastBet", "auto"]
+    property string playText: "Play"
+    // Lets the player choose which chips the rack offers.
+    property bool choosesChips: false
+    property bool hasBanner: true
+    property bool hasCountdown: screen.timed
+    // The information pages, each {name, title, content}; the info button opens the one named `infoPage`.
+    property var pages: []
+    property string infoPage: pages.length > 0 ? pages[pages.length - 1].name : ""
+    // Draws a history row's result in place of its text. It may read the row as `parent.row`.
+    property Component resultCell: null
+    property real resultCellWidth: 130
+
+    default property alias board: boardArea.data
+    // Fills the whole window behind the board and the bars, for a 3D scene.
+    property alias scenery: sceneryArea.data
+    // Stands in the bottom bar after the chips, or where a game without chips would have them.
+    property alias tools: bottomBar.tools
+    // Lies over the bars, for a game's own windows.
+    property alias overlay: overlayArea.data
+    property alias barsVisible: topBar.visible
+    readonly property alias banner: banner
+    // Where swept chips fly to.
+    readonly property Item winTarget: topBar.balance
+    readonly property alias loseTarget: loseTarget
+
+    anchors.fill: parent
+    focus: true
+    Component.onCompleted: Sounds.startMusic()
+
+    Backdrop {
+        id: backdrop
+        pattern: "felt"
+    }
+    Item {
+        id: sceneryArea
+        anchors.fill: parent
+        visible: frame.screen.started
+    }
+    Item {
+        id: loseTarget
+        x: parent.width * 0.5
+        y: -80
+    }
+    GameBottomBar {
+        id: bottomBar
+        table: frame
+        visible: topBar.visible && frame.screen.started
+    }
+    Item {
+        id: boardArea
+        x: Math.round((parent.width - width) / 2)
+        y: Math.round(topBar.height + (parent.height - topBar.height - bottomBar.height - height) / 2)
+        width: 1280
+        height: 564
+        visible: frame.screen.started
+    }
+    Loader {
+        anchors.fill: parent
+        active: !frame.screen.started
+        sourceComponent: LevelPanel { screen: frame.screen }
+    }
+    GameTopBar {
+        id: topBar
+        table: frame
+    }
+    AutoPanel {
+        x: parent.width - width - 12
+        y: bottomBar.y - height - 6
+        autoPlay: frame.screen.autoPlay
+    }
+    ChipChoice {
+        id: chipChoice
+        x: 12
+        y: bottomBar.y - height - 6
+        chips: frame.choosesChips ? frame.screen.chips : null
+        open: bottomBar.choosingChips
+        onOpenChanged: if (open) topBar.settingsOpen = false
+    }
+    SoundPanel {
+        id: soundPanel
+        x: parent.width - width - 12
+        y: topBar.height + 4
+        open: topBar.settingsOpen
+        onOpenChanged: if (open) bottomBar.choosingChips = false
+    }
+    readonly property bool panelsMoving: chipChoice.moving || soundPanel.moving
+
+    WinBanner {
+        id: banner
+        anchors.centerIn: boardArea
+    }
+    Connections {
+        target: frame.screen
+
+        function onWon() {
+            banner.amount = frame.screen.totalWin
+            if (frame.hasBanner)
+                banner.show()
+        }
+    }
+    Item {
+        id: overlayArea
+        anchors.fill: parent
+    }
+    Loader {
+        anchors.fill: parent
+        active: frame.screen.window !== ""
+        focus: active
+        sourceComponent: InfoWindow { table: frame }
+    }
+}

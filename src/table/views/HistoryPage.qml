@@ -1,0 +1,138 @@
+import QtQuick
+import Vesk.Ui
+
+Item {
+    id: page
+
+    required property Item table
+    readonly property QtObject history: table.screen.history
+    readonly property var columns: {
+        const all = history.shortForm
+            ? [["position", "No."], ["ticket", "Ticket"], ["bet", "Bet"], ["win", "Win"]]
+            : [["draw", "Draw"], ["ticket", "Ticket"], ["date", "Date"], ["opening", "Opening"], ["bet", "Bet"],
+               ["win", "Win"], ["change", "Change"], ["rolling", "Rolling"], ["closing", "Closing"], ["result", "Result"]]
+        return all.filter(([key]) => key !== "rolling" || history.rolling).map(([key, title]) => ({ key, title }))
+    }
+
+    function widthOf(column) {
+        if (history.shortForm)
+            return width / columns.length
+        return column.key === "result" ? table.resultCellWidth : (width - table.resultCellWidth) / (columns.length - 1)
+    }
+
+    Row {
+        Repeater {
+            model: page.columns
+
+            Caption {
+                required property var modelData
+
+                width: page.widthOf(modelData)
+                horizontalAlignment: Text.AlignHCenter
+                text: modelData.title
+                color: Theme.brassLight
+            }
+        }
+    }
+    Column {
+        y: 28
+        spacing: 2
+
+        Repeater {
+            model: page.history.rows
+
+            Rectangle {
+                id: line
+
+                required property int index
+                required property var modelData
+
+                width: page.width
+                height: 52
+                radius: 8
+                color: index % 2 ? "#14ffffff" : "#50000000"
+
+                Row {
+                    Repeater {
+                        model: page.columns
+
+                        Item {
+                            id: cell
+
+                            required property var modelData
+                            readonly property string key: modelData.key
+                            readonly property var row: line.modelData
+                            readonly property string text: row[key]
+                            readonly property bool opensDetail: row.sale && (key === "bet" || key === "win")
+
+                            objectName: `row:${line.index}:${key}`
+                            width: page.widthOf(modelData)
+                            height: line.height
+
+                            Well {
+                                anchors.fill: parent
+                                anchors.margins: 4
+                                visible: cell.opensDetail
+                                color: area.containsPress ? Theme.lacquerLight : Theme.well
+                                border.color: Theme.edge
+                            }
+                            Label {
+                                anchors.fill: parent
+                                anchors.margins: 6
+                                visible: !picture.active
+                                horizontalAlignment: Text.AlignHCenter
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: 14
+                                text: cell.text
+                                strong: cell.opensDetail || cell.key === "result"
+                                color: cell.key === "win" && cell.text !== "0" ? "#7dffb0"
+                                     : cell.key === "change" && cell.text.startsWith("+") ? "#ff8585" : Theme.ivory
+                            }
+                            Loader {
+                                id: picture
+
+                                readonly property var row: cell.row
+
+                                anchors.centerIn: parent
+                                active: cell.key === "result" && row.sale && page.table.resultCell !== null
+                                sourceComponent: page.table.resultCell
+                            }
+                            PressArea {
+                                id: area
+                                enabled: cell.opensDetail
+                                onPrimary: page.history.OpenHistoryDetails(cell.row.index, cell.key === "win")
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    Label {
+        anchors.centerIn: parent
+        visible: page.history.rows.length === 0
+        text: "Your tickets will be listed here."
+        size: 20
+        color: Theme.muted
+    }
+
+    Label {
+        objectName: "totals"
+        anchors.verticalCenter: pager.verticalCenter
+        text: page.history.totals
+        size: 18
+        strong: true
+    }
+    Row {
+        id: pager
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        spacing: 8
+
+        Button { objectName: "page:first"; icon: "first"; onClicked: page.history.homepg() }
+        Button { objectName: "page:previous"; icon: "previous"; onClicked: page.history.prevpg() }
+        Numeral { objectName: "page"; width: 90; height: 48; text: page.history.page }
+        Button { objectName: "page:next"; icon: "next"; onClicked: page.history.nextpg() }
+        Button { objectName: "page:last"; icon: "last"; onClicked: page.history.endpg() }
+    }
+}

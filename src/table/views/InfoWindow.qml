@@ -1,0 +1,46 @@
+import QtQuick
+import Vesk.Ui
+import Vesk.Table
+
+// The history and a game's information pages, as tabs of one window.
+Dialog {
+    id: window
+
+    required property Item table
+    readonly property QtObject screen: table.screen
+    readonly property var page: table.pages.find(page => page.name === screen.window)
+
+    title: page?.title ?? screen.history.title
+    panelWidth: 1220
+    panelHeight: 630
+    onCloseRequested: screen.history.detail ? screen.history.closeDetails() : screen.closeWindow()
+
+    header: Repeater {
+        model: [{ name: "history", title: "History" }].concat(window.table.pages.map(page => ({ name: page.name, title: page.title })))
+
+        Button {
+            required property var modelData
+
+            objectName: "tab:" + modelData.name
+            text: modelData.title
+            selected: window.screen.window === modelData.name
+            onClicked: window.screen.openWindow(modelData.name)
+        }
+    }
+
+    Component {
+        id: historyPage
+
+        HistoryPage { table: window.table }
+    }
+    Loader {
+        anchors.fill: parent
+        sourceComponent: window.page?.content ?? historyPage
+    }
+    Loader {
+        parent: window
+        anchors.fill: parent
+        active: !!window.screen.history.detail
+        sourceComponent: TicketDetail { table: window.table }
+    }
+}

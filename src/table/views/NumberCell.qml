@@ -1,0 +1,43 @@
+import QtQuick
+import Vesk.Ui
+import Vesk.Table
+
+// A cell of a dense board. With a stake it turns to brass and shows number and amount.
+BetSpot {
+    id: cell
+
+    property color color: Theme.lacquerLight
+    property string caption: label
+    readonly property bool tall: height >= 46
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: cell.pressed ? 3 : 1
+        radius: 6
+        color: cell.lit ? "#18c964" : cell.stake > 0 ? "#f1cd6e" : cell.color
+        border.color: cell.lit ? "white" : cell.stake > 0 ? Theme.brassLight : Theme.hairline
+        border.width: cell.lit ? 2 : 1
+    }
+    Numeral {
+        y: cell.stake > 0 ? 1 : 0
+        width: parent.width
+        height: cell.stake > 0 ? parent.height * 0.46 : parent.height
+        text: cell.caption
+        size: cell.stake > 0 ? (cell.tall ? 19 : 15) : (cell.tall ? 30 : 23)
+        color: cell.stake > 0 || cell.lit ? Theme.ink : Theme.ivory
+    }
+    Numeral {
+        x: 3
+        y: parent.height * 0.4
+        width: parent.width - 6
+        height: parent.height * 0.56
+        text: cell.text
+        size: cell.tall ? 25 : 20
+        color: cell.lit ? Theme.ink : "#8a0c1e"
+    }
+    Loader {
+        anchors.fill: parent
+        active: cell.removable
+        sourceComponent: Item { RemoveMark {} }
+    }
+}

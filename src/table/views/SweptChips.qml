@@ -1,0 +1,43 @@
+import QtQuick
+import Vesk.Ui
+
+// The chips on a BetSpot, which the ChipSweep carries off. They fly above everything else.
+Item {
+    id: chips
+
+    property Item place: parent
+    property real size: 44
+    // Lost stakes stay where they are unless this is set.
+    property bool losersFly: true
+
+    readonly property real progress: place.stake > 0 && (place.won || losersFly) ? place.table.screen.sweep.progress : 0
+    readonly property bool flying: progress > 0
+    readonly property Item target: place.won ? place.table.winTarget : place.table.loseTarget
+    readonly property point from: flying ? mapToItem(place.table, 0, 0) : Qt.point(0, 0)
+    readonly property point to: flying ? target.mapToItem(place.table, (target.width - size) / 2, (target.height - size) / 2) : from
+
+    width: size
+    height: size
+
+    Loader {
+        parent: chips.flying ? chips.place.table : chips
+        x: chips.from.x + (chips.to.x - chips.from.x) * chips.progress
+        y: chips.from.y + (chips.to.y - chips.from.y) * chips.progress
+        active: chips.place.stake > 0
+        visible: chips.visible && chips.progress < 1
+
+        sourceComponent: ChipStack {
+            size: chips.size
+            amount: chips.place.stake
+            removable: chips.place.removable
+
+            Glow {
+                z: -1
+                anchors.centerIn: parent
+                width: chips.size * 2
+                height: width
+                visible: chips.place.lit
+            }
+        }
+    }
+}

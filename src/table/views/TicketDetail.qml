@@ -1,0 +1,63 @@
+import QtQuick
+import Vesk.Ui
+
+// The bets of one ticket, each with its stake and what it won. Winning lines are red.
+Dialog {
+    id: dialog
+
+    required property Item table
+    readonly property QtObject history: table.screen.history
+    readonly property var detail: history.detail ?? { title: "", row: { ticket: "" }, lines: [] }
+
+    title: detail.title
+    panelWidth: 880
+    panelHeight: 520
+    closeName: "closeDetail"
+    onCloseRequested: history.closeDetails()
+
+    header: Label {
+        height: 48
+        text: dialog.detail.row.ticket
+        size: 20
+        strong: true
+    }
+
+    GridView {
+        id: lines
+        anchors.fill: parent
+        clip: true
+        model: dialog.detail.lines
+        cellWidth: width / (dialog.detail.lines.some(line => line.label.length > 26) ? 1 : dialog.detail.lines.some(line => line.label.length > 10) ? 2 : 3)
+        cellHeight: 48
+
+        delegate: Well {
+            required property int index
+            required property var modelData
+            readonly property string text: modelData.label + " " + modelData.amount
+
+            objectName: "detail:" + index
+            width: lines.cellWidth - 8
+            height: 42
+            color: modelData.won ? Theme.red : Theme.well
+
+            Label {
+                x: 14
+                height: parent.height
+                text: parent.modelData.label
+                strong: true
+            }
+            Label {
+                x: parent.width - width - 14
+                height: parent.height
+                text: parent.modelData.amount
+            }
+        }
+    }
+    Label {
+        anchors.centerIn: parent
+        visible: lines.count === 0
+        text: "Nothing to show for this ticket."
+        size: 20
+        color: Theme.muted
+    }
+}
