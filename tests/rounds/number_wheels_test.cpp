@@ -1,0 +1,107 @@
+#include "rounds/round_test.h"
+
+namespace vesk::test {
+namespace {
+
+struct WheelCase {
+    std::string button;
+    std::string code;
+    /// A draw on which a stake on `spot` wins, what then stands under the pointers, and what 10 points win.
+    std::vector<std::string> winning;
+    std::string spot;
+    std::string result;
+    int win;
+    std::string losing;
+};
+
+class NumberWheels : public RoundTest, public testing::WithParamInterface<WheelCase> {
+protected:
+    void stakeTen() {
+        if (!shown(GetParam().spot)) {
+            click("board:single");
+            wait(0.5);
+        }
+        click("chip:10");
+        click(GetParam().spot);
+        EXPECT_EQ(text("totalBet"), "10.00");
+    }
+
+    static std::string money(int amount) { return std::to_string(amount) + ".00"; }
+};
+
+TEST_P(NumberWheels, PlaysARoundWonOneLostAndOneRefused) {
+    const WheelCase& game = GetParam();
+    enter(game.button);
+    const bool timed = shown("countdown");
+
+    fixDraw(game.code, game.winning);
+    stakeTen();
+    sendBets();
+    click("chip:50");
+    if (shown(game.spot))
+        click(game.spot);
+    EXPECT_EQ(text("totalBet"), "10.00") << "the sold board takes no more";
+    waitForResult();
+    EXPECT_EQ(text("result"), game.result);
+    EXPECT_EQ(text("totalWin"), money(game.win));
+    EXPECT_EQ(text("Balance"), "9990.00") << "the win reaches the balance with the clear";
+    if (game.winning.size() > 1) {
+        EXPECT_EQ(text("multiplier"), std::to_string(game.winning.size()) + "x");
+    }
+    waitForNextRound();
+    expectBalance(money(9990 + game.win));
+    EXPECT_TRUE(text("strip:0").starts_with(game.result));
+
+    click("history");
+    EXPECT_EQ(text("row:0:closing"), std::to_string(9990 + game.win));
+    click("row:0:win");
+    EXPECT_TRUE(text("detail:0").ends_with(" 10 : " + std::to_string(game.win))) << text("detail:0");
+    click("closeDetail");
+    click("close");
+
+    fixDraw(game.code, {game.losing});
+    click("lastBet");
+    sendBets();
+    waitForResult();
+    EXPECT_EQ(text("totalWin"), "0.00");
+    waitForNextRound();
+    expectBalance(money(9980 + game.win));
+
+    house()->game.refuseNextSale = -7;
+    stakeTen();
+    sendBets();
+    EXPECT_EQ(takeMessage(), " Player debit limit exceeding ");
+    EXPECT_EQ(text("totalBet"), "0.00");
+    EXPECT_EQ(enabled("lastBet"), !timed) << "only a timed game waits for its draw";
+    waitForNextRound();
+    expectBalance(money(9980 + game.win));
+    EXPECT_EQ(tickets().size(), 2U);
+
+    click("exit");
+    EXPECT_TRUE(shown("scan"));
+}
+
+std::vector<WheelCase> wheelCases() {
+    const std::vector<WheelCase> games{
+        {"Target", "TRIP", {"0000"}, "spot:0", "000", 90, "0471"},
+        {"TrippleJP", "TRJP", std::vector<std::string>(12, "0472"), "spot:2", "472", 840, "0473"},
+        {"DoubleJP", "DBJP", {"057 ", "057 "}, "spot:57", "57", 1400, "075 "},
+        {"SingleTarget", "SNGL", {"7   "}, "spot:7", "7", 90, "0   "},
+        {"JPSingleTarget", "SNJP", {"4   ", "4   ", "4   "}, "spot:4", "4", 210, "9   "},
+    };
+    std::vector<WheelCase> cases;
+    for (const auto& [suffix, letter] : {std::pair("Timer", 'F'), std::pair("Spin", 'O')}) {
+        for (WheelCase game : games) {
+            game.button += suffix;
+            game.code += letter;
+            cases.push_back(game);
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(, NumberWheels, testing::ValuesIn(wheelCases()),
+                         [](const auto& info) { return info.param.button; });
+
+} // namespace
+} // namespace vesk::test

@@ -1,0 +1,97 @@
+#include "drive/commands.h"
+
+#include <QJsonArray>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+
+namespace vesk::drive {
+namespace {
+
+std::vector<double> numbers(const QString& text, int count) {
+    std::vector<double> values;
+    for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
+        bool isNumber = false;
+        values.push_back(word.toDouble(&isNumber));
+        if (!isNumber || !std::isfinite(values.back()) || values.back() < 0)
+            throw Error(word + " is not a number from 0 up");
+    }
+    if (std::ssize(values) != count)
+        throw Error(QString("%1 number(s) expected").arg(count));
+    return values;
+}
+
+QJsonObject list(Driver& driver) {
+    QJsonArray items;
+    for (const Driver::Item& item : driver.list()) {
+        const QRect area = item.area.toRect();
+        items.append(QJsonObject{{"name", item.name},
+                                 {"text", item.text},
+                                 {"enabled", item.enabled},
+                                 {"x", area.x()},
+                                 {"y", area.y()},
+                                 {"width", area.width()},
+                                 {"height", area.height()}});
+    }
+    return {{"items", items}};
+}
+
+double residentMegabytes() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+QJsonObject frames(Driver& driver) {
+    std::vector<double> times = driver.takeFrameTimes();
+    std::ranges::sort(times);
+    const auto percentile = [&](std::size_t share) {
+        return times.empty() ? 0 : times[(times.size() - 1) * share / 100];
+    };
+    const auto rounded = [](double value) { return std::round(value * 100) / 100; };
+    return {{"count", static_cast<int>(times.size())},
+            {"median_ms", rounded(percentile(50))},
+            {"p99_ms", rounded(percentile(99))},
+            {"rss_mb", rounded(residentMegabytes())}};
+}
+
+QJsonObject carryOut(Driver& driver, const QString& command, const QString& argument) {
+    if (command == "list")
+        return list(driver);
+    if (command == "frames")
+        return frames(driver);
+
+    if (command == "click" || command == "rclick") {
+        driver.click(argument.trimmed(), command == "click" ? Qt::LeftButton : Qt::RightButton);
+    } else if (command == "drag") {
+        const auto at = numbers(argument, 4);
+        driver.drag(QPointF(at[0], at[1]).toPoint(), QPointF(at[2], at[3]).toPoint());
+    } else if (command == "type") {
+        driver.type(argument);
+    } else if (command == "key") {
+        driver.key(argument.trimmed());
+    } else if (command == "wait") {
+        driver.wait(numbers(argument, 1)[0]);
+    } else if (command == "shot") {
+        driver.shot(argument.trimmed());
+    } else {
+        throw Error("there is no command named " + command);
+    }
+    return {};
+}
+
+} // namespace
+
+QJsonObject execute(Driver& driver, const QString& line) {
+    try {
+        QJsonObject answer = carryOut(driver, line.section(' ', 0, 0), line.section(' ', 1));
+        answer["ok"] = true;
+        return answer;
+    } catch (const Error& error) {
+        return {{"ok", false}, {"error", error.what()}};
+    }
+}
+
+} // namespace vesk::drive

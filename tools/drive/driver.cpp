@@ -1,0 +1,231 @@
+#include "drive/driver.h"
+
+#include "engine/platform.h"
+#include "shell/menu_script.h"
+#include "state/login.h"
+
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QtTest/qtestkeyboard.h>
+#include <QtTest/qtestmouse.h>
+#include <qtestsupport_gui.h>
+
+namespace vesk::drive {
+namespace {
+
+using namespace std::chrono;
+
+QStringList* warnings = nullptr;
+
+void noteWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    if (warnings && type != QtInfoMsg && type != QtDebugMsg)
+        warnings->append(message);
+}
+
+QList<QQuickItem*> backToFront(const QQuickItem& item) {
+    QList<QQuickItem*> children = item.childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    return children;
+}
+
+/// Rows and columns place their children only when a frame is drawn, which waiting does not do.
+void layOut(QQuickItem& item) {
+    for (QQuickItem* child : item.childItems())
+        if (child->isVisible())
+            layOut(*child);
+    item.ensurePolished();
+}
+
+void collect(const QQuickItem& item, QRectF shown, std::vector<Driver::Item>& items) {
+    if (!item.isVisible() || item.opacity() == 0)
+        return;
+    const QRectF area = item.mapRectToScene(item.boundingRect());
+    if (!item.objectName().isEmpty() && shown.contains(area.center())) {
+        // A password field tells what it shows, not what it holds.
+        const QVariant masked = item.property("displayText");
+        items.push_back({item.objectName(), (masked.isValid() ? masked : item.property("text")).toString(),
+                         item.isEnabled(), area});
+    }
+    for (const QQuickItem* child : backToFront(item))
+        collect(*child, item.clip() ? shown & area : shown, items);
+}
+
+} // namespace
+
+Driver::Driver(Options options) : options_(std::move(options)) {
+    warnings = &outside.warnings;
+    replacePlatform();
+
+    Globals::socketdetl& server = options_.deployment.server;
+    server.ip = "127.0.0.1";
+    server.server_port = options_.gamePort;
+    server.trdb_port = options_.resultPort;
+    if (options_.gamePort == 0) {
+        house_ = std::make_unique<house::House>(options_.house);
+        const auto inside = house_->access();
+        server.server_port = inside.game.port();
+        server.trdb_port = inside.results.port();
+        inside.game.login.minorVersion = server.m_minVersion;
+    }
+
+    terminal_ = std::make_unique<Terminal>(clock_, Terminal::Options{options_.deployment,
+                                                                     engine::Sound::Output::Silent,
+                                                                     QQmlComponent::PreferSynchronous});
+    QObject::connect(&terminal_->sound(), &engine::Sound::started, [this](const QString& name) {
+        constexpr int remembered = 2000;
+        outside.sounds.append(name);
+        if (outside.sounds.size() > remembered)
+            outside.sounds.removeFirst();
+    });
+
+    QQuickWindow& window = terminal_->window();
+    window.setGeometry({{0, 0}, options_.size});
+    qInstallMessageHandler(noteWarning);
+    settle();
+    window.show();
+    window.requestActivate();
+    if (!QTest::qWaitForWindowActive(&window, 20'000))
+        throw Error("The window did not get the focus");
+    settle();
+}
+
+Driver::~Driver() {
+    terminal_.reset();
+    warnings = nullptr;
+    engine::platform() = engine::Platform::native();
+}
+
+void Driver::replacePlatform() {
+    engine::Platform& platform = engine::platform();
+    platform.dataFolder = platform.temporaryFolder = folder_.path();
+    platform.quit = [this] { outside.quit = true; };
+    platform.openUrl = [this](const QString& address) { outside.addresses << address; };
+    platform.start = [this](const QString&, const QStringList& arguments, const std::function<void()>& done) {
+        if (QFile ticket(arguments.last()); ticket.open(QIODevice::ReadOnly))
+            outside.printed << ticket.readAll();
+        done();
+    };
+}
+
+std::vector<Driver::Item> Driver::list() {
+    QQuickItem& root = *terminal_->window().contentItem();
+    // Twice, because a row's new size can move the row that it stands in.
+    layOut(root);
+    layOut(root);
+    std::vector<Item> items;
+    for (const QQuickItem* child : backToFront(root))
+        collect(*child, root.boundingRect(), items);
+    return items;
+}
+
+std::optional<Driver::Item> Driver::find(const QString& name) {
+    const std::vector<Item> items = list();
+    const auto item = std::ranges::find(items.rbegin(), items.rend(), name, &Item::name);
+    return item == items.rend() ? std::nullopt : std::optional(*item);
+}
+
+QPoint Driver::centreOf(const QString& name) {
+    const auto item = find(name);
+    if (!item)
+        throw Error("no item named " + name + " is on screen");
+    return item->area.center().toPoint();
+}
+
+void Driver::click(const QString& name, Qt::MouseButton button) {
+    QTest::mouseClick(&terminal_->window(), button, {}, centreOf(name));
+    settle();
+}
+
+void Driver::hold(const QString& name, double seconds) {
+    const QPoint point = centreOf(name);
+    QTest::mousePress(&terminal_->window(), Qt::LeftButton, {}, point);
+    wait(seconds);
+    QTest::mouseRelease(&terminal_->window(), Qt::LeftButton, {}, point);
+    settle();
+}
+
+void Driver::drag(QPoint from, QPoint to) {
+    constexpr int steps = 12;
+    QQuickWindow* window = &terminal_->window();
+    layOut(*window->contentItem());
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= steps; ++step)
+        QTest::mouseMove(window, from + (to - from) * step / steps);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+    settle();
+}
+
+void Driver::type(const QString& text) {
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, &terminal_->window(), Qt::Key(character.toUpper().unicode()),
+                            character, {});
+    settle();
+}
+
+void Driver::key(const QString& name) {
+    const QKeySequence sequence(name == "Shift+Tab" ? "Shift+Backtab" : name);
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
+        throw Error("there is no key named " + name);
+    QTest::keyClick(&terminal_->window(), sequence[0].key(), sequence[0].keyboardModifiers());
+    settle();
+}
+
+void Driver::wait(double seconds, int framesPerSecond) {
+    const nanoseconds span =
+        engine::FrameLoop::frameSpan * engine::FrameLoop::framesPerSecond / framesPerSecond;
+    // A server in another process needs a moment of real time to answer what was just sent.
+    if (!house_ && !options_.realTime)
+        std::this_thread::sleep_for(30ms);
+
+    auto due = steady_clock::now();
+    for (long frames = std::lround(seconds * framesPerSecond); frames > 0 && !outside.quit; --frames) {
+        const auto began = steady_clock::now();
+        runFrame(span);
+        if (!options_.realTime)
+            continue;
+        draw();
+        frameTimes_.push_back(duration<double, std::milli>(steady_clock::now() - began).count());
+        due = std::max(due + span, began);
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void Driver::runFrame(nanoseconds span) {
+    clock_.advance(span);
+    if (house_)
+        house_->advanceTo(clock_.uptime());
+    terminal_->runFrame();
+    // Only what was posted: the window system's events would have the frame drawn.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Driver::draw() {
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&terminal_->window(), &request);
+}
+
+void Driver::settle() {
+    // One frame for the game to act, and one for what watches it.
+    runFrame(0ns);
+    runFrame(0ns);
+}
+
+void Driver::shot(const QString& file) {
+    if (!terminal_->window().grabWindow().save(file, "PNG", 80))
+        throw Error("cannot write " + file);
+}
+
+void Driver::openScreen(const std::string& name) {
+    auto* lobby = qobject_cast<MenuScript*>(terminal_->screens().controller());
+    if (lobby && !Globals::login.isLoggedIn) {
+        qobject_cast<LoginScript*>(lobby->login())->Login("player", "play");
+        settle();
+    }
+    if (!lobby || !lobby->enterScreen(name))
+        throw Error("the screen " + QString::fromStdString(name) + " cannot be opened");
+    settle();
+}
+
+} // namespace vesk::drive

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "app/terminal.h"
+#include "house/house.h"
+
+#include <QTemporaryDir>
+
+#include <stdexcept>
+
+namespace vesk::drive {
+
+/// A command that cannot be carried out.
+struct Error : std::runtime_error {
+    explicit Error(const QString& what) : std::runtime_error(what.toStdString()) {}
+};
+
+/// The real terminal on a virtual clock, worked by real pointer and key events. It prints nothing and
+/// opens nothing; what it would have done is kept in `outside`.
+class Driver {
+public:
+    struct Options {
+        /// With ports, the terminal connects to those instead of a house of its own.
+        int gamePort = 0;
+        int resultPort = 0;
+        Globals::Deployment deployment = Globals::Deployment::built();
+        house::House::Options house;
+        QSize size{1280, 720};
+        bool realTime = false;
+    };
+
+    struct Item {
+        QString name;
+        QString text;
+        bool enabled = false;
+        /// In the window's pixels.
+        QRectF area;
+    };
+
+    struct Outside {
+        bool quit = false;
+        QStringList addresses;
+        QList<QByteArray> printed;
+        QStringList sounds;
+        QStringList warnings;
+    };
+
+    explicit Driver(Options options);
+    ~Driver();
+
+    /// Every named item that is on screen, from the back to the front.
+    std::vector<Item> list();
+    /// The frontmost item of that name.
+    std::optional<Item> find(const QString& name);
+
+    void click(const QString& name, Qt::MouseButton button = Qt::LeftButton);
+    void hold(const QString& name, double seconds);
+    void drag(QPoint from, QPoint to);
+    void type(const QString& text);
+    void key(const QString& name);
+    void wait(double seconds, int framesPerSecond = engine::FrameLoop::framesPerSecond);
+    void shot(const QString& file);
+    /// The milliseconds that each frame drawn since the last call took.
+    std::vector<double> takeFrameTimes() { return std::exchange(frameTimes_, {}); }
+
+    /// Logs in, if need be, and opens a screen without its lobby button.
+    void openScreen(const std::string& name);
+
+    /// Only without ports.
+    house::House& house() { return *house_; }
+    Terminal& terminal() { return *terminal_; }
+
+    Outside outside;
+
+private:
+    void runFrame(std::chrono::nanoseconds span);
+    void draw();
+    /// Lets the terminal answer an input, without any time passing.
+    void settle();
+    QPoint centreOf(const QString& name);
+    void replacePlatform();
+
+    Options options_;
+    QTemporaryDir folder_;
+    engine::VirtualClock clock_;
+    std::unique_ptr<house::House> house_;
+    std::unique_ptr<Terminal> terminal_;
+    std::vector<double> frameTimes_;
+};
+
+} // namespace vesk::drive

@@ -1,0 +1,61 @@
+#include "drive/commands.h"
+#include "drive/display.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QJsonDocument>
+
+#include <iostream>
+
+using namespace vesk;
+
+namespace {
+
+drive::Driver::Options optionsFrom(const QCommandLineParser& parser) {
+    drive::Driver::Options options{.gamePort = parser.value("game-port").toInt(),
+                                   .resultPort = parser.value("result-port").toInt(),
+                                   .realTime = parser.isSet("real-time")};
+    if (parser.isSet("layout"))
+        options.deployment = Globals::Deployment::built(parser.value("layout").toInt());
+    if (const QString size = parser.value("size"); parser.isSet("size"))
+        options.size = {size.section('x', 0, 0).toInt(), size.section('x', 1).toInt()};
+    if (options.size.isEmpty())
+        throw drive::Error("--size takes a width and a height, such as 1280x720");
+    if ((options.gamePort == 0) != (options.resultPort == 0))
+        throw drive::Error("--game-port and --result-port go together");
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    const drive::Display display;
+    Terminal::prepareProcess();
+    const QGuiApplication application(argc, argv);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "The Vesk terminal, run by commands on standard input: list, click NAME, rclick NAME,\n"
+        "drag X1 Y1 X2 Y2, type TEXT, key NAME, wait SECONDS, shot FILE, frames.");
+    parser.addHelpOption();
+    parser.addOptions({{"game-port", "A game server on this machine, in place of the built-in house.", "N"},
+                       {"result-port", "The result server that goes with it.", "N"},
+                       {"layout", "The brand layout, 0 to 4.", "N"},
+                       {"screen", "Logs in and opens this screen.", "NAME"},
+                       {"size", "The window's size.", "WxH"},
+                       {"real-time", "Waits at 30 frames a second, drawing each."}});
+    parser.process(application);
+
+    drive::Driver driver(optionsFrom(parser));
+    if (parser.isSet("screen"))
+        driver.openScreen(parser.value("screen").toStdString());
+
+    for (std::string line; !driver.outside.quit && std::getline(std::cin, line);) {
+        const QJsonObject answer = drive::execute(driver, QString::fromStdString(line).remove('\r'));
+        std::cout << QJsonDocument(answer).toJson(QJsonDocument::Compact).constData() << std::endl;
+    }
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+}
