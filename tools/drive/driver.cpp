@@ -40,12 +40,12 @@ void layOut(QQuickItem& item) {
 void collect(const QQuickItem& item, QRectF shown, std::vector<Driver::Item>& items) {
     if (!item.isVisible() || item.opacity() == 0)
         return;
-    const QRectF area = item.mapRectToScene(item.boundingRect());
+    const QRectF area = item.mapRectToScene({{}, item.size()});
     if (!item.objectName().isEmpty() && shown.contains(area.center())) {
         // A password field tells what it shows, not what it holds.
         const QVariant masked = item.property("displayText");
         items.push_back({item.objectName(), (masked.isValid() ? masked : item.property("text")).toString(),
-                         item.isEnabled(), area});
+                         item.isEnabled() && item.property("enabled").toBool(), area});
     }
     for (const QQuickItem* child : backToFront(item))
         collect(*child, item.clip() ? shown & area : shown, items);

@@ -8,36 +8,39 @@ FocusScope {
 
     required property QtObject screen
     readonly property QtObject login: screen.login
-    readonly property bool windowOpen: login.termsOpen || login.passwordDemanded || login.passwordPanelOpen
+    // What the player is dealing with. It alone has the keyboard.
+    readonly property string front: !login.loggedIn ? "login"
+                                  : login.termsOpen ? "terms"
+                                  : login.passwordDemanded || login.passwordPanelOpen ? "password" : "lobby"
 
     anchors.fill: parent
     focus: true
 
-    Backdrop {}
+    component Layer: Loader {
+        required property string name
 
-    Loader {
         anchors.fill: parent
-        active: !root.login.loggedIn
-        focus: active
+        active: root.front === name
+        enabled: root.front === name
+        focus: root.front === name
+    }
+
+    Backdrop {}
+    Layer {
+        name: "login"
         sourceComponent: LoginPanel { login: root.login }
     }
-    Loader {
-        anchors.fill: parent
-        active: root.login.loggedIn
-        enabled: !root.windowOpen
-        focus: active && enabled
+    Layer {
+        name: "lobby"
+        active: root.front !== "login"
         sourceComponent: Lobby { menu: root.screen }
     }
-    Loader {
-        anchors.fill: parent
-        active: root.login.termsOpen
-        focus: active
+    Layer {
+        name: "terms"
         sourceComponent: TermsWindow { onAgreed: root.login.Agreement() }
     }
-    Loader {
-        anchors.fill: parent
-        active: root.login.passwordDemanded || root.login.passwordPanelOpen
-        focus: active
+    Layer {
+        name: "password"
         sourceComponent: PasswordPanel { login: root.login }
     }
 }

@@ -1,0 +1,57 @@
+#include "links/link_test.h"
+
+#include "shell/game_entry.h"
+
+namespace vesk::test {
+
+LinkTest::LinkTest() {
+    const auto inside = house.access();
+    Globals::deployment.server.server_port = inside.game.port();
+    Globals::deployment.server.trdb_port = inside.results.port();
+    inside.game.recording = inside.results.recording = true;
+
+    engine::Platform& platform = engine::platform();
+    platform.dataFolder = platform.temporaryFolder = folder.path();
+    platform.quit = [this] { ++quits; };
+    platform.openUrl = [this](const QString& address) { opened << address; };
+}
+
+LinkTest::~LinkTest() {
+    engine::platform() = engine::Platform::native();
+}
+
+void LinkTest::openGame(char dr_type) {
+    ASSERT_TRUE(Globals::login.isLoggedIn || logIn());
+    const wire::game_menu menu{"", {{std::string("SNGL") + dr_type}}};
+    ASSERT_TRUE(links.trdb.Get_Games(menu));
+    LevelValuesInitFunc(links.trdb, 0, menu.menuitems[0]);
+    Globals::GetLastDraw();
+    links.client.setOpenGame(&game);
+}
+
+void LinkTest::pump(double seconds) {
+    for (long frames = std::lround(seconds * 30); frames > 0; --frames) {
+        house.access();
+        run(1 / 30.0);
+    }
+}
+
+void LinkTest::pass(double seconds) {
+    for (long frames = std::lround(seconds * 30); frames > 0; --frames) {
+        house.advanceTo(clock.uptime());
+        run(1 / 30.0);
+    }
+}
+
+void LinkTest::receive(std::uint16_t tran_type, std::string_view data, int srv_trno) {
+    house->game.sendToAll({.tran_type = tran_type, .data = hex(data), .srv_trno = srv_trno});
+    pump(1 / 30.0);
+}
+
+bool LinkTest::sell() {
+    const bool sent = links.client.Submit_Data();
+    pump();
+    return sent;
+}
+
+} // namespace vesk::test

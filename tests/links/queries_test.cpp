@@ -1,0 +1,85 @@
+#include "links/link_test.h"
+
+namespace vesk::test {
+namespace {
+
+using namespace std::chrono_literals;
+using Globals::pays;
+using Queries = LinkTest;
+using Peer = house::Server::Peer;
+
+TEST_F(Queries, EnteringAGameAsksInTheOrderThatTheServerExpects) {
+    openGame('F');
+    links.trdb.Get_Bet_Status();
+    links.trdb.GetGameWinning(258);
+    const char* expected[] = {"0100", "0300 0100 'SNGLF'", "0700 'SNGLF' 0E03EA07 00", "0600 'SNGLF'", "0500 'SNGLF' 00", "0C00 'SNGLF'",
+                              "1200 'SNGLF'", "0A00 'SNGLF' 0E03EA07", "0400 'SNGLF' 00 00000000", "0B00 0100 02010000"};
+    const auto requests = house->results.requests;
+    ASSERT_EQ(requests.size(), 1 + std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(requests[i + 1].data, hex(expected[i])) << expected[i];
+
+    EXPECT_EQ(Globals::clock.DrawTimeArray.size(), 960U) << "a reply of several frames";
+    pays.currentGameLevel = 3;
+    EXPECT_EQ(Globals::limitOf(6).max, 25'000);
+}
+
+TEST_F(Queries, OnlySomeGamesSendAndRememberALevel) {
+    house->results.playerLevel = 2;
+    openGame('O');
+    EXPECT_EQ(pays.currentGameLevel, -1);
+    links.client.Set_Player_Level_Request();
+    EXPECT_EQ(house->game.requests.back().data, hex("0C130100 'SNGLO' 0000"));
+
+    Globals::catalogue.GameList[0].lt_type = Globals::LTTYPE_ROULETTE;
+    links.trdb.Get_Player_Level();
+    links.client.Set_Player_Level_Request();
+    EXPECT_EQ(house->game.requests.back().data, hex("0C130100 'SNGLO 2'"));
+}
+
+TEST_F(Queries, AReplyIsPutTogetherFromItsFramesAndAKeepAlivesAnswerIsSkipped) {
+    ASSERT_TRUE(logIn());
+    house->results.intercept = [](Peer& peer, const wire::Frame&) {
+        peer.connection.sendBytes(hex("3B00 0200 00000000 00000000 FFFF  3800 0300 01000000 00000000 0000 00"
+                                      "3800 0700 01000000 00000000 00000000005940  3800 0000 00000000 00000000"));
+        return true;
+    };
+    EXPECT_EQ(links.trdb.Get_Balance(), 100);
+}
+
+TEST_F(Queries, AnEmptyReplyIsAFailureAndNotThePreviousAnswer) {
+    openGame('O');
+    ASSERT_TRUE(links.trdb.Get_Bet_Status());
+    house->results.intercept = [](Peer& peer, const wire::Frame&) {
+        peer.connection.send({wire::TRDB_TRAN});
+        return true;
+    };
+    EXPECT_FALSE(links.trdb.Get_Bet_Status());
+    links.trdb.Get_Level_Limit();
+    EXPECT_EQ(pays.limit.size(), 3U);
+    EXPECT_EQ(message(), "");
+}
+
+TEST_F(Queries, ALateReplyIsNeverTakenForTheNextQuerys) {
+    ASSERT_TRUE(logIn());
+    Globals::deployment.patience = 100ms;
+    house->results.silent = true;
+    EXPECT_EQ(links.trdb.Get_Balance(), 0);
+
+    Globals::deployment.patience = 5s;
+    house->results.silent = false;
+    house->results.intercept = [](Peer& peer, const wire::Frame&) {
+        peer.connection.send({wire::TRDB_TRAN, hex("0000 0000000000005940")});
+        return false;
+    };
+    EXPECT_EQ(links.trdb.Get_Balance(), 10'000);
+
+    house->results.intercept = nullptr;
+    house->results.dropAll();
+    EXPECT_EQ(links.trdb.Get_Balance(), 0);
+    pump(60);
+    EXPECT_EQ(quits, 0) << "this link never ends the terminal";
+}
+
+} // namespace
+} // namespace vesk::test

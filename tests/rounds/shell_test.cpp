@@ -1,0 +1,243 @@
+#include "drive/commands.h"
+#include "rounds/round_test.h"
+#include "state/globals.h"
+
+#include <QJsonArray>
+#include <QRegularExpression>
+
+namespace vesk::test {
+namespace {
+
+class Shell : public RoundTest {
+protected:
+    void tap(const std::string& keys) {
+        for (const char key : keys)
+            click(std::string("key:") + key);
+    }
+
+    /// Presses Tab until the item has the focus, then Return.
+    void pressByKeyboard(const std::string& name) {
+        const QQuickWindow& window = driver().terminal().window();
+        for (int tabs = 0; window.activeFocusItem()->objectName().toStdString() != name; ++tabs) {
+            ASSERT_LT(tabs, 60) << name << " cannot be reached";
+            driver().key("Tab");
+        }
+        driver().key("Return");
+    }
+
+    std::vector<std::string> namesStartingWith(const char* prefix) {
+        std::vector<std::string> names;
+        for (const drive::Driver::Item& item : driver().list())
+            if (item.name.startsWith(prefix))
+                names.push_back(item.name.toStdString());
+        return names;
+    }
+};
+
+TEST_F(Shell, ANewUserGetsInByTouchAlone) {
+    house()->game.login.demandsNewPassword = true;
+    house()->game.recording = true;
+    click("login");
+    EXPECT_EQ(takeMessage(), "Enter a UserName and Password");
+
+    click("USERNAME");
+    click("key:Shift");
+    tap("A");
+    click("key:Shift");
+    tap("nnx");
+    click("key:Backspace");
+    tap("a");
+    EXPECT_EQ(text("USERNAME"), "Anna");
+    click("PASSWORD");
+    tap("old");
+    EXPECT_EQ(text("PASSWORD").find("old"), std::string::npos);
+    click("key:Enter");
+    click("agree");
+
+    EXPECT_FALSE(enabled("menu:Wheels"));
+    click("oldPassword");
+    tap("old");
+    click("NewPassword");
+    tap("new");
+    click("changepass");
+    wait(0.2);
+    EXPECT_FALSE(shown("NewPassword"));
+    EXPECT_EQ(house()->game.requests.back().tran_type, wire::CHG_PW);
+
+    // The confirmation of that change must not count for a later one.
+    house()->game.refuseNextPassword = -5;
+    click("account");
+    wait(1);
+    click("changePassword");
+    tap("x");
+    click("NewPassword");
+    tap("y");
+    click("key:Enter");
+    wait(1.5);
+    EXPECT_EQ(takeMessage(), " Invalid Password");
+    click("changepass");
+    wait(1.5);
+    EXPECT_FALSE(shown("NewPassword"));
+}
+
+TEST_F(Shell, ANewUserGetsInAndBrowsesByKeyboardAlone) {
+    house()->game.login.demandsNewPassword = true;
+    driver().type("ann");
+    driver().key("Tab");
+    driver().type("old");
+    driver().key("Shift+Tab");
+    driver().type("a");
+    EXPECT_EQ(text("USERNAME"), "anna");
+    driver().key("Return");
+    driver().key("Return");
+    driver().type("old");
+    driver().key("Down");
+    driver().type("new");
+    driver().key("Return");
+    wait(0.2);
+
+    for (const std::string& menu : namesStartingWith("menu:")) {
+        pressByKeyboard(menu);
+        const auto items = driver().list();
+        EXPECT_TRUE(std::ranges::any_of(items, [](const auto& item) { return item.name.endsWith("Timer") || item.name == "Scratch"; })) << menu;
+    }
+    pressByKeyboard("menu:Wheels");
+    pressByKeyboard("TargetSpin");
+    pressByKeyboard("level:2");
+    EXPECT_TRUE(shown("spot:7"));
+}
+
+TEST_F(Shell, AfterEachFailedLoginAnotherAttemptWorks) {
+    house()->game.login.refusal = -5;
+    submitLogin();
+    EXPECT_EQ(text("message"), " Invalid Password");
+    driver().key("Escape");
+    EXPECT_FALSE(shown("message"));
+    house()->game.login.refusal = 0;
+
+    const Globals::Deployment sound = Globals::deployment;
+    Globals::deployment.server.server_port = house::Listener(0).port();
+    submitLogin();
+    EXPECT_EQ(takeMessage(), "Connection Failed...");
+    Globals::deployment = sound;
+
+    house()->game.silent = true;
+    Globals::deployment.patience = std::chrono::milliseconds(100);
+    submitLogin();
+    EXPECT_EQ(takeMessage(), "Connection Failed...");
+    house()->game.silent = false;
+    Globals::deployment = sound;
+
+    house()->game.login.minorVersion = 99;
+    submitLogin();
+    click("update");
+    EXPECT_EQ(driver().outside.addresses.join("").toStdString(), sound.server.reportLink);
+    driver().key("Escape");
+    house()->game.login = {};
+
+    driver().key("Return");
+    click("agree");
+    expectBalance("10000.00");
+}
+
+TEST_F(Shell, APrintedTicketScansOnce) {
+    house()->game.login.status = 'R';
+    enter("SingleTargetSpin");
+    fixDraw("SNGLO", {"7   "});
+    click("spot:7");
+    sendBets();
+    waitForNextRound();
+    click("exit");
+
+    const QByteArray ticket = driver().outside.printed.value(0);
+    const QString barcode = ticket.mid(ticket.indexOf("\x1Dk") + 4, 14);
+    const std::pair<QString, std::string> scans[] = {
+        {barcode, "Winning Amount Is 45"},
+        {"N99ZZZZZZZZZ99", ""},
+        {"M" + barcode.mid(1), "Coupon is not this Terminal."},
+        {barcode, "Ticket Alread redeem -20\n on Date:14/03/2026 at 12:00:14"},
+    };
+    for (const auto& [scan, answer] : scans) {
+        driver().type(scan);
+        wait(0.2);
+        EXPECT_EQ(takeMessage(), answer);
+        EXPECT_EQ(text("scan"), "");
+    }
+}
+
+TEST_F(Shell, AMenuWhoseGamesCannotBeFetchedShowsNone) {
+    logIn();
+    click("menu:Wheels");
+    ASSERT_TRUE(shown("TargetTimer"));
+    house()->results.intercept = [](house::Server::Peer& peer, const wire::Frame&) {
+        peer.connection.send({wire::TRDB_TRAN, {1, 0}});
+        return true;
+    };
+    click("menu:Wheels");
+    EXPECT_FALSE(shown("TargetTimer"));
+}
+
+TEST_F(Shell, EveryTileOfEveryMenuLeadsToAGameAndBack) {
+    options.deployment = Globals::Deployment::built(4);
+    logIn();
+    for (const std::string& menu : namesStartingWith("menu:")) {
+        click(menu);
+        for (const drive::Driver::Item& tile : driver().list()) {
+            if (!tile.name.contains(QRegularExpression("(Timer|Spin|Table|^Scratch)$")))
+                continue;
+            click(menu);
+            driver().click(tile.name);
+            if (shown("level:1"))
+                click("level:1");
+            click("exit");
+            ASSERT_EQ(driver().terminal().screens().name(), "Mobile2Main") << tile.name.toStdString();
+        }
+    }
+}
+
+TEST_F(Shell, ALostLinkIsAnnouncedAndEndsTheTerminal) {
+    enter("TargetTimer");
+    house()->game.dropAll();
+    wait(0.2);
+    click("spot:7");
+    EXPECT_EQ(text("message"), "Check data Connection Failed!!\nPlease check your connection!!");
+    EXPECT_EQ(text("totalBet"), "0.00");
+    EXPECT_FALSE(driver().outside.quit);
+    wait(2);
+    EXPECT_TRUE(driver().outside.quit);
+}
+
+TEST_F(Shell, SoundSettingsOutliveTheScreen) {
+    enter("TargetTimer");
+    click("settings");
+    wait(1);
+    click("volume");
+    EXPECT_NEAR(Globals::preferences.m_bgMusicSliderValue, 0.5, 0.01);
+    click("AudioToggle");
+    click("exit");
+    enter("DoubleJPSpin");
+    click("settings");
+    wait(1);
+    EXPECT_EQ(text("AudioToggle"), "Off");
+    EXPECT_FALSE(enabled("volume"));
+}
+
+TEST_F(Shell, ScriptsGetOneAnswerForEachCommand) {
+    options.size = {640, 480};
+    options.realTime = true;
+    const auto answer = [this](const char* line) { return drive::execute(driver(), line); };
+    EXPECT_EQ(answer("type a b"), (QJsonObject{{"ok", true}}));
+    for (const char* wrong : {"click nothing", "key NoSuchKey", "wait", "wait -1", "drag 1 2 3", "shot /dev/null/x.png", "dance"})
+        EXPECT_TRUE(answer(wrong)["ok"] == false && answer(wrong)["error"].isString()) << wrong;
+
+    const QJsonObject field = answer("list")["items"].toArray().first().toObject();
+    EXPECT_EQ(field["name"], "USERNAME");
+    EXPECT_EQ(field["text"], "a b");
+    EXPECT_EQ(field["height"], 26) << "in the window's pixels";
+    answer("wait 0.2");
+    EXPECT_EQ(answer("frames")["count"], 6);
+    EXPECT_EQ(answer("frames")["count"], 0);
+}
+
+} // namespace
+} // namespace vesk::test
