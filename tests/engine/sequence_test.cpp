@@ -69,7 +69,10 @@ TEST(Clip, FiresEveryEventOnceAndEndsOnItsLastPoseAtAnyFrameRate) {
         std::string log;
         double pose = -1;
         Clip clip(0.95, [&](double time) { pose = time; });
-        clip.at(0.52, [&] { log += 'c'; }).at(0.5, [&] { log += 'b'; }).at(0, [&] { log += 'a'; }).at(0.95, [&] { log += 'd'; });
+        clip.at(0.52, [&] { log += 'c'; })
+            .at(0.5, [&] { log += 'b'; })
+            .at(0, [&] { log += 'a'; })
+            .at(0.95, [&] { log += 'd'; });
         Sequence sequence;
         sequence.start(clip.play());
         frames.run(2, rate);

@@ -11,10 +11,17 @@ namespace vesk {
 namespace {
 
 TEST(NumberRules, BetCodes) {
-    const NumberRules three = triple::rules(false), two = double_chance::rules(), one = single_target::rules(false, true);
+    const NumberRules three = triple::rules(false), two = double_chance::rules(),
+                      one = single_target::rules(false, true);
     const std::tuple<const NumberRules*, int, const char*> cases[] = {
-        {&three, 7, "2([1-8][0-9]|9[0-8])7"}, {&three, 15, "1[0-8]05"}, {&three, 152, "0042"}, {&three, 1109, "0999"},
-        {&two, 7, "007 "}, {&two, 103, "13[0-8] "}, {&two, 113, "2[0-8]3 "}, {&one, 4, "4   "},
+        {&three, 7, "2([1-8][0-9]|9[0-8])7"},
+        {&three, 15, "1[0-8]05"},
+        {&three, 152, "0042"},
+        {&three, 1109, "0999"},
+        {&two, 7, "007 "},
+        {&two, 103, "13[0-8] "},
+        {&two, 113, "2[0-8]3 "},
+        {&one, 4, "4   "},
     };
     for (const auto& [rules, spot, pattern] : cases) {
         const std::regex expected(pattern);
@@ -26,7 +33,8 @@ TEST(NumberRules, BetCodes) {
 TEST(NumberRules, Broadcasts) {
     const auto read = [](const NumberRules& rules, const std::vector<std::string>& slnos) {
         const auto entry = rules.entryOf({"120000", house::outcomeOf(slnos)});
-        return entry ? std::pair(rules.resultOf(*entry)->number, rules.resultOf(*entry)->multiplier) : std::pair(-1, -1);
+        return entry ? std::pair(rules.resultOf(*entry)->number, rules.resultOf(*entry)->multiplier)
+                     : std::pair(-1, -1);
     };
     EXPECT_EQ(read(triple::rules(false), {"0111", "0472"}), std::pair(472, 1));
     EXPECT_EQ(read(triple::rules(true), {"0472", "0111", "0111", "    ", "0111"}), std::pair(472, 3));
@@ -38,11 +46,14 @@ TEST(NumberRules, Broadcasts) {
 
 TEST(NumberRules, DoubleChanceTicketHasASectionForEachKind) {
     std::vector<Globals::SoldBet> bets;
-    for (const auto& [slno, qty] : {std::pair("105 ", 10), {"117 ", 20}, {"142 ", 5}, {"188 ", 1}, {"238 ", 50}, {"316 ", 2}})
+    for (const auto& [slno, qty] :
+         {std::pair("105 ", 10), {"117 ", 20}, {"142 ", 5}, {"188 ", 1}, {"238 ", 50}, {"316 ", 2}})
         bets.push_back(double_chance::rules().readLine({.slno = slno, .qty = qty}).value());
     EXPECT_EQ(double_chance::ticketLines(bets),
-              (wire::TicketLines{"Pair :-   ", "05 *  10 | 17 *  20 | 42 *   5", "88 *   1 | ", "Open :-   ", " 3 *  50 | ", "Close :-   ", " 6 *   2 | "}));
-    EXPECT_TRUE(double_chance::rules().readLine({.slno = "9xx ", .qty = 1})) << "an unknown kind does not stop the reply";
+              (wire::TicketLines{"Pair :-   ", "05 *  10 | 17 *  20 | 42 *   5", "88 *   1 | ", "Open :-   ",
+                                 " 3 *  50 | ", "Close :-   ", " 6 *   2 | "}));
+    EXPECT_TRUE(double_chance::rules().readLine({.slno = "9xx ", .qty = 1}))
+        << "an unknown kind does not stop the reply";
     EXPECT_FALSE(double_chance::rules().readLine({.slno = "1xx ", .qty = 1}));
 }
 

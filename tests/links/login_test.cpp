@@ -9,9 +9,10 @@ using Login = LinkTest;
 
 TEST_F(Login, MeetsBothServersAndTakesTheirClockAndBalance) {
     ASSERT_TRUE(logIn("abc"));
-    EXPECT_EQ(house->game.requests.at(0).data, hex("00000000 'anna           ' 7274764445464748 000000000000000000000000 'A'"));
-    EXPECT_EQ(house->results.requests.at(0).data,
-              hex("'VESK01' C04DB569 'VESK01' 0C130100 'anna           abc00000' 000000000000000000000000 'A' 0100 0000"));
+    EXPECT_EQ(house->game.requests.at(0).data,
+              hex("00000000 'anna           ' 7274764445464748 000000000000000000000000 'A'"));
+    EXPECT_EQ(house->results.requests.at(0).data, hex("'VESK01' C04DB569 'VESK01' 0C130100 'anna           "
+                                                      "abc00000' 000000000000000000000000 'A' 0100 0000"));
     EXPECT_EQ(std::tuple(login.UserType, login.machine, login.changePasswd), std::tuple(0, 70412U, false));
     EXPECT_EQ(Globals::money.userMoney, 10'000);
     run(61);
@@ -62,8 +63,9 @@ TEST_F(Login, ALongPasswordIsNeverSent) {
 TEST_F(Login, EachLinkSendsItsNullRequestAfter55IdleSeconds) {
     const auto nullRequests = [this] {
         const auto in = house.access();
-        return std::pair<long, long>(std::ranges::count(in.game.requests, wire::NONE_REQUEST, &wire::Frame::tran_type),
-                                     std::ranges::count(in.results.requests, wire::TRDB_NONEREQ, &wire::Frame::tran_type));
+        return std::pair<long, long>(
+            std::ranges::count(in.game.requests, wire::NONE_REQUEST, &wire::Frame::tran_type),
+            std::ranges::count(in.results.requests, wire::TRDB_NONEREQ, &wire::Frame::tran_type));
     };
     ASSERT_TRUE(logIn());
     pump(54.9);

@@ -11,13 +11,15 @@ TEST_F(Pushes, ALimitChangeGoesOnTheDrawsRowOrOnARowOfItsOwn) {
     house->game.pushLimit("anna", 10'500);
     pump();
     ASSERT_EQ(rows().size(), 1U);
-    EXPECT_EQ(std::tuple(rows()[0].trantype, rows()[0].play_draw, rows()[0].date, rows()[0].open_bal, rows()[0].close_bal()),
+    EXPECT_EQ(std::tuple(rows()[0].trantype, rows()[0].play_draw, rows()[0].date, rows()[0].open_bal,
+                         rows()[0].close_bal()),
               std::tuple(141, "12:01:30", "14/3/2026", 10'000, 10'500));
 
     ASSERT_TRUE(sell());
     receive(wire::SET_LIMIT_BYSVR4S, "0000000000000000 0000000000000000 00000000001EC440");
     ASSERT_EQ(rows().size(), 1U);
-    EXPECT_EQ(std::tuple(rows()[0].bal_cr_dr, rows()[0].close_bal(), money.userMoney), std::tuple(300, 10'290, 10'290));
+    EXPECT_EQ(std::tuple(rows()[0].bal_cr_dr, rows()[0].close_bal(), money.userMoney),
+              std::tuple(300, 10'290, 10'290));
 }
 
 TEST_F(Pushes, AnOnlineAmountLowersTheBalanceBeforeTheDebitTotalFollows) {
@@ -25,9 +27,11 @@ TEST_F(Pushes, AnOnlineAmountLowersTheBalanceBeforeTheDebitTotalFollows) {
     Globals::setTotalBet(5);
     receive(wire::SET_ONLN_AMT, "0000000000004940");
     EXPECT_EQ(std::tuple(money.userMoney, money.tran_bal), std::tuple(9945, 0));
-    EXPECT_EQ(std::tuple(rows().at(0).trans_id, rows()[0].bal_cr_dr, rows()[0].result), std::tuple(" ", -50, "-1"));
+    EXPECT_EQ(std::tuple(rows().at(0).trans_id, rows()[0].bal_cr_dr, rows()[0].result),
+              std::tuple(" ", -50, "-1"));
     receive(wire::IMMD_BALANCE_AMT, "0000000000004940");
-    EXPECT_EQ(std::tuple(money.userMoney, money.tran_bal), std::tuple(9945, 50)) << "the stake on the board stays deducted";
+    EXPECT_EQ(std::tuple(money.userMoney, money.tran_bal), std::tuple(9945, 50))
+        << "the stake on the board stays deducted";
 }
 
 TEST_F(Pushes, OneThatComesAtDrawTimeDoesNotMakeTheGameMissItsResult) {
@@ -45,8 +49,9 @@ TEST_F(Pushes, WinsAndCommissionsReachTheirTicketAndKeepTheirCents) {
     ASSERT_TRUE(sell());
     Globals::RestartBroadcastReseiver(Globals::Gate::Closed);
     // 12345678.25 won, a commission of 2.5, and a win of 1 on a ticket that is not in the history.
-    receive(wire::AUTO_CRWINNING, "'SNGLO' 00000000 '120001' 00 0300  6DEFF805 000000C8298C6741 '3' 000000"
-                                  "6DEFF805 0000000000000440 '4' 000000  01000000 000000000000F03F '3' 000000");
+    receive(wire::AUTO_CRWINNING,
+            "'SNGLO' 00000000 '120001' 00 0300  6DEFF805 000000C8298C6741 '3' 000000"
+            "6DEFF805 0000000000000440 '4' 000000  01000000 000000000000F03F '3' 000000");
     EXPECT_EQ(std::tuple(money.totalWin, rows()[0].rolling_com.value()), std::tuple(12'345'678.25, 2));
     EXPECT_EQ(money.userMoney, 99'999'990) << "held back while betting is closed";
 
@@ -90,16 +95,19 @@ TEST_F(Pushes, ACutOrFailedFrameChangesNothingAndTheNextIsStillRead) {
         receive(type, data, srv_trno);
         EXPECT_FALSE(Globals::login.isDataAvailabel) << data;
         EXPECT_NE(Globals::login.Server_Error, "");
-        EXPECT_EQ(std::tuple(money.userMoney, money.tran_bal, rows().size(), game.log), std::tuple(10'000, 0, 0U, ""));
+        EXPECT_EQ(std::tuple(money.userMoney, money.tran_bal, rows().size(), game.log),
+                  std::tuple(10'000, 0, 0U, ""));
     }
     receive(wire::IMMD_BALANCE_AMT, "0000000000004940");
     EXPECT_EQ(money.userMoney, 9950);
 }
 
 TEST_F(Pushes, AStreamThatComesByteByByteGivesTheSameState) {
-    const wire::Bytes stream = hex("8E 02 1B 04 01020304 01020304 000000000000000000000000  01020304 01020304 01020304 01020304 01020304 01429244"
+    const wire::Bytes stream = hex("8E 02 1B 04 01020304 01020304 000000000000000000000000  01020304 "
+                                   "01020304 01020304 01020304 01020304 01429244"
                                    "98 00 08 00 00000000 00000000 000000000000000000000000  0000000000004940"
-                                   "DC 00 24 00 00000000 00000000 000000000000000000000000  00000000 'SNGLFA120130' 0100 ' 0    7           '");
+                                   "DC 00 24 00 00000000 00000000 000000000000000000000000  00000000 "
+                                   "'SNGLFA120130' 0100 ' 0    7           '");
     for (const std::size_t piece : {stream.size(), std::size_t{1}}) {
         links.disconnect();
         openGame('F');
@@ -108,7 +116,8 @@ TEST_F(Pushes, AStreamThatComesByteByByteGivesTheSameState) {
             house->game.sendBytesToAll(wire::ByteView(stream).subspan(at, piece));
             pump(0.1);
         }
-        EXPECT_EQ(std::tuple(money.userMoney, rows().at(0).bal_cr_dr, rows()[0].result, game.log), std::tuple(950, -9000, "7", "current "));
+        EXPECT_EQ(std::tuple(money.userMoney, rows().at(0).bal_cr_dr, rows()[0].result, game.log),
+                  std::tuple(950, -9000, "7", "current "));
     }
 }
 
@@ -135,9 +144,12 @@ TEST_F(Pushes, SomeGamesAskWhatEachTicketHasWon) {
 TEST_F(Pushes, ClaimsReportsAndPasswordChangesAreAnswered) {
     const std::tuple<wire::TranType, const char*, int, const char*> replies[] = {
         {wire::CRWINNING2, "00000000 00000000 0000000000C06240 00000000", 0, "Winning Amount Is 150"},
-        {wire::CRWINNING2, "00000000 00000000 0000000000000000 00000000", 0, "No Gain ! Better Luck Next Time !!"},
-        {wire::CRWINNING2, "00000000 01000000 0000000000000000 00000000", 0, "Something Went Wrong Try After Some Time"},
-        {wire::CRWINNING2, "EC000000 ECFFFFFF 0000000000000000 00000000 C04DB569", -20, "Ticket Alread redeem -20\n on Date:14/03/2026 at 12:00:00"},
+        {wire::CRWINNING2, "00000000 00000000 0000000000000000 00000000", 0,
+         "No Gain ! Better Luck Next Time !!"},
+        {wire::CRWINNING2, "00000000 01000000 0000000000000000 00000000", 0,
+         "Something Went Wrong Try After Some Time"},
+        {wire::CRWINNING2, "EC000000 ECFFFFFF 0000000000000000 00000000 C04DB569", -20,
+         "Ticket Alread redeem -20\n on Date:14/03/2026 at 12:00:00"},
         {wire::CRWINNING2, "", -24, " Result not present "},
         {wire::WEB_TRAN_TYPE, "", -44, " Invalid Player"},
         {wire::CHG_PW, "", -5, " Invalid Password"},
@@ -154,7 +166,8 @@ TEST_F(Pushes, ClaimsReportsAndPasswordChangesAreAnswered) {
     links.client.setbrowserReq();
     pump();
     EXPECT_TRUE(Globals::login.ispasssetReq);
-    EXPECT_EQ(opened.join("").toStdString(), Globals::deployment.server.reportLink + "play?playerId=70412&&nsec=1773489600");
+    EXPECT_EQ(opened.join("").toStdString(),
+              Globals::deployment.server.reportLink + "play?playerId=70412&&nsec=1773489600");
 }
 
 } // namespace

@@ -12,8 +12,16 @@ TEST_F(Queries, EnteringAGameAsksInTheOrderThatTheServerExpects) {
     openGame('F');
     links.trdb.Get_Bet_Status();
     links.trdb.GetGameWinning(258);
-    const char* expected[] = {"0100", "0300 0100 'SNGLF'", "0700 'SNGLF' 0E03EA07 00", "0600 'SNGLF'", "0500 'SNGLF' 00", "0C00 'SNGLF'",
-                              "1200 'SNGLF'", "0A00 'SNGLF' 0E03EA07", "0400 'SNGLF' 00 00000000", "0B00 0100 02010000"};
+    const char* expected[] = {"0100",
+                              "0300 0100 'SNGLF'",
+                              "0700 'SNGLF' 0E03EA07 00",
+                              "0600 'SNGLF'",
+                              "0500 'SNGLF' 00",
+                              "0C00 'SNGLF'",
+                              "1200 'SNGLF'",
+                              "0A00 'SNGLF' 0E03EA07",
+                              "0400 'SNGLF' 00 00000000",
+                              "0B00 0100 02010000"};
     const auto requests = house->results.requests;
     ASSERT_EQ(requests.size(), 1 + std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i)
@@ -40,8 +48,9 @@ TEST_F(Queries, OnlySomeGamesSendAndRememberALevel) {
 TEST_F(Queries, AReplyIsPutTogetherFromItsFramesAndAKeepAlivesAnswerIsSkipped) {
     ASSERT_TRUE(logIn());
     house->results.intercept = [](Peer& peer, const wire::Frame&) {
-        peer.connection.sendBytes(hex("3B00 0200 00000000 00000000 FFFF  3800 0300 01000000 00000000 0000 00"
-                                      "3800 0700 01000000 00000000 00000000005940  3800 0000 00000000 00000000"));
+        peer.connection.sendBytes(
+            hex("3B00 0200 00000000 00000000 FFFF  3800 0300 01000000 00000000 0000 00"
+                "3800 0700 01000000 00000000 00000000005940  3800 0000 00000000 00000000"));
         return true;
     };
     EXPECT_EQ(links.trdb.Get_Balance(), 100);

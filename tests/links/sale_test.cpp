@@ -19,7 +19,8 @@ wire::Bytes contentOf(const QString& path) {
 TEST_F(Sale, GoesOutAndComesBackAsARowAndABalance) {
     openGame('F');
     ASSERT_TRUE(sell());
-    EXPECT_EQ(house->game.requests.back().data, hex("0C130100 00000000 0E 03 EA07 0000 0100 'SNGLF120130' 00 0100 '7       ' 0A000000"));
+    EXPECT_EQ(house->game.requests.back().data,
+              hex("0C130100 00000000 0E 03 EA07 0000 0100 'SNGLF120130' 00 0100 '7       ' 0A000000"));
     EXPECT_EQ(message(), "Bet Placed Successfully\n Transaction Id = 100200301");
     EXPECT_EQ(money.userMoney, 9990);
     EXPECT_FALSE(QFile::exists(folder.filePath("Ticket"))) << "this terminal does not print";
@@ -35,7 +36,8 @@ TEST_F(Sale, IsNotSentWhenItCannotStand) {
     openGame('F');
     game.stakes.clear();
     EXPECT_FALSE(sell());
-    EXPECT_EQ(std::pair(Globals::login.Server_Error, message()), std::pair(std::string("No bet is placed!!"), std::string()));
+    EXPECT_EQ(std::pair(Globals::login.Server_Error, message()),
+              std::pair(std::string("No bet is placed!!"), std::string()));
 
     game.stakes.assign(2664, {"7   ", 1});
     EXPECT_FALSE(sell());
@@ -53,14 +55,16 @@ TEST_F(Sale, OnSeveralDrawsRepeatsItsStakesForEach) {
     openGame('F');
     Globals::round.listTimeSelected = {"10:15:00", "10:30:00"};
     ASSERT_TRUE(sell());
-    EXPECT_EQ(house->game.requests.back().data, hex("0C130100 00000000 0E 03 EA07 0000 0200 'SNGLF101500' 00 0100 '7       ' 0A000000"
-                                                    "'SNGLF103000' 00 0100 '7       ' 0A000000"));
+    EXPECT_EQ(house->game.requests.back().data,
+              hex("0C130100 00000000 0E 03 EA07 0000 0200 'SNGLF101500' 00 0100 '7       ' 0A000000"
+                  "'SNGLF103000' 00 0100 '7       ' 0A000000"));
 }
 
 TEST_F(Sale, ARefusalLeavesNoTrace) {
     openGame('O');
     game.stakes = {{"1   ", 5}, {"2   ", 20}};
-    for (const auto& [code, text] : {std::pair(-3, " Network problem Please loged again"), std::pair(-1, " Operation Fail ")}) {
+    for (const auto& [code, text] :
+         {std::pair(-3, " Network problem Please loged again"), std::pair(-1, " Operation Fail ")}) {
         house->game.refuseNextSale = code;
         sell();
         EXPECT_EQ(std::pair(message(), Globals::round.ecount), std::pair(std::string(text), 1));
@@ -76,7 +80,8 @@ TEST_F(Sale, ARefusalLeavesNoTrace) {
 
 TEST_F(Sale, AReplySentAgainCountsOnceAndPrintsOneDuplicate) {
     std::vector<wire::Bytes> printed;
-    engine::platform().start = [&](const QString&, const QStringList& arguments, const std::function<void()>& done) {
+    engine::platform().start = [&](const QString&, const QStringList& arguments,
+                                   const std::function<void()>& done) {
         printed.push_back(contentOf(arguments.last()));
         done();
     };
@@ -92,7 +97,8 @@ TEST_F(Sale, AReplySentAgainCountsOnceAndPrintsOneDuplicate) {
         pump();
     }
     ASSERT_EQ(rows().size(), 1U);
-    EXPECT_EQ(std::tuple(rows()[0].total_win, Globals::round.grandbet, money.userMoney, game.log), std::tuple(90, 10, 10'080, "accepted current "));
+    EXPECT_EQ(std::tuple(rows()[0].total_win, Globals::round.grandbet, money.userMoney, game.log),
+              std::tuple(90, 10, 10'080, "accepted current "));
     ASSERT_EQ(printed.size(), 2U);
     EXPECT_TRUE(std::ranges::search(printed[0], hex("'*Duplicate Copy'")).empty());
     EXPECT_FALSE(std::ranges::search(printed[1], hex("'*Duplicate Copy' 0D0A 'Player'")).empty());
@@ -107,11 +113,13 @@ TEST_F(Sale, PrintsItsTicketThroughAProgramThatNoShellSees) {
     openGame('F');
     game.stakes = {{"1   ", 5}, {"2   ", 20}, {"3   ", 300}, {"4   ", 4000}};
     ASSERT_TRUE(sell());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QDir(awkward).isEmpty(); }, 20'000)) << "the copy is removed afterwards";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QDir(awkward).isEmpty(); }, 20'000))
+        << "the copy is removed afterwards";
 
     const wire::Bytes expected =
         hex("1B2101 1B2108 'Vesk' 0D0A 1B2100 '[For Amusement Purpose Only]' 0D0A 'Player Name :- anna' 0D0A"
-            "'Play Draw  :- 12:01:30' 0D0A 'Single Target       ' 00 0D0A '1    *   5 | 2    *  20 | 3    * 300' 0D0A"
+            "'Play Draw  :- 12:01:30' 0D0A 'Single Target       ' 00 0D0A '1    *   5 | 2    *  20 | 3    * "
+            "300' 0D0A"
             "'4    *4000 | ' 0D0A 'Total Amount :-  4325' 0D0A 1D4802 1D6600 1D7701 1D6838 1D6B450E 'N" +
             wire::BarcodeGenerator::GenerateBarcodeString(100'200'301) + "' 0D0A 1D564220");
     EXPECT_EQ(contentOf(folder.filePath("Ticket")), expected);

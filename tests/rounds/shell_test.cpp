@@ -99,7 +99,9 @@ TEST_F(Shell, ANewUserGetsInAndBrowsesByKeyboardAlone) {
     for (const std::string& menu : namesStartingWith("menu:")) {
         pressByKeyboard(menu);
         const auto items = driver().list();
-        EXPECT_TRUE(std::ranges::any_of(items, [](const auto& item) { return item.name.endsWith("Timer") || item.name == "Scratch"; })) << menu;
+        EXPECT_TRUE(std::ranges::any_of(items, [](const auto& item) {
+            return item.name.endsWith("Timer") || item.name == "Scratch";
+        })) << menu;
     }
     pressByKeyboard("menu:Wheels");
     pressByKeyboard("TargetSpin");
@@ -227,7 +229,8 @@ TEST_F(Shell, ScriptsGetOneAnswerForEachCommand) {
     options.realTime = true;
     const auto answer = [this](const char* line) { return drive::execute(driver(), line); };
     EXPECT_EQ(answer("type a b"), (QJsonObject{{"ok", true}}));
-    for (const char* wrong : {"click nothing", "key NoSuchKey", "wait", "wait -1", "drag 1 2 3", "shot /dev/null/x.png", "dance"})
+    for (const char* wrong :
+         {"click nothing", "key NoSuchKey", "wait", "wait -1", "drag 1 2 3", "shot /dev/null/x.png", "dance"})
         EXPECT_TRUE(answer(wrong)["ok"] == false && answer(wrong)["error"].isString()) << wrong;
 
     const QJsonObject field = answer("list")["items"].toArray().first().toObject();

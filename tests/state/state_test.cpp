@@ -13,15 +13,21 @@ namespace {
 using namespace std::chrono;
 
 TEST(Money, Texts) {
-    const std::pair<double, const char*> amounts[] = {
-        {0, "0.00"},     {-5, "0.00"},    {NAN, "0.00"}, {0.005, "0.01"}, {2.675, "2.68"}, {1.005, "1.01"}, {1234567.891, "1234567.89"},
-        {9876543210.995, "9876543211.00"}};
+    const std::pair<double, const char*> amounts[] = {{0, "0.00"},
+                                                      {-5, "0.00"},
+                                                      {NAN, "0.00"},
+                                                      {0.005, "0.01"},
+                                                      {2.675, "2.68"},
+                                                      {1.005, "1.01"},
+                                                      {1234567.891, "1234567.89"},
+                                                      {9876543210.995, "9876543211.00"}};
     for (const auto& [amount, text] : amounts)
         EXPECT_EQ(ConvertToDisplayMoney(amount), text);
     EXPECT_EQ(get2Decimal(-2.675), -2.68);
 
-    const std::pair<int, const char*> chips[] = {{999, "999"},       {1000, "1K"},    {1005, "1.00K"},      {1255, "1.25K"},
-                                                 {99'999, "99.99K"}, {100'000, "1L"}, {2'550'000, "25.50L"}};
+    const std::pair<int, const char*> chips[] = {{999, "999"},         {1000, "1K"},       {1005, "1.00K"},
+                                                 {1255, "1.25K"},      {99'999, "99.99K"}, {100'000, "1L"},
+                                                 {2'550'000, "25.50L"}};
     for (const auto& [amount, text] : chips)
         EXPECT_EQ(GetCoinAmount(amount), text);
 

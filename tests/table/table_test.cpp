@@ -41,7 +41,8 @@ TEST(Countdown, GoesByAllTheTimeLeftAndClosesOnce) {
 
 TEST(WheelSpin, EveryResultEndsUnderThePointers) {
     test::Frames frames;
-    const std::vector<RingMotion> all{{.seconds = 1, .turns = 7}, {.seconds = 1.3, .turns = -10}, {.seconds = 1.7, .turns = 12}};
+    const std::vector<RingMotion> all{
+        {.seconds = 1, .turns = 7}, {.seconds = 1.3, .turns = -10}, {.seconds = 1.7, .turns = 12}};
     for (int rings = 1, results = 10; rings <= 3; ++rings, results *= 10) {
         WheelSpin wheel({all.begin(), all.begin() + rings});
         for (int result = 0; result < results; ++result) {
@@ -63,7 +64,8 @@ protected:
     std::vector<Line> ticketDetail(const Globals::history_struct&) const override { return {}; }
 
     static void addRows(int count, const std::string& draw = "10:00:00") {
-        Globals::round.listHistory.insert(Globals::round.listHistory.end(), count, {.play_draw = draw, .open_bal = 5});
+        Globals::round.listHistory.insert(Globals::round.listHistory.end(), count,
+                                          {.play_draw = draw, .open_bal = 5});
     }
     static QString cells(const History& window, const char* key) {
         QStringList texts;
@@ -73,7 +75,8 @@ protected:
     }
     /// The page label, the rows shown and the message.
     std::string state(const History& window) {
-        const std::string text = (window.property("page").toString() + ' ' + cells(window, "index")).toStdString() + message();
+        const std::string text =
+            (window.property("page").toString() + ' ' + cells(window, "index")).toStdString() + message();
         messages.CloseButtonClick();
         return text;
     }
@@ -98,8 +101,12 @@ TEST_F(Pager, OpensOnTheLastPageAndCountsRowsThatComeMeanwhile) {
     };
     walk({{&History::endpg, "2/2 4,3No Record"}, {&History::nextpg, "2/2 4,3No Record"}});
     addRows(2);
-    walk({{&History::nextpg, "2/3 5,4,3"}, {&History::nextpg, "3/3 6"}, {&History::homepg, "1/3 2,1,0"},
-          {&History::prevpg, "1/3 2,1,0No Record"}, {&History::homepg, "1/3 2,1,0No Record"}, {&History::endpg, "3/3 6"}});
+    walk({{&History::nextpg, "2/3 5,4,3"},
+          {&History::nextpg, "3/3 6"},
+          {&History::homepg, "1/3 2,1,0"},
+          {&History::prevpg, "1/3 2,1,0No Record"},
+          {&History::homepg, "1/3 2,1,0No Record"},
+          {&History::endpg, "3/3 6"}});
 
     shortHistory.OpenHistory();
     shortHistory.endpg();

@@ -8,7 +8,7 @@ namespace {
 TEST(ValidateInput, KeepsWhatItsTypeAllows) {
     using enum ValidateInputScript::InputType;
     const std::tuple<ValidateInputScript::InputType, QString, std::string> cases[] = {
-        {Digits, "1a-20", "120"},     {Digits, "000", ""},     {NoLeadingZero, "010", "10"},
+        {Digits, "1a-20", "120"},  {Digits, "000", ""},      {NoLeadingZero, "010", "10"},
         {LeadingZ, "z1z2", "Z12"}, {LeadingZ, "010", "Z10"},
     };
     for (const auto& [type, typed, kept] : cases) {

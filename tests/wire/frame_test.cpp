@@ -10,15 +10,17 @@ namespace {
 using test::hex;
 
 TEST(Frame, ScramblesHeaderAndDataButNotTheKey) {
-    EXPECT_EQ(encodeFrame({NONE_REQUEST}, Header::cheader, 0x04030201), hex("10 02 03 04 01 02 03 04  01 02 03 04"));
+    EXPECT_EQ(encodeFrame({NONE_REQUEST}, Header::cheader, 0x04030201),
+              hex("10 02 03 04 01 02 03 04  01 02 03 04"));
     // The key starts anew at the first data byte, and sums wrap.
     EXPECT_EQ(encodeFrame({SALETRAN, hex("00 FF FF 10 20")}, Header::cheader, 0x04030281),
               hex("01 02 08 04 81 02 03 04  81 02 03 04  81 01 02 14 A1"));
 }
 
 TEST(Frame, IsCutFromAStreamHoweverItArrives) {
-    const Bytes stream = hex("81 02 05 04 01 02 03 04  01 02 03 04  F9 FF FF FF 00 02 00 00 00 00 00 00  42 44"
-                             "0F 00 00 00 00 00 00 00  00 00 00 00  00 00 00 00 00 00 00 00 00 00 00 00");
+    const Bytes stream =
+        hex("81 02 05 04 01 02 03 04  01 02 03 04  F9 FF FF FF 00 02 00 00 00 00 00 00  42 44"
+            "0F 00 00 00 00 00 00 00  00 00 00 00  00 00 00 00 00 00 00 00 00 00 00 00");
     for (const std::size_t piece : {1, 5, 26, 50}) {
         FrameAssembler assembler(Header::sheader);
         std::vector<Frame> frames;
