@@ -71,6 +71,10 @@ void MessageBox::OpenUrl() const {
     engine::platform().openUrl(QString::fromStdString(Globals::deployment.server.reportLink));
 }
 
+void MessageBox::CloseAndQuit() const {
+    engine::platform().quit();
+}
+
 void MessageBox::closeUpdate() {
     updateWanted_ = false;
     emit changed();

@@ -41,6 +41,7 @@ public:
     Q_INVOKABLE void CloseButtonClick();
     Q_INVOKABLE void OpenUrl() const;
     Q_INVOKABLE void closeUpdate();
+    Q_INVOKABLE void CloseAndQuit() const;
 
 signals:
     void changed();

@@ -18,9 +18,8 @@ Item {
     // It lies on the top bar, where it covers nothing that can be pressed.
     Panel {
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.horizontalCenterOffset: 20
         y: 4
-        width: 620
+        width: 548
         height: Math.max(58, message.height + 14)
         visible: messages.box.open
         upper: "#fffaea"
@@ -45,7 +44,7 @@ Item {
             objectName: "message"
             x: 56
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 92
+            width: parent.width - 76
             text: messages.box.text
             size: 18
             strong: true
@@ -82,14 +81,23 @@ Item {
             onCloseRequested: messages.box.closeUpdate()
 
             Notice { text: "This terminal's version does not match the server's. Please install the current version." }
-            Button {
-                objectName: "update"
+            Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
-                text: "Get the update"
-                primary: true
-                focus: true
-                onClicked: messages.box.OpenUrl()
+                spacing: 12
+
+                Button {
+                    objectName: "update"
+                    text: "Get the update"
+                    primary: true
+                    focus: true
+                    onClicked: messages.box.OpenUrl()
+                }
+                Button {
+                    objectName: "quit"
+                    text: "Quit"
+                    onClicked: messages.box.CloseAndQuit()
+                }
             }
         }
     }

@@ -12,6 +12,7 @@ Well {
     radius: 14
     border.color: Theme.edge
 
+    Pulse { visible: plate.countdown.counter > 0 && plate.countdown.counter <= 15 }
     Art {
         x: 10
         y: 10

@@ -33,9 +33,18 @@ Dialog {
 
         HistoryPage { table: window.table }
     }
-    Loader {
+    Item {
         anchors.fill: parent
-        sourceComponent: window.page?.content ?? historyPage
+        clip: sheet.scale > 1
+
+        Loader {
+            id: sheet
+            anchors.fill: parent
+            sourceComponent: window.page?.content ?? historyPage
+            onLoaded: scale = 1
+
+            PinchZoom {}
+        }
     }
     Loader {
         parent: window
