@@ -23,7 +23,7 @@ SaleGroup readGroup(Reader& in) {
 void BetWriter::coded(std::string_view match_pattern, int qty) {
     sound_ = sound_ && match_pattern.size() >= 4;
     out_.text(match_pattern, 4).text("", 4).i32(qty);
-    ++count_;
+    countBet(qty);
 }
 
 void BetWriter::numbers(std::span<const std::string> texts, int qty) {
@@ -33,12 +33,17 @@ void BetWriter::numbers(std::span<const std::string> texts, int qty) {
         sound_ = sound_ && text.size() >= 4;
         out_.text(text, 4);
     }
-    ++count_;
+    countBet(qty);
 }
 
 void BetWriter::card() {
     out_.text("", 4).text("  $$$$$$", 8).i32(1);
+    countBet(1);
+}
+
+void BetWriter::countBet(int qty) {
     ++count_;
+    total_ += qty;
 }
 
 Bytes encodeSale(std::uint32_t oletid, b_date date, std::string_view lt_code,

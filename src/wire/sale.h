@@ -15,13 +15,17 @@ public:
     void card();
 
     int count() const { return count_; }
+    std::int64_t total() const { return total_; }
     /// False once a text was too short for its field. Such a sale must not be sent.
     bool sound() const { return sound_; }
     const Bytes& bytes() const { return out_.bytes(); }
 
 private:
+    void countBet(int qty);
+
     Writer out_;
     int count_ = 0;
+    std::int64_t total_ = 0;
     bool sound_ = true;
 };
 

@@ -11,7 +11,7 @@ drive::Driver& RoundTest::driver() {
     return *driver_;
 }
 
-void RoundTest::TearDown() {
+void RoundTest::restart() {
     EXPECT_EQ(driver().outside.warnings.join('\n').toStdString(), "");
     driver_.reset();
 }

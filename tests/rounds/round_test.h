@@ -17,7 +17,9 @@ protected:
     drive::Driver& driver();
     /// For one statement: house()->game.refuseNextSale = -7;
     house::House& house() { return driver().house(); }
-    void TearDown() override;
+    /// The next use gets a new terminal and a new house.
+    void restart();
+    void TearDown() override { restart(); }
 
     void submitLogin(const std::string& password = "secret");
     /// As far as the lobby.

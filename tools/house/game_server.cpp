@@ -197,6 +197,7 @@ void GameServer::broadcast(const Table& table, const std::string& dr_time, const
 
     const bool spin = table.dr_type == 'O';
     const Frame frame{spin ? wire::SPIN_RESULT_ENTRY : wire::BROADCAST_RESULT, out.bytes()};
+    lastBroadcasts_[table.code] = frame;
     // A spin concerns only those who asked for it.
     std::set<std::string> players;
     for (const Ticket& ticket : books_.tickets)
@@ -239,6 +240,11 @@ void GameServer::pushOnlineAmount(const std::string& player, double amount) {
     account.debit += toCents(amount);
     sendTo(player, {wire::SET_ONLN_AMT, Writer().amount(amount).bytes()});
     sendTo(player, {wire::IMMD_BALANCE_AMT, Writer().amount(fromCents(account.debit)).bytes()});
+}
+
+void GameServer::repeatLastBroadcast(const std::string& code) {
+    if (lastBroadcasts_.contains(code))
+        sendToAll(lastBroadcasts_.at(code));
 }
 
 void GameServer::repeatLastSaleReply() {

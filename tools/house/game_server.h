@@ -26,6 +26,7 @@ public:
     /// Takes an amount off the account, or pays one in when it is negative.
     void pushOnlineAmount(const std::string& player, double amount);
     void repeatLastSaleReply();
+    void repeatLastBroadcast(const std::string& code);
     void broadcast(const Table& table, const std::string& dr_time, const Outcome& outcome);
 
     LoginKind login;
@@ -46,6 +47,7 @@ private:
 
     int nextTicket_ = 100'200'301;
     wire::Frame lastSaleReply_;
+    std::map<std::string, wire::Frame> lastBroadcasts_;
 };
 
 } // namespace vesk::house

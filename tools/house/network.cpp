@@ -39,8 +39,8 @@ Descriptor::~Descriptor() {
     }
 }
 
-Connection::Connection(Descriptor socket, wire::Header replyHeader)
-    : socket_(std::move(socket)), replyHeader_(replyHeader) {
+Connection::Connection(Descriptor socket, wire::Header replyHeader, Line& line)
+    : socket_(std::move(socket)), replyHeader_(replyHeader), line_(line) {
     enable(socket_, IPPROTO_TCP, TCP_NODELAY);
 }
 
@@ -51,8 +51,16 @@ void Connection::send(const wire::Frame& frame) {
 }
 
 void Connection::sendBytes(wire::ByteView bytes) {
+    if (line_.onFrame)
+        line_.onFrame(line_.sent, bytes.size());
+    const bool breaks = line_.breaksAt && line_.sent + bytes.size() > *line_.breaksAt;
+    if (breaks)
+        bytes = bytes.first(*line_.breaksAt - line_.sent);
+    line_.sent += bytes.size();
     outgoing_.insert(outgoing_.end(), bytes.begin(), bytes.end());
     flush();
+    if (breaks && line_.closes)
+        close();
 }
 
 void Connection::flush() {

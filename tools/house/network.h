@@ -2,7 +2,7 @@
 
 #include "wire/frame.h"
 
-#include <memory>
+#include <functional>
 
 namespace vesk::house {
 
@@ -20,10 +20,20 @@ private:
     int fd_;
 };
 
+/// Counts what a server sends, and breaks the line at a byte that a test has chosen.
+struct Line {
+    std::size_t sent = 0;
+    std::optional<std::size_t> breaksAt;
+    /// At the break the connection closes; otherwise it only falls silent.
+    bool closes = true;
+    /// Told the byte at which each frame begins, and its size.
+    std::function<void(std::size_t, std::size_t)> onFrame;
+};
+
 /// One terminal's end of a link. Nothing here blocks.
 class Connection {
 public:
-    Connection(Descriptor socket, wire::Header replyHeader);
+    Connection(Descriptor socket, wire::Header replyHeader, Line& line);
 
     void send(const wire::Frame& frame);
     void sendBytes(wire::ByteView bytes);
@@ -39,6 +49,7 @@ private:
 
     Descriptor socket_;
     wire::Header replyHeader_;
+    Line& line_;
     wire::FrameAssembler incoming_{wire::Header::cheader};
     wire::Bytes outgoing_;
     std::uint32_t key_ = 0x5EED'1234;

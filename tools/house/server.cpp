@@ -4,17 +4,19 @@ namespace vesk::house {
 
 void Server::serve() {
     while (Descriptor socket = listener_.accept()) {
-        Peer& peer = peers_.emplace_back(Peer{Connection(std::move(socket), replyHeader_)});
+        Peer& peer = peers_.emplace_back(Peer{Connection(std::move(socket), replyHeader_, line)});
         if (!silent)
             greet(peer);
     }
     for (Peer& peer : peers_) {
-        while (const auto request = peer.connection.receive()) {
+        while (auto request = peer.connection.receive()) {
             if (recording)
                 requests.push_back(*request);
             if (!silent && !(intercept && intercept(peer, *request)))
-                answer(peer, *request);
+                peer.unanswered.push_back(std::move(*request));
         }
+        for (; !delaying && !peer.unanswered.empty(); peer.unanswered.pop_front())
+            answer(peer, peer.unanswered.front());
     }
     peers_.remove_if([](const Peer& peer) { return !peer.connection.open(); });
 }

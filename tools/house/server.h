@@ -15,6 +15,7 @@ public:
         Connection connection;
         /// Empty until the login.
         std::string player;
+        std::deque<wire::Frame> unanswered;
     };
 
     Server(Books& books, int port, wire::Header replyHeader)
@@ -33,6 +34,9 @@ public:
 
     /// Accepts connections and reads requests, but says nothing.
     bool silent = false;
+    /// Requests wait for their answers until this is cleared.
+    bool delaying = false;
+    Line line;
     /// Sees each request first, and keeps it from the server by returning true.
     std::function<bool(Peer&, const wire::Frame&)> intercept;
     /// Kept only while `recording`.

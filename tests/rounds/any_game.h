@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/games.h"
+
+namespace vesk::test {
+
+/// The name of every game button of the lobby.
+inline std::vector<std::string> allGameButtons() {
+    std::vector<std::string> buttons;
+    for (const GameRow& row : gameTable())
+        for (const std::string& button : {row.entry.timerButton, row.entry.spinButton, row.entry.tableButton})
+            if (!button.empty())
+                buttons.push_back(button);
+    return buttons;
+}
+
+/// A setting by which `check --long` makes a test more thorough.
+inline int fromEnvironment(const char* name, int usual) {
+    return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : usual;
+}
+
+} // namespace vesk::test

@@ -1,0 +1,74 @@
+#include "rounds/any_game.h"
+#include "rounds/round_test.h"
+#include "state/globals.h"
+
+namespace vesk::test {
+namespace {
+
+struct Break {
+    bool gameLink;
+    bool closes;
+};
+
+/// Plays the same round again and again, and each time the line breaks at another byte.
+class LinkSweep : public RoundTest, public testing::WithParamInterface<Break> {
+protected:
+    void withLine(const std::function<void(house::Line&)>& change) {
+        const auto in = house().access();
+        change(GetParam().gameLink ? in.game.line : in.results.line);
+    }
+
+    /// Goes as far as the terminal lets it. True when the round was played to its end.
+    bool playRound() {
+        fixDraw("SNGLO", {"7   "});
+        submitLogin();
+        if (!shown("agree")) {
+            EXPECT_NE(text("message"), "<absent>") << "a failed login says why";
+            return false;
+        }
+        for (const char* name : {"agree", "menu:Wheels", "SingleTargetSpin", "level:1", "spot:7", "play", "play"})
+            if (shown(name))
+                click(name);
+        wait(20);
+        return text("Balance") == "10040.00";
+    }
+};
+
+TEST_P(LinkSweep, TheTerminalEndsOrGoesOnAsItShould) {
+    std::vector<std::size_t> breaks;
+    withLine([&](house::Line& line) {
+        line.onFrame = [&](std::size_t start, std::size_t size) {
+            breaks.insert(breaks.end(), {start, start + 5, start + size - 1});
+        };
+    });
+    ASSERT_TRUE(playRound());
+    withLine([](house::Line& line) { line.onFrame = nullptr; });
+
+    options.deployment.patience = std::chrono::milliseconds(100);
+    const int stride = fromEnvironment("VESK_SWEEP_STRIDE", GetParam().gameLink ? 2 : 7);
+    for (std::size_t i = 0; i < breaks.size(); i += stride) {
+        SCOPED_TRACE("broken at byte " + std::to_string(breaks[i]));
+        restart();
+        withLine([&](house::Line& line) { line = {.breaksAt = breaks[i], .closes = GetParam().closes}; });
+        playRound();
+        EXPECT_LE(tickets().size(), 1U);
+
+        const bool loggedIn = Globals::login.machine != 0;
+        if (GetParam().gameLink && GetParam().closes && loggedIn) {
+            EXPECT_TRUE(driver().outside.quit && text("message").ends_with("Please check your connection!!"));
+        } else if (!driver().outside.quit) {
+            wait(30);
+            EXPECT_TRUE(enabled("exit") || enabled("account") || enabled("login")) << "the player is not locked in";
+        } else {
+            EXPECT_TRUE(GetParam().gameLink && GetParam().closes) << "only a closed game link ends the terminal";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, LinkSweep, testing::Values(Break{true, true}, Break{true, false}, Break{false, true}, Break{false, false}),
+                         [](const auto& info) {
+                             return std::string(info.param.gameLink ? "GameLink" : "ResultLink") + (info.param.closes ? "Cut" : "Stalled");
+                         });
+
+} // namespace
+} // namespace vesk::test
