@@ -26,7 +26,8 @@ protected:
             EXPECT_NE(text("message"), "<absent>") << "a failed login says why";
             return false;
         }
-        for (const char* name : {"agree", "menu:Wheels", "SingleTargetSpin", "level:1", "spot:7", "play", "play"})
+        for (const char* name :
+             {"agree", "menu:Wheels", "SingleTargetSpin", "level:1", "spot:7", "play", "play"})
             if (shown(name))
                 click(name);
         wait(20);
@@ -58,16 +59,21 @@ TEST_P(LinkSweep, TheTerminalEndsOrGoesOnAsItShould) {
             EXPECT_TRUE(driver().outside.quit && text("message").ends_with("Please check your connection!!"));
         } else if (!driver().outside.quit) {
             wait(30);
-            EXPECT_TRUE(enabled("exit") || enabled("account") || enabled("login")) << "the player is not locked in";
+            EXPECT_TRUE(enabled("exit") || enabled("account") || enabled("login"))
+                << "the player is not locked in";
         } else {
-            EXPECT_TRUE(GetParam().gameLink && GetParam().closes) << "only a closed game link ends the terminal";
+            EXPECT_TRUE(GetParam().gameLink && GetParam().closes)
+                << "only a closed game link ends the terminal";
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, LinkSweep, testing::Values(Break{true, true}, Break{true, false}, Break{false, true}, Break{false, false}),
+INSTANTIATE_TEST_SUITE_P(, LinkSweep,
+                         testing::Values(Break{true, true}, Break{true, false}, Break{false, true},
+                                         Break{false, false}),
                          [](const auto& info) {
-                             return std::string(info.param.gameLink ? "GameLink" : "ResultLink") + (info.param.closes ? "Cut" : "Stalled");
+                             return std::string(info.param.gameLink ? "GameLink" : "ResultLink") +
+                                    (info.param.closes ? "Cut" : "Stalled");
                          });
 
 } // namespace

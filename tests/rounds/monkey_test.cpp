@@ -40,7 +40,8 @@ protected:
         });
     }
 
-    void pressOneOf(const std::vector<Driver::Item>& items, const std::function<bool(const QString&)>& wanted) {
+    void pressOneOf(const std::vector<Driver::Item>& items,
+                    const std::function<bool(const QString&)>& wanted) {
         std::vector<QString> names;
         for (const Driver::Item& item : items)
             if (wanted(item.name))
@@ -59,10 +60,13 @@ protected:
         if (what < 35) {
             pressOneOf(items, [](const QString& name) { return name.startsWith("spot:"); });
         } else if (what < 55) {
-            const QStringList actions{"play", "addToCart", "clear", "undo", "lastBet", "doubleUp", "close", "closeDetail", "autoClose", "autoStart", "autoStop"};
+            const QStringList actions{"play",  "addToCart",   "clear",     "undo",      "lastBet", "doubleUp",
+                                      "close", "closeDetail", "autoClose", "autoStart", "autoStop"};
             pressOneOf(items, [&](const QString& name) { return actions.contains(name); });
         } else if (what < 82) {
-            pressOneOf(items, [](const QString& name) { return !name.startsWith("spot:") && !name.startsWith("row:"); });
+            pressOneOf(items, [](const QString& name) {
+                return !name.startsWith("spot:") && !name.startsWith("row:");
+            });
         } else if (what < 85) {
             pressOneOf(items, [](const QString&) { return true; });
         } else if (what < 89) {
@@ -74,7 +78,8 @@ protected:
             note(text);
             driver().type(text);
         } else {
-            const char* key = anyOf(std::array{"Return", "Escape", "Space", "Tab", "Backspace", "Delete", "Down", "Right", "Alt+A", "F6"});
+            const char* key = anyOf(std::array{"Return", "Escape", "Space", "Tab", "Backspace", "Delete",
+                                               "Down", "Right", "Alt+A", "F6"});
             note(key);
             driver().key(key);
         }
@@ -104,7 +109,8 @@ protected:
             EXPECT_GE(std::ranges::min(board->book().amounts()), 0);
         }
         const Globals::Money& money = Globals::money;
-        if (!game()->started() || game()->showing() || Globals::traitsOf(Globals::currentGame().lt_type).instant)
+        if (!game()->started() || game()->showing() ||
+            Globals::traitsOf(Globals::currentGame().lt_type).instant)
             return;
         wire::BetWriter bets;
         game()->writeBets(bets);
@@ -119,7 +125,8 @@ protected:
             if (shown("autoStop"))
                 click("autoStop");
             // A scratch card waits for the player; every other round ends by itself.
-            return Globals::round.boolInteractable || Globals::traitsOf(Globals::currentGame().lt_type).instant;
+            return Globals::round.boolInteractable ||
+                   Globals::traitsOf(Globals::currentGame().lt_type).instant;
         });
         wait(2);
         const house::Cents inHouse = house()->books.account(player).balance();
@@ -138,7 +145,8 @@ protected:
             trail.removeFirst();
     }
 
-    const unsigned seed = fromEnvironment("VESK_MONKEY_SEED", 1) + std::hash<std::string>()(GetParam()) % 1000;
+    const unsigned seed =
+        fromEnvironment("VESK_MONKEY_SEED", 1) + std::hash<std::string>()(GetParam()) % 1000;
     engine::Random dice{seed};
     QStringList trail;
     int rounds = 0;
@@ -173,7 +181,8 @@ TEST_P(Monkey, CannotBreakTheGame) {
     house()->game.intercept = nullptr;
 }
 
-INSTANTIATE_TEST_SUITE_P(, Monkey, testing::ValuesIn(allGameButtons()), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(, Monkey, testing::ValuesIn(allGameButtons()),
+                         [](const auto& info) { return info.param; });
 
 } // namespace
 } // namespace vesk::test
