@@ -12,8 +12,14 @@ add_compile_definitions(_GLIBCXX_ASSERTIONS)
 
 option(VESK_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(VESK_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -g1 -Wno-maybe-uninitialized)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -g1
+        $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+option(VESK_FUZZ "Build vesk-fuzz; needs clang" OFF)
+if(VESK_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

@@ -32,9 +32,7 @@ void RoundTest::logIn() {
 void RoundTest::enter(const std::string& button, int level) {
     if (shown("USERNAME"))
         logIn();
-    for (const drive::Driver::Item& item : driver().list())
-        if (item.name.startsWith("menu:") && !shown(button))
-            driver().click(item.name);
+    driver().browseTo(QString::fromStdString(button));
     click(button);
     if (shown("level:1"))
         click("level:" + std::to_string(level));

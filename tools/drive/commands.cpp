@@ -1,11 +1,10 @@
 #include "drive/commands.h"
 
+#include "drive/figures.h"
+
 #include <QJsonArray>
 
-#include <unistd.h>
-
 #include <cmath>
-#include <fstream>
 
 namespace vesk::drive {
 namespace {
@@ -38,22 +37,12 @@ QJsonObject list(Driver& driver) {
     return {{"items", items}};
 }
 
-double residentMegabytes() {
-    double pages = 0;
-    std::ifstream("/proc/self/statm") >> pages >> pages;
-    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
 QJsonObject frames(Driver& driver) {
-    std::vector<double> times = driver.takeFrameTimes();
-    std::ranges::sort(times);
-    const auto percentile = [&](std::size_t share) {
-        return times.empty() ? 0 : times[(times.size() - 1) * share / 100];
-    };
+    const std::vector<double> times = driver.takeFrameTimes();
     const auto rounded = [](double value) { return std::round(value * 100) / 100; };
     return {{"count", static_cast<int>(times.size())},
-            {"median_ms", rounded(percentile(50))},
-            {"p99_ms", rounded(percentile(99))},
+            {"median_ms", rounded(percentile(times, 50))},
+            {"p99_ms", rounded(percentile(times, 99))},
             {"rss_mb", rounded(residentMegabytes())}};
 }
 

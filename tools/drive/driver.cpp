@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 
+#include "drive/figures.h"
 #include "engine/platform.h"
 #include "shell/menu_script.h"
 #include "state/login.h"
@@ -191,6 +192,14 @@ void Driver::wait(double seconds, int framesPerSecond) {
     }
 }
 
+double Driver::timeFrame(bool drawn) {
+    return millisecondsOf([&] {
+        runFrame(engine::FrameLoop::frameSpan);
+        if (drawn)
+            draw();
+    });
+}
+
 void Driver::runFrame(nanoseconds span) {
     clock_.advance(span);
     if (house_)
@@ -215,6 +224,12 @@ void Driver::settle() {
 void Driver::shot(const QString& file) {
     if (!terminal_->window().grabWindow().save(file, "PNG", 80))
         throw Error("cannot write " + file);
+}
+
+void Driver::browseTo(const QString& button) {
+    for (const Item& item : list())
+        if (item.name.startsWith("menu:") && !find(button))
+            click(item.name);
 }
 
 void Driver::openScreen(const std::string& name) {

@@ -62,6 +62,11 @@ public:
     /// The milliseconds that each frame drawn since the last call took.
     std::vector<double> takeFrameTimes() { return std::exchange(frameTimes_, {}); }
 
+    /// Runs one frame, at once, and returns the milliseconds that it took.
+    double timeFrame(bool drawn);
+
+    /// Clicks through the lobby's menus until the game button is on screen.
+    void browseTo(const QString& button);
     /// Logs in, if need be, and opens a screen without its lobby button.
     void openScreen(const std::string& name);
 

@@ -1,0 +1,234 @@
+// Feeds arbitrary frames to both links, over real sockets, with any of the games open.
+//
+// An input names a game and goes on as a list of steps: a kind, a length and that many bytes. Some
+// kinds wrap their bytes in a sound header, or the fuzzer would rarely get past the game's code.
+
+#include "app/games.h"
+#include "engine/platform.h"
+#include "frames.h"
+#include "house/house.h"
+#include "links/connectivity.h"
+#include "shell/game_entry.h"
+#include "table/board_game.h"
+
+#include <QGuiApplication>
+#include <QMetaProperty>
+#include <QTemporaryDir>
+
+
+namespace vesk {
+namespace {
+
+/// Reads everything that a view could bind to.
+void lookAt(const QObject& object, int depth = 0) {
+    for (int i = 0; i < object.metaObject()->propertyCount(); ++i) {
+        const QVariant value = object.metaObject()->property(i).read(&object);
+        if (const auto* part = value.value<QObject*>(); part && depth < 2)
+            lookAt(*part, depth + 1);
+    }
+}
+
+class Rig : test::Frames {
+public:
+    Rig() {
+        engine::platform() = {[] {}, [](const QString&) {}, [](auto&, auto&, const auto& done) { done(); }, folder_.path(), folder_.path()};
+        {
+            const auto in = house_.access();
+            Globals::deployment.server.server_port = in.game.port();
+            Globals::deployment.server.trdb_port = in.results.port();
+        }
+        connect();
+        for (const wire::game_menu& menu : std::vector(Globals::catalogue.MenuItems))
+            noteGamesOf(menu);
+    }
+
+    void play(wire::ByteView input) {
+        if (!Globals::login.isLoggedIn)
+            connect();
+        wire::Reader in(input);
+        const Visit& visit = visits_[in.u8() % visits_.size()];
+        Globals::catalogue = visit.catalogue;
+        Globals::clock = visit.clock;
+        Globals::setServerTime(visit.clock.ServerDateTime);
+        Globals::pays = visit.pays;
+        Globals::round = visit.round;
+        Globals::money = visit.money;
+        Globals::login.isDataAvailabel = true;
+
+        std::unique_ptr<GameScreen> game;
+        for (int steps = 0; steps < 24; ++steps) {
+            const int kind = in.u8();
+            const std::string text = in.text(in.u8());
+            if (!in.good())
+                break;
+            const wire::Bytes data(text.begin(), text.end());
+            if (kind % 8 == 0 && !game) {
+                answerWith(data);
+                ask(kind / 8);
+                continue;
+            }
+            if (!game)
+                game = open(visit);
+            step(*game, kind, data);
+        }
+        if (!game)
+            game = open(visit);
+        lookAt(*game);
+        if (game->showing())
+            run(120, 4);
+        openHistory(*game);
+    }
+
+private:
+    /// The shared state as entering a game leaves it.
+    struct Visit {
+        GameRow row;
+        Globals::Catalogue catalogue = Globals::catalogue;
+        Globals::Clock clock = Globals::clock;
+        Globals::Pays pays = Globals::pays;
+        Globals::Round round = Globals::round;
+        Globals::Money money = Globals::money;
+    };
+
+    void connect() {
+        links_.reset();
+        links_.emplace();
+        house_->game.silent = false;
+        house_->results.intercept = nullptr;
+        if (!links_->logIn("fuzz", "fuzz"))
+            std::abort();
+        house_->game.silent = true;
+    }
+
+    void noteGamesOf(const wire::game_menu& menu) {
+        links_->trdb.Get_Games(menu);
+        for (int position = 0; position < std::ssize(menu.menuitems); ++position) {
+            LevelValuesInitFunc(links_->trdb, position, menu.menuitems[position]);
+            for (const GameRow& row : gameTable()) {
+                const wire::lottery& game = Globals::currentGame();
+                if (row.entry.lt_type != game.lt_type || (row.entry.totalno && row.entry.totalno != menu.menuitems[position].totalno))
+                    continue;
+                // A few draw times serve as well as a day's, and are quicker to copy.
+                Visit& visit = visits_.emplace_back(Visit{row});
+                visit.clock.DrawTimeArray = {"120000", "120020", "120200"};
+                for (wire::lottery& listed : visit.catalogue.GameList)
+                    listed.drawTimes = visit.clock.DrawTimeArray;
+            }
+        }
+    }
+
+    std::unique_ptr<GameScreen> open(const Visit& visit) {
+        answerWith({0, 0});
+        auto game = visit.row.make();
+        game->open();
+        if (!game->started())
+            qobject_cast<LevelSelector*>(game->property("levels").value<QObject*>())->PlayLevel(1);
+        return game;
+    }
+
+    void answerWith(const wire::Bytes& data) {
+        house_->results.intercept = [data](house::Server::Peer& peer, const wire::Frame& request) {
+            peer.connection.send({request.tran_type, data});
+            return true;
+        };
+    }
+
+    void ask(int query) {
+        TRDB& trdb = links_->trdb;
+        switch (query % 8) {
+        case 0: return trdb.Get_Level_Limit();
+        case 1: return trdb.Get_Player_Level();
+        case 2: return trdb.Get_Payout_Scheme();
+        case 3: return trdb.Get_Sale();
+        case 4: return trdb.Get_Results();
+        case 5: return trdb.Get_Series();
+        default: {
+            // These replace the catalogue, in which the game must stay open.
+            const Globals::Catalogue catalogue = Globals::catalogue;
+            query % 8 == 6 ? static_cast<void>(trdb.Init()) : static_cast<void>(trdb.Get_Games({}));
+            Globals::catalogue = catalogue;
+        }
+        }
+    }
+
+    void step(GameScreen& game, int kind, const wire::Bytes& data) {
+        constexpr std::uint16_t types[] = {6, 128, 133, 141, 151, 152, 177, 215, 220, 222, 225};
+        const int detail = kind / 8;
+        switch (kind % 8) {
+        case 0: return answerWith(data);
+        case 1: return receive({types[detail % std::size(types)], data, false, detail < 22 ? 1 : 20 - detail});
+        case 2: return receive({wire::BROADCAST_RESULT, broadcast(data, detail == 0)});
+        case 3: return receive({wire::SALETRAN, saleReply(data), false, detail / 4, std::uint8_t(detail % 4)});
+        case 4: return run(detail, 4);
+        case 5: return stake(game, data);
+        case 6: return openHistory(game);
+        default:
+            wire::FrameAssembler assembler(detail % 2 ? wire::Header::sheader : wire::Header::cheader);
+            for (assembler.feed(data); const auto frame = assembler.next();)
+                receive(*frame);
+        }
+    }
+
+    void receive(const wire::Frame& frame) {
+        house_->game.sendToAll(frame);
+        run(0.25, 4);
+    }
+
+    /// Each four bytes are a result text.
+    static wire::Bytes broadcast(wire::ByteView texts, bool otherDraw) {
+        const wire::lottery& game = Globals::currentGame();
+        wire::Writer out;
+        out.zeros(4).text(game.lt_code, 5).u8(game.lt_type);
+        out.text(otherDraw ? "110000" : wire::drawTimeText(Globals::clock.timeLastDraw), 6).i16(std::ssize(texts) / 4);
+        for (; texts.size() >= 4; texts = texts.subspan(4))
+            out.append(texts.first(2)).zeros(4).append(texts.first(4)).append(texts.first(4)).zeros(4);
+        return out.bytes();
+    }
+
+    /// Each twelve bytes are a line: its code, its stake and its one number.
+    static wire::Bytes saleReply(wire::ByteView lines) {
+        wire::Writer out;
+        out.zeros(10).i16(1).amount(10).text(Globals::currentGame().lt_code, 5);
+        out.text(wire::drawTimeText(Globals::clock.timeLastDraw), 6).zeros(1).i16(std::ssize(lines) / 12);
+        for (; lines.size() >= 12; lines = lines.subspan(12)) {
+            out.i32(1).append(lines.first(4)).append(lines.first(4)).append(lines.first(8));
+            out.append(lines.subspan(4, 4)).u8(1).zeros(3).append(lines.subspan(8, 4));
+        }
+        return out.bytes();
+    }
+
+    static void stake(GameScreen& game, const wire::Bytes& spots) {
+        if (auto* board = qobject_cast<BoardGame*>(&game))
+            for (const int spot : spots)
+                board->press(spot % board->book().size());
+        game.Play();
+    }
+
+    static void openHistory(GameScreen& game) {
+        auto* history = qobject_cast<History*>(game.property("history").value<QObject*>());
+        history->OpenHistory();
+        for (int row = 0; row < std::ssize(Globals::round.listHistory); ++row)
+            history->OpenHistoryDetails(row, false);
+        lookAt(game);
+    }
+
+    QTemporaryDir folder_;
+    house::House house_{{}};
+    std::optional<Connectivity> links_;
+    std::vector<Visit> visits_;
+};
+
+} // namespace
+} // namespace vesk
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static const QGuiApplication application(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static vesk::Rig rig;
+    rig.play({data, size});
+    return 0;
+}
