@@ -15,7 +15,6 @@
 #include <QMetaProperty>
 #include <QTemporaryDir>
 
-
 namespace vesk {
 namespace {
 
@@ -31,7 +30,8 @@ void lookAt(const QObject& object, int depth = 0) {
 class Rig : test::Frames {
 public:
     Rig() {
-        engine::platform() = {[] {}, [](const QString&) {}, [](auto&, auto&, const auto& done) { done(); }, folder_.path(), folder_.path()};
+        engine::platform() = {[] {}, [](const QString&) {}, [](auto&, auto&, const auto& done) { done(); },
+                              folder_.path(), folder_.path()};
         {
             const auto in = house_.access();
             Globals::deployment.server.server_port = in.game.port();
@@ -106,7 +106,8 @@ private:
             LevelValuesInitFunc(links_->trdb, position, menu.menuitems[position]);
             for (const GameRow& row : gameTable()) {
                 const wire::lottery& game = Globals::currentGame();
-                if (row.entry.lt_type != game.lt_type || (row.entry.totalno && row.entry.totalno != menu.menuitems[position].totalno))
+                if (row.entry.lt_type != game.lt_type ||
+                    (row.entry.totalno && row.entry.totalno != menu.menuitems[position].totalno))
                     continue;
                 // A few draw times serve as well as a day's, and are quicker to copy.
                 Visit& visit = visits_.emplace_back(Visit{row});
@@ -156,9 +157,11 @@ private:
         const int detail = kind / 8;
         switch (kind % 8) {
         case 0: return answerWith(data);
-        case 1: return receive({types[detail % std::size(types)], data, false, detail < 22 ? 1 : 20 - detail});
+        case 1:
+            return receive({types[detail % std::size(types)], data, false, detail < 22 ? 1 : 20 - detail});
         case 2: return receive({wire::BROADCAST_RESULT, broadcast(data, detail == 0)});
-        case 3: return receive({wire::SALETRAN, saleReply(data), false, detail / 4, std::uint8_t(detail % 4)});
+        case 3:
+            return receive({wire::SALETRAN, saleReply(data), false, detail / 4, std::uint8_t(detail % 4)});
         case 4: return run(detail, 4);
         case 5: return stake(game, data);
         case 6: return openHistory(game);
@@ -179,7 +182,8 @@ private:
         const wire::lottery& game = Globals::currentGame();
         wire::Writer out;
         out.zeros(4).text(game.lt_code, 5).u8(game.lt_type);
-        out.text(otherDraw ? "110000" : wire::drawTimeText(Globals::clock.timeLastDraw), 6).i16(std::ssize(texts) / 4);
+        out.text(otherDraw ? "110000" : wire::drawTimeText(Globals::clock.timeLastDraw), 6)
+            .i16(std::ssize(texts) / 4);
         for (; texts.size() >= 4; texts = texts.subspan(4))
             out.append(texts.first(2)).zeros(4).append(texts.first(4)).append(texts.first(4)).zeros(4);
         return out.bytes();

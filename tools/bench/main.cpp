@@ -41,8 +41,9 @@ void measureInChild(const QString& what) {
     child.waitForFinished(-1);
     if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         throw drive::Error(what + " could not be measured");
-    const QString row = what == "start" ? QString("start to login screen | %1 s").arg(untilFirstWord / 1000, 0, 'f', 2)
-                                        : child.readAll().trimmed();
+    const QString row = what == "start"
+                            ? QString("start to login screen | %1 s").arg(untilFirstWord / 1000, 0, 'f', 2)
+                            : child.readAll().trimmed();
     std::cout << "| " << row.toStdString() << " |" << std::endl;
 }
 
@@ -70,7 +71,8 @@ int main(int argc, char** argv) try {
     QStringList screens;
     for (const GameRow& row : gameTable())
         screens << QString::fromStdString(row.entry.screen);
-    printTable("| screen | frame, median ms | frame, 99th percentile ms | logic alone, mean ms | lobby to board s | memory MB |\n"
+    printTable("| screen | frame, median ms | frame, 99th percentile ms | logic alone, mean ms | lobby to "
+               "board s | memory MB |\n"
                "|---|---|---|---|---|---|\n",
                screens, wanted);
     printTable("\n| | measured |\n|---|---|\n", generalMeasures, wanted);

@@ -31,8 +31,10 @@ bool clickIfShown(Driver& driver, const QString& name) {
 /// Returns the milliseconds from the press on the tile until the board has been drawn.
 double openBoard(Driver& driver, const std::string& screen) {
     const std::vector<GameRow> rows = gameTable();
-    const LobbyEntry& entry = std::ranges::find(rows, screen, [](const GameRow& row) { return row.entry.screen; })->entry;
-    const QString button = QString::fromStdString(entry.spinButton.empty() ? entry.timerButton : entry.spinButton);
+    const LobbyEntry& entry =
+        std::ranges::find(rows, screen, [](const GameRow& row) { return row.entry.screen; })->entry;
+    const QString button =
+        QString::fromStdString(entry.spinButton.empty() ? entry.timerButton : entry.spinButton);
     driver.browseTo(button);
     driver.timeFrame(true);
     return millisecondsOf([&] {
@@ -84,9 +86,12 @@ QString measureScreen(const std::string& screen) {
     bet(driver);
     const std::vector<double> logic = timeRound(driver, false);
 
-    return QStringList{QString::fromStdString(screen), figure(drive::percentile(drawn, 50)), figure(drive::percentile(drawn, 99)),
+    return QStringList{QString::fromStdString(screen),
+                       figure(drive::percentile(drawn, 50)),
+                       figure(drive::percentile(drawn, 99)),
                        figure(std::reduce(logic.begin(), logic.end()) / static_cast<double>(logic.size()), 2),
-                       figure(opening / 1000, 2), figure(drive::residentMegabytes(), 0)}
+                       figure(opening / 1000, 2),
+                       figure(drive::residentMegabytes(), 0)}
         .join(" | ");
 }
 
@@ -107,7 +112,9 @@ QString measureLargestBet() {
     game.OnClickLastBet();
     const int stakes = game.book().occupied();
     const double sale = millisecondsOf([&] { game.Play(); });
-    return QString("%1 stakes: last bet, undo, sale | %2 ms, %3 ms, %4 ms").arg(stakes).arg(figure(lastBet), figure(undo), figure(sale));
+    return QString("%1 stakes: last bet, undo, sale | %2 ms, %3 ms, %4 ms")
+        .arg(stakes)
+        .arg(figure(lastBet), figure(undo), figure(sale));
 }
 
 QString measureMemoryGrowth(int visits) {
@@ -125,7 +132,9 @@ QString measureMemoryGrowth(int visits) {
     };
     // The first visits compile views and shaders, which are meant to stay.
     const double before = visitAll(3), after = visitAll(visits);
-    return QString("memory after 3 visits to every game, and after %1 more | %2 MB, %3 MB").arg(visits).arg(figure(before, 0), figure(after, 0));
+    return QString("memory after 3 visits to every game, and after %1 more | %2 MB, %3 MB")
+        .arg(visits)
+        .arg(figure(before, 0), figure(after, 0));
 }
 
 } // namespace vesk::bench
