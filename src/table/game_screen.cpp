@@ -35,9 +35,9 @@ GameScreen::~GameScreen() {
 void GameScreen::open() {
     Client::clientObj->setOpenGame(this);
     levels_.open();
-    controls_ = controls();
+    controls_ = liveControls();
     watch_.start(engine::every(0, [this] {
-        if (const Controls now = controls(); std::exchange(controls_, now) != now)
+        if (const Controls now = liveControls(); std::exchange(controls_, now) != now)
             emit controlsChanged();
     }));
 }
@@ -71,9 +71,8 @@ bool GameScreen::bettingOpen() const {
 Controls GameScreen::controls() const {
     const bool betting = bettingOpen() && !autoPlay_.running();
     const bool autoPlayHolds = !timed() && (autoPlay_.flag() || autoPlay_.running());
-    // The player sits a timed draw out, unless nothing was sold to wait for or the draw is long overdue.
-    const bool drawIsNear = timed() && started_ && !bettingOpen() && Globals::round.ecount == 0 &&
-                            Globals::GetServerTime() < Globals::clock.timeLastDraw + 20s;
+    // The player sits a timed draw out, unless the sale was refused.
+    const bool drawIsNear = timed() && started_ && !bettingOpen() && Globals::round.ecount == 0;
     const bool windows = bettingOpen() && !autoPlayHolds;
     return {.betting = betting,
             .play = betting && money.totalBet > 0 && !autoPlay_.flag(),
@@ -83,6 +82,14 @@ Controls GameScreen::controls() const {
             .history = windows,
             .info = windows,
             .exit = !showing_ && !drawIsNear};
+}
+
+/// Whatever a game locks while it waits, a result that never comes must not lock the player in.
+Controls GameScreen::liveControls() const {
+    Controls now = controls();
+    const wire::DateTime due = std::max(closedAt_, Globals::clock.timeLastDraw);
+    now.exit = now.exit || (!bettingOpen() && !showing_ && Globals::GetServerTime() >= due + 20s);
+    return now;
 }
 
 void GameScreen::Play() {
@@ -167,7 +174,7 @@ void GameScreen::clearRound() {
     totalWin_ = "0.00";
     clearBoard();
     autoPlay_.roundOver();
-    setTicketText("");
+    setTicketText(settings_.keepsTicketText ? ticketText_.toStdString() : "");
     emit cleared();
 }
 
@@ -178,6 +185,7 @@ void GameScreen::aimAtNextDraw() {
 }
 
 void GameScreen::closeBetting() {
+    closedAt_ = Globals::GetServerTime();
     RestartBroadcastReseiver(Gate::Closed);
     closeWindow();
 }
@@ -223,7 +231,7 @@ void GameScreen::closeWindow() {
 }
 
 void GameScreen::ExitToMenu() {
-    if (!controls().exit)
+    if (!liveControls().exit)
         return;
     // The screen lives on for a frame or two, in which it must sell nothing.
     autoPlay_.reset();

@@ -38,6 +38,8 @@ public:
         AutoSpinControler::Settings autoPlay;
         /// Stands before the ticket's number during the show.
         std::string ticketCaption = "TranID : ";
+        /// The number stays until the next show instead of going with the stakes.
+        bool keepsTicketText = false;
         /// The history is a tab of the information window, which opens even when there are no rows.
         bool historyIsTab = false;
         /// How many of the latest draws `results` holds.
@@ -124,6 +126,7 @@ private:
     QObject* historyObject() { return &history_; }
     QObject* autoPlayObject() { return &autoPlay_; }
 
+    Controls liveControls() const;
     void start();
     void closeBetting();
     void clearRound();
@@ -137,6 +140,7 @@ private:
     Controls controls_;
     bool started_ = false;
     bool showing_ = false;
+    wire::DateTime closedAt_;
     QString totalWin_ = "0.00";
     QString ticketText_;
     QString window_;

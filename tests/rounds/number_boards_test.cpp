@@ -200,6 +200,17 @@ TEST_F(NumberBoards, OtherUnreadableAndMissedDrawsDoNotBreakTheRound) {
     EXPECT_EQ(text("countdown"), "00:01:30");
 }
 
+TEST_F(NumberBoards, AnAnswerThatNeverComesDoesNotLockThePlayerIn) {
+    open("DoubleJPSpin");
+    house()->game.silent = true;
+    click("spot:07");
+    sendBets();
+    EXPECT_FALSE(enabled("exit"));
+    wait(21);
+    click("exit");
+    expectBalance("10000.00");
+}
+
 TEST_F(NumberBoards, LeavingWhileBettingIsClosedLeavesNoStakeBehind) {
     open("SingleTargetSpin");
     click("spot:7");

@@ -16,7 +16,8 @@ NumberGame::Setup setupOf(bool jackpot) {
     const bool timed = Globals::currentGame().dr_type == Globals::DRTYPE_TIMER;
     NumberGame::Setup setup{.screen = {.countdown = {.format = Countdown::Settings::Format::Clock},
                                        .ticketCaption = "",
-                                       .historyIsTab = true},
+                                       .keepsTicketText = !jackpot,
+.historyIsTab = true},
                             .rules = single_target::rules(jackpot, timed),
                             .chips = {.values = {1, 2, 5, 10, 20, 30, 40, 50, 75}, .selected = 5},
                             .rings = {{.seconds = 8, .turns = 5}},

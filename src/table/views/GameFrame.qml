@@ -19,6 +19,7 @@ FocusScope {
     property string playText: "Play"
     // Lets the player choose which chips the rack offers.
     property bool choosesChips: false
+    property bool showsMeridiem: false
     property bool hasBanner: true
     property bool hasCountdown: screen.timed
     // The information pages, each {name, title, content}; the info button opens the one named `infoPage`.

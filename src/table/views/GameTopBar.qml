@@ -70,7 +70,7 @@ Bar {
 
         Label {
             anchors.right: parent.right
-            text: Terminal.date + "  " + Terminal.time
+            text: Terminal.date + "  " + Terminal.time + (bar.table.showsMeridiem ? (Terminal.time < "12" ? " AM" : " PM") : "")
             size: 14
             color: Theme.muted
         }

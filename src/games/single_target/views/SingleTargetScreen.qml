@@ -14,6 +14,7 @@ GameFrame {
     tint: screen.jackpot ? "#5e1758" : "#143a7c"
     pattern: "rays"
     focusAt: -0.55
+    showsMeridiem: !screen.jackpot
     hasBanner: screen.jackpot
     pages: [{ name: "payout", title: "Payout", content: payout }, { name: "rules", title: "Game rules", content: rules }]
 

@@ -54,6 +54,9 @@ Column {
                         color: summary.table.boardColors[2 - place]
                         text: summary.digits[place] ?? "?"
                         textSize: 72
+                        scale: summary.digits ? 1 : 0.8
+
+                        Behavior on scale { NumberAnimation { duration: 400; easing.type: Easing.OutBack; easing.overshoot: 4 } }
                     }
                 }
             }
