@@ -13,7 +13,7 @@ NumberGame::Setup setup() {
                        .countdown = {.warningTicks = 0},
                        .history = {.betTitle = "BET POINTS", .winTitle = "WIN POINTS"},
                        .keepsTicketText = true,
-.historyIsTab = true,
+                       .historyIsTab = true,
                        .stripLength = 6},
             .rules = double_chance::rules(),
             .chips = {.values = {1, 5, 10, 20, 50, 100, 500, 1000, 5000}, .selected = 1},

@@ -17,7 +17,7 @@ NumberGame::Setup setupOf(bool jackpot) {
     NumberGame::Setup setup{.screen = {.countdown = {.format = Countdown::Settings::Format::Clock},
                                        .ticketCaption = "",
                                        .keepsTicketText = !jackpot,
-.historyIsTab = true},
+                                       .historyIsTab = true},
                             .rules = single_target::rules(jackpot, timed),
                             .chips = {.values = {1, 2, 5, 10, 20, 30, 40, 50, 75}, .selected = 5},
                             .rings = {{.seconds = 8, .turns = 5}},

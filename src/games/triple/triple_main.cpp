@@ -23,7 +23,7 @@ NumberGame::Setup setupOf(bool jackpot) {
                    .history = {.betTitle = inPoints ? "BET POINTS" : "TOTAL BET",
                                .winTitle = inPoints ? "WIN POINTS" : "TOTAL WIN"},
                    .keepsTicketText = !jackpot,
-.historyIsTab = true,
+                   .historyIsTab = true,
                    .stripLength = 6},
         .rules = triple::rules(jackpot),
         .chips = {.values = {2, 5, 10, 50, 100}, .selected = 2},
