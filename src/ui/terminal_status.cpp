@@ -21,6 +21,10 @@ int TerminalStatus::brandLayout() const {
     return Globals::deployment.m_gameIndex;
 }
 
+QUrl TerminalStatus::studioLight() const {
+    return QUrl::fromLocalFile(engine::platform().programFolder + "/../share/vesk/studio.ktx");
+}
+
 bool TerminalStatus::screenKeyboard() const {
     return Globals::deployment.screenKeyboard;
 }

@@ -21,6 +21,7 @@ class TerminalStatus : public QObject {
     Q_PROPERTY(QString frameRate MEMBER frameRate_ NOTIFY clockChanged)
     Q_PROPERTY(int brandLayout READ brandLayout CONSTANT)
     Q_PROPERTY(bool screenKeyboard READ screenKeyboard CONSTANT)
+    Q_PROPERTY(QUrl studioLight READ studioLight CONSTANT)
     Q_PROPERTY(QObject* messages READ messages CONSTANT)
 
 public:
@@ -28,6 +29,7 @@ public:
 
     int brandLayout() const;
     bool screenKeyboard() const;
+    QUrl studioLight() const;
     QObject* messages() const { return &MessageBox::instance(); }
 
     Q_INVOKABLE QString chipLabel(int amount) const;
