@@ -10,7 +10,8 @@ namespace {
 
 constexpr float pi = std::numbers::pi_v<float>;
 
-template <typename T> QByteArray bytesOf(const std::vector<T>& values) {
+template <typename T>
+QByteArray bytesOf(const std::vector<T>& values) {
     return {reinterpret_cast<const char*>(values.data()), static_cast<qsizetype>(values.size() * sizeof(T))};
 }
 

@@ -37,9 +37,9 @@ struct Mesh {
     void upload(QQuick3DGeometry& geometry) const;
 };
 
-/// Turns a profile of (radius, height) points about the y axis. The outside is on the right of someone who walks
-/// the profile: upwards for a vase, inwards for a floor. A point given twice makes a sharp edge.
-/// u runs once around, and v from 0 to 1 along the profile.
+/// Turns a profile of (radius, height) points about the y axis. The outside is on the right of someone who
+/// walks the profile: upwards for a vase, inwards for a floor. A point given twice makes a sharp edge. u runs
+/// once around, and v from 0 to 1 along the profile.
 Mesh lathe(std::span<const QVector2D> profile, int segments);
 Mesh sphere(float radius, int segments);
 

@@ -1,5 +1,6 @@
 #include "ui/terminal_status.h"
 
+#include "engine/platform.h"
 #include "state/globals.h"
 
 namespace vesk {
