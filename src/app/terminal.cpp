@@ -52,6 +52,11 @@ Terminal::Terminal(const engine::Clock& clock, const Options& options)
 
     screens_->setStage(window_->property("stage").value<QQuickItem*>());
     QObject::connect(screens_.get(), &engine::Screens::replacing, engine::Sound::stopAll);
+    QObject::connect(&MessageBox::instance(), &MessageBox::serverBoxClosed, screens_.get(), [this] {
+        links_.client.callOffQuit();
+        links_.disconnect();
+        screens_->load(Globals::deployment.lobbyScreen());
+    });
     addScreens();
     screens_->load(Globals::deployment.lobbyScreen());
 }

@@ -111,6 +111,11 @@ void Client::ServerDisconnect() {
     link_.close();
 }
 
+void Client::callOffQuit() {
+    quit_.stop();
+    ending_ = false;
+}
+
 void Client::startPolling() {
     link_.keepAlive([this] { WriteData(wire::NONE_REQUEST); });
     poll_.start(engine::every(0, [this] {

@@ -19,6 +19,8 @@ public:
     /// Connects and logs in as Globals::login.UserName. A failure has told the player why.
     bool ConnectToServer(std::string_view password);
     void ServerDisconnect();
+    /// The terminal goes on after a lost link, for the player to log in again.
+    void callOffQuit();
     /// Starts the receive poll and the keep-alive.
     void startPolling();
 

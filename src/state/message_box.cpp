@@ -46,6 +46,12 @@ void MessageBox::ShowServerBox(const std::string& message) {
     instance().CloseButtonClick();
 }
 
+void MessageBox::CloseServerPopUp() {
+    serverText_.clear();
+    emit changed();
+    emit serverBoxClosed();
+}
+
 void MessageBox::MsgPopup() {
     instance().updateWanted_ = true;
     instance().CloseButtonClick();

@@ -14,6 +14,7 @@ class MessageBox : public QObject {
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(bool transaction MEMBER transaction_ NOTIFY changed)
     Q_PROPERTY(QString serverText READ serverText NOTIFY changed)
+    Q_PROPERTY(bool serverBoxCloses MEMBER serverBoxCloses NOTIFY changed)
     Q_PROPERTY(bool updateWanted READ updateWanted NOTIFY changed)
 
 public:
@@ -28,7 +29,7 @@ public:
     static void ShowTransactionMsg(const std::string& message);
     /// Also keeps the message as the last error text.
     static void ShowError(const std::string& message);
-    /// Stays until the terminal ends.
+    /// Stays until the terminal ends, unless `serverBoxCloses`.
     static void ShowServerBox(const std::string& message);
     /// The update pop-up.
     static void MsgPopup();
@@ -39,12 +40,17 @@ public:
     bool updateWanted() const { return updateWanted_; }
 
     Q_INVOKABLE void CloseButtonClick();
+    Q_INVOKABLE void CloseServerPopUp();
     Q_INVOKABLE void OpenUrl() const;
     Q_INVOKABLE void closeUpdate();
     Q_INVOKABLE void CloseAndQuit() const;
 
+    /// Set by a screen from which a lost link may lead back to the login.
+    bool serverBoxCloses = false;
+
 signals:
     void changed();
+    void serverBoxClosed();
 
 private:
     void show(const std::string& message, bool transaction);

@@ -20,6 +20,12 @@ void ChipRack::withdrawAbove(int maximum) {
     emit offeredChanged();
 }
 
+void ChipRack::offer(const QList<int>& values) {
+    offered_ = values;
+    emit offeredChanged();
+    select(values.value(0));
+}
+
 void ChipRack::toggleOffer(int value) {
     const bool wanted = !offered_.removeOne(value);
     if (Globals::money.userMoney <= value)

@@ -29,6 +29,8 @@ public:
     /// Takes the first chip that is not below `minimum`, if there is one.
     void selectMinimumCoin(int minimum);
     void withdrawAbove(int maximum);
+    /// Offers only these, and takes the first of them in hand.
+    void offer(const QList<int>& values);
     /// The player's own choice of chips, which the balance must exceed.
     Q_INVOKABLE void toggleOffer(int value);
 

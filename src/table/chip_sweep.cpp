@@ -18,14 +18,24 @@ engine::Steps ChipSweep::blink(double seconds, double turn) {
 
 engine::Steps ChipSweep::fly(double seconds) {
     return engine::tween(
-        seconds, [this](double share) { moveTo(share); }, engine::ease::inOut);
+        seconds, [this](double share) { moveTo(share, share); }, engine::ease::inOut);
+}
+
+engine::Steps ChipSweep::flyLost(double seconds) {
+    return engine::tween(
+        seconds, [this](double share) { moveTo(progress_, share); }, engine::ease::inOut);
+}
+
+engine::Steps ChipSweep::flyWon(double seconds) {
+    return engine::tween(
+        seconds, [this](double share) { moveTo(share, lostProgress_); }, engine::ease::inOut);
 }
 
 void ChipSweep::reset() {
     if (!winners_.isEmpty())
         mark({});
     light(true);
-    moveTo(0);
+    moveTo(0, 0);
 }
 
 void ChipSweep::light(bool lit) {
@@ -33,9 +43,12 @@ void ChipSweep::light(bool lit) {
         emit litChanged();
 }
 
-void ChipSweep::moveTo(double progress) {
-    if (std::exchange(progress_, progress) != progress)
-        emit progressChanged();
+void ChipSweep::moveTo(double won, double lost) {
+    if (progress_ == won && lostProgress_ == lost)
+        return;
+    progress_ = won;
+    lostProgress_ = lost;
+    emit progressChanged();
 }
 
 } // namespace vesk

@@ -13,6 +13,7 @@ class ChipSweep : public QObject {
     Q_PROPERTY(QList<int> winners MEMBER winners_ NOTIFY winnersChanged)
     Q_PROPERTY(bool lit MEMBER lit_ NOTIFY litChanged)
     Q_PROPERTY(double progress MEMBER progress_ NOTIFY progressChanged)
+    Q_PROPERTY(double lostProgress MEMBER lostProgress_ NOTIFY progressChanged)
 
 public:
     /// Lights the spots, whether or not they hold stakes.
@@ -20,6 +21,9 @@ public:
     /// Darkens and lights them in turns, and leaves them lit.
     engine::Steps blink(double seconds, double turn = 0.3);
     engine::Steps fly(double seconds);
+    /// For a game that sweeps the two kinds in turn.
+    engine::Steps flyLost(double seconds);
+    engine::Steps flyWon(double seconds);
     void reset();
 
 signals:
@@ -29,11 +33,12 @@ signals:
 
 private:
     void light(bool lit);
-    void moveTo(double progress);
+    void moveTo(double won, double lost);
 
     QList<int> winners_;
     bool lit_ = true;
     double progress_ = 0;
+    double lostProgress_ = 0;
 };
 
 } // namespace vesk

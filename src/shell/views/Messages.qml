@@ -106,11 +106,13 @@ Item {
         anchors.fill: parent
         active: messages.box.serverText !== ""
         focus: active
+        onActiveChanged: if (!active) messages.Window.window.stage.forceActiveFocus()
 
         sourceComponent: Dialog {
             title: "Connection lost"
             panelHeight: 190
-            closable: false
+            closable: messages.box.serverBoxCloses
+            onCloseRequested: messages.box.CloseServerPopUp()
 
             Notice {
                 height: parent.height

@@ -10,7 +10,8 @@ Item {
     // Lost stakes stay where they are unless this is set.
     property bool losersFly: true
 
-    readonly property real progress: place.stake > 0 && (place.won || losersFly) ? place.table.screen.sweep.progress : 0
+    readonly property real progress: place.stake <= 0 ? 0 : place.won ? place.table.screen.sweep.progress
+                                   : losersFly ? place.table.screen.sweep.lostProgress : 0
     readonly property bool flying: progress > 0
     readonly property Item target: place.won ? place.table.winTarget : place.table.loseTarget
     readonly property point from: flying ? mapToItem(place.table, 0, 0) : Qt.point(0, 0)
