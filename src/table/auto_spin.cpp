@@ -19,13 +19,17 @@ void AutoSpinControler::OnClickAutoClose() {
 }
 
 void AutoSpinControler::OnClickAutostart(const QString& count) {
-    if (running_ || !Globals::round.boolInteractable)
+    if (running_ || !Globals::round.boolInteractable || (settings_.ignoresEmptyCount && count.isEmpty()))
         return;
     if (money.totalBet == 0)
         return MessageBox::Show(settings_.noBet);
     if (money.userMoney < money.totalBet)
         return MessageBox::Show(settings_.lowBalanceAtStart);
     const int wanted = wire::parseInt(count.toStdString()).value_or(0);
+    if (wanted <= 0 && settings_.badCountEnds) {
+        OnClickAutoClose();
+        game_.clear();
+    }
     if (wanted <= 0)
         return MessageBox::Show(settings_.badCount);
 

@@ -30,6 +30,10 @@ public:
         std::string badCount = "Please Enter the valid Auto Play Count";
         std::string lowBalanceAtStart = "Low Balance";
         std::string lowBalance = "Low Balance";
+        /// Start does nothing while no count has been typed.
+        bool ignoresEmptyCount = false;
+        /// A count below 1 closes the window and clears the board, as the end of a run does.
+        bool badCountEnds = false;
     };
 
     AutoSpinControler(Settings settings, Game game)

@@ -32,7 +32,7 @@ void BoardGame::commit(const Stakes& changes) {
 void BoardGame::boardChanged() {
     if (book_.total() == 0) {
         repeated_ = false;
-        setRemoving(false);
+        setRemoving(removing_ && removingLasts());
     }
     Globals::setTotalBet(stakeTotal());
     stakes_ = {book_.amounts().begin(), book_.amounts().end()};
@@ -66,7 +66,7 @@ void BoardGame::repeatBet() {
     clearBoard();
     repeated_ = !autoPlay_.running();
     engine::Sound::play("chip");
-    commit(book_.lastBet());
+    commit(repetition());
 }
 
 void BoardGame::DoubleBet() {
@@ -74,9 +74,9 @@ void BoardGame::DoubleBet() {
         return;
     if (const Refusal refusal = doubleUpRefusal())
         return MessageBox::ShowError(*refusal);
-    if (const Stakes doubling = book_.doublingOfLastBet(); !doubling.empty()) {
+    if (const Stakes added = doubling(); !added.empty()) {
         engine::Sound::play("chip");
-        commit(doubling);
+        commit(added);
     }
 }
 

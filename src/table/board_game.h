@@ -44,6 +44,14 @@ protected:
     virtual Refusal lastBetRefusal() const = 0;
     virtual Refusal doubleUpRefusal() const = 0;
 
+    /// What the last bet puts on the cleared board, and what double-up adds.
+    virtual Stakes repetition() const { return book_.lastBet(); }
+    virtual Stakes doubling() const { return book_.doublingOfLastBet(); }
+    /// Offers the last bet again in place of double-up.
+    void LastBetNotSet() { repeated_ = false; }
+    /// Remove mode stays on when the board is empty.
+    virtual bool removingLasts() const { return false; }
+
     /// Changes the stakes as one step for undo; the total and the balance follow.
     void commit(const Stakes& changes);
     /// What the board costs. Called after every change.

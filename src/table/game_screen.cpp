@@ -154,7 +154,7 @@ engine::Steps GameScreen::playOut(wire::Draw draw) {
     showing_ = true;
     countdown_.stop();
     closeBetting();
-    setTicketText(sold() ? settings_.ticketCaption + std::to_string(Globals::round.trans_id) : "");
+    setTicketText(sold() ? settings_.ticketCaption + std::to_string(Globals::round.trans_id) : settings_.noTicket);
     co_await show(draw);
     endRound();
 }
@@ -174,7 +174,7 @@ void GameScreen::clearRound() {
     totalWin_ = "0.00";
     clearBoard();
     autoPlay_.roundOver();
-    setTicketText(settings_.keepsTicketText ? ticketText_.toStdString() : "");
+    setTicketText(settings_.keepsTicketText ? ticketText_.toStdString() : settings_.noTicket);
     emit cleared();
 }
 

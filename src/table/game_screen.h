@@ -44,6 +44,8 @@ public:
         bool historyIsTab = false;
         /// How many of the latest draws `results` holds.
         int stripLength = 10;
+        /// Stands in place of the ticket's number when the player has none.
+        std::string noTicket;
     };
 
     explicit GameScreen(Settings settings);

@@ -50,7 +50,7 @@ bool History::OpenHistory() {
 }
 
 void History::homepg() {
-    step(pageno_ > 1 || settings_.shortForm, 1);
+    step(pageno_ > 1 || settings_.shortForm || !settings_.refusesEnds, 1);
 }
 
 void History::prevpg() {
@@ -64,7 +64,7 @@ void History::nextpg() {
 }
 
 void History::endpg() {
-    step(endHistoryindex_ < rowCount() || settings_.shortForm, pageCount());
+    step(endHistoryindex_ < rowCount() || settings_.shortForm || !settings_.refusesEnds, pageCount());
 }
 
 int History::pageCount() const {
@@ -73,7 +73,7 @@ int History::pageCount() const {
 
 void History::step(bool possible, int pageno) {
     if (!possible || allRows().empty())
-        return MessageBox::Show("No Record");
+        return MessageBox::Show(settings_.noRecord);
 
     pageno_ = pageno;
     const int startHistoryindex = (pageno - 1) * settings_.recordesOn1Page;
@@ -83,7 +83,7 @@ void History::step(bool possible, int pageno) {
         rows_ << cellsOf(index);
     page_ = QString("%1/%2").arg(pageno_).arg(pageCount());
     totals_ = "Total Bet : " + amount(source_.betTotal()) +
-              "        Total Win : " + amount(Globals::round.grandwin);
+              "        Total Win : " + amount(source_.winTotal());
     emit pageChanged();
 }
 

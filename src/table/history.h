@@ -25,6 +25,7 @@ public:
     virtual std::string resultCell(const Globals::history_struct& row) const { return row.result; }
     virtual double betCell(const Globals::history_struct& row) const { return row.total_bet; }
     virtual double betTotal() const { return Globals::round.grandbet; }
+    virtual double winTotal() const { return Globals::round.grandwin; }
 
     /// "10 : 900".
     static std::string amountText(int stake, float win);
@@ -50,6 +51,9 @@ public:
         int recordesOn1Page = 8;
         /// The window of brand layout 2: four columns, and first and last page are never refused.
         bool shortForm = false;
+        std::string noRecord = "No Record";
+        /// First and last page are refused when they are shown already.
+        bool refusesEnds = true;
     };
 
     History(Settings settings, const HistorySource& source)

@@ -21,6 +21,7 @@ FocusScope {
     property bool choosesChips: false
     property bool showsMeridiem: false
     property bool hasBanner: true
+    property string bannerAmount: screen.totalWin
     property bool hasCountdown: screen.timed
     // The information pages, each {name, title, content}; the info button opens the one named `infoPage`.
     property var pages: []
@@ -112,7 +113,7 @@ FocusScope {
         target: frame.screen
 
         function onWon() {
-            banner.amount = frame.screen.totalWin
+            banner.amount = frame.bannerAmount
             if (frame.hasBanner)
                 banner.show()
         }

@@ -1,0 +1,141 @@
+#include "table/game_controller.h"
+
+#include "engine/sound.h"
+#include "state/globals.h"
+#include "state/message_box.h"
+
+namespace vesk {
+namespace {
+
+constexpr const char* noTicket = "TranID : -";
+constexpr double popUpSeconds = 3.5;
+constexpr double pauseWithoutWin = 4;
+
+GameScreen::Settings settingsOf(const JACKPOT_GAMECONTROLLER::Setup& setup) {
+    const bool onDemand = Globals::currentGame().dr_type == Globals::DRTYPE_SPIN;
+    return {.levels = {.choice = LevelSelector::Settings::Choice::Never},
+            .countdown = {.closingCall = ""},
+            .history = {.title = onDemand ? setup.SpinGameName : setup.TimerGameName,
+                        .noHistory = "No History",
+                        .noRecord = "Record Not Found",
+                        .refusesEnds = false},
+            .autoPlay = {.noBet = "Please Select bet",
+                         .badCount = "Please Enter Valid Numbers",
+                         .lowBalance = "low balance..",
+                         .ignoresEmptyCount = true,
+                         .badCountEnds = true},
+            .keepsTicketText = setup.keepsTicketText,
+            .stripLength = setup.stripLength,
+            .noTicket = noTicket};
+}
+
+} // namespace
+
+JACKPOT_GAMECONTROLLER::JACKPOT_GAMECONTROLLER(Setup setup)
+    : BoardGame(settingsOf(setup), setup.spots, setup.chips), setup_(std::move(setup)) {
+    connect(&countdown_, &Countdown::closed, this, [this] { setTicketText(noTicket); });
+    connect(&autoPlay_, &AutoSpinControler::finished, &autoPlay_, &AutoSpinControler::OnClickAutoClose);
+}
+
+Controls JACKPOT_GAMECONTROLLER::controls() const {
+    Controls now = BoardGame::controls();
+    const bool editing = now.betting && !removing();
+    now.play = now.betting && book().total() > 0;
+    now.remove = now.betting;
+    now.clear = now.undo = editing;
+    now.lastBet = now.lastBet && editing;
+    now.doubleUp = now.doubleUp && editing;
+    return now;
+}
+
+QString JACKPOT_GAMECONTROLLER::limitText(int spot) const {
+    return QString("Min :- %1        Max :- %2").arg(cell(spot).LowerLimit).arg(cell(spot).UpperLimit);
+}
+
+BoardGame::Refusal JACKPOT_GAMECONTROLLER::insertBet(Stake change, double balance) const {
+    const auto check = cell(change.spot).InsertBet(book()[change.spot], change.amount, balance);
+    return check.IsEroor ? Refusal(check.Error) : std::nullopt;
+}
+
+Stakes JACKPOT_GAMECONTROLLER::StoreBet(Stakes changes) const {
+    std::ranges::sort(changes, {}, &Stake::spot);
+    Stakes taken;
+    double balance = Globals::money.userMoney;
+    for (const Stake& change : changes) {
+        if (const Refusal refusal = insertBet(change, balance)) {
+            MessageBox::Show(*refusal);
+        } else {
+            taken.push_back(change);
+            balance -= static_cast<double>(change.amount) * Rcount();
+        }
+    }
+    return taken;
+}
+
+void JACKPOT_GAMECONTROLLER::change(const Stakes& changes) {
+    if (!changes.empty() || setup_.soundsEveryPress)
+        engine::Sound::play("chip");
+    if (!changes.empty())
+        commit(changes);
+}
+
+void JACKPOT_GAMECONTROLLER::press(int spot) {
+    if (!controls().betting)
+        return;
+    if (!removing())
+        change(StoreBet({{spot, amountOfPress(spot)}}));
+    else if (book()[spot] > 0)
+        commit({{spot, -book()[spot]}});
+    else
+        MessageBox::Show("No Bet for Delete. Please Close The Delete Toggle.");
+}
+
+void JACKPOT_GAMECONTROLLER::secondaryPress(int spot) {
+    if (!controls().betting)
+        return;
+    if (removing())
+        return MessageBox::Show("Delete Toggle is on");
+    const int stake = book()[spot];
+    const int left = std::max(0, cell(spot).MinusBet(stake, chips_.selected()).Amount);
+    change(left == stake ? Stakes() : Stakes{{spot, left - stake}});
+}
+
+void JACKPOT_GAMECONTROLLER::stakeParity(int remainder) {
+    if (!controls().betting)
+        return;
+    Stakes changes;
+    for (int spot = 0; spot < book().size(); ++spot)
+        if (const auto index = SelfIndex(spot); index && *index % 2 == remainder)
+            changes.push_back({spot, chips_.selected()});
+    change(StoreBet(changes));
+}
+
+void JACKPOT_GAMECONTROLLER::Undone() {
+    if (!controls().undo)
+        return;
+    if (!book().canUndo())
+        MessageBox::Show("Frist Insert Bet Then Undo It.");
+    BoardGame::Undone();
+    if (!book().canUndo())
+        clearBoard();
+}
+
+void JACKPOT_GAMECONTROLLER::repeatBet() {
+    BoardGame::repeatBet();
+    if (setup_.doublesWholeBetOnly && book().total() != sumOf(book().lastBet()))
+        LastBetNotSet();
+}
+
+Stakes JACKPOT_GAMECONTROLLER::doubling() const {
+    Stakes changes;
+    for (const Stake& last : book().lastBet())
+        if (book()[last.spot] > 0 || setup_.doublesEmptyCells)
+            changes.push_back({last.spot, book()[last.spot]});
+    return StoreBet(changes);
+}
+
+engine::Steps JACKPOT_GAMECONTROLLER::WinningPopup() {
+    co_await engine::wait(showTotalWin() > 0 ? popUpSeconds : pauseWithoutWin);
+}
+
+} // namespace vesk

@@ -1,0 +1,9 @@
+import QtQuick
+import Vesk.Ui
+import Vesk.Table
+
+// The frame of a JACKPOT_GAMECONTROLLER: its win pop-up names the plain amount at once.
+GameFrame {
+    bannerAmount: Number(screen.totalWin)
+    banner.amountDelay: 0
+}
