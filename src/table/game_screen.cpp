@@ -154,7 +154,8 @@ engine::Steps GameScreen::playOut(wire::Draw draw) {
     showing_ = true;
     countdown_.stop();
     closeBetting();
-    setTicketText(sold() ? settings_.ticketCaption + std::to_string(Globals::round.trans_id) : settings_.noTicket);
+    setTicketText(sold() ? settings_.ticketCaption + std::to_string(Globals::round.trans_id)
+                         : settings_.noTicket);
     co_await show(draw);
     endRound();
 }

@@ -82,8 +82,8 @@ void History::step(bool possible, int pageno) {
     for (int index = endHistoryindex_ - 1; index >= startHistoryindex; --index)
         rows_ << cellsOf(index);
     page_ = QString("%1/%2").arg(pageno_).arg(pageCount());
-    totals_ = "Total Bet : " + amount(source_.betTotal()) +
-              "        Total Win : " + amount(source_.winTotal());
+    totals_ =
+        "Total Bet : " + amount(source_.betTotal()) + "        Total Win : " + amount(source_.winTotal());
     emit pageChanged();
 }
 
