@@ -1,6 +1,8 @@
 #include "app/games.h"
 
 #include "games/double_chance/double_main.h"
+#include "games/keno/keno_main.h"
+#include "games/scratch/scratch_main.h"
 #include "games/single_target/single_target_main.h"
 #include "games/triple/triple_main.h"
 #include "state/catalogue.h"
@@ -30,6 +32,10 @@ std::vector<GameRow> gameTable() {
          "SingleTarget/SingleTargetScreen.qml", make<STMainScript>},
         {{"SingleTargetJP", "Single Jackpot", "SingleJackpot", LTTYPE_SINGLE_JP, "JPSingleTargetTimer", "JPSingleTargetSpin"},
          "SingleTarget/SingleTargetScreen.qml", make<SingleJPMainScript>},
+        {{"Keno", "Keno", "Keno", LTTYPE_KENO, "KenoTimer", "KenoSpin"},
+         "Keno/KenoScreen.qml", make<KenoMainScript>},
+        {{"Scratch", "Scratch Card", "Scratch", LTTYPE_SCRATCH, "Scratch"},
+         "Scratch/ScratchScreen.qml", make<ScratchMainScript>},
     };
     // clang-format on
 }

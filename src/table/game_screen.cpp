@@ -172,7 +172,8 @@ void GameScreen::endRound() {
 void GameScreen::clearRound() {
     Globals::round.timerBetPlaced = false;
     money.totalWin = 0;
-    totalWin_ = "0.00";
+    if (!winStays_.running())
+        totalWin_ = "0.00";
     clearBoard();
     autoPlay_.roundOver();
     setTicketText(settings_.keepsTicketText ? ticketText_.toStdString() : settings_.noTicket);
@@ -205,6 +206,11 @@ double GameScreen::showTotalWin() {
     const double win = sold() ? money.totalWin : 0;
     totalWin_ = QString::fromStdString(Globals::ConvertToDisplayMoney(win));
     emit roundChanged();
+    if (settings_.winSeconds > 0)
+        winStays_.start(engine::after(settings_.winSeconds, [this] {
+            totalWin_ = "0.00";
+            emit roundChanged();
+        }));
     if (win > 0)
         emit won();
     return win;

@@ -40,6 +40,8 @@ public:
         std::string ticketCaption = "TranID : ";
         /// The number stays until the next show instead of going with the stakes.
         bool keepsTicketText = false;
+        /// A shown win stays for this long although its round has been cleared away.
+        double winSeconds = 0;
         /// The history is a tab of the information window, which opens even when there are no rows.
         bool historyIsTab = false;
         /// How many of the latest draws `results` holds.
@@ -149,6 +151,7 @@ private:
     QVariantList results_;
     engine::Sequence watch_;
     engine::Sequence show_;
+    engine::Sequence winStays_;
 };
 
 } // namespace vesk

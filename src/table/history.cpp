@@ -89,6 +89,7 @@ void History::step(bool possible, int pageno) {
 
 QVariantMap History::cellsOf(int index) const {
     const history_struct& row = allRows()[index];
+    const bool grouped = !settings_.balancesOnEveryRow;
     return {{"index", index},
             {"position", QString::number(index + 1)},
             {"sale", row.isSale()},
@@ -96,12 +97,12 @@ QVariantMap History::cellsOf(int index) const {
             {"ticket", text(row.trans_id)},
             {"date", text(row.date)},
             {"game", text(row.lt_name)},
-            {"opening", shareDraw(index - 1, index) ? "" : amount(row.open_bal)},
+            {"opening", grouped && shareDraw(index - 1, index) ? "" : amount(row.open_bal)},
             {"bet", amount(source_.betCell(row))},
             {"win", amount(row.total_win)},
             {"change", (row.bal_cr_dr > 0 ? "+" : "") + amount(row.bal_cr_dr)},
             {"rolling", row.rolling_com ? amount(*row.rolling_com) : ""},
-            {"closing", shareDraw(index, index + 1) ? "" : amount(row.close_bal())},
+            {"closing", grouped && shareDraw(index, index + 1) ? "" : amount(row.close_bal())},
             {"result", row.isSale() ? text(source_.resultCell(row)) : ""},
             {"resultArray",
              row.isSale() ? QVariantList(row.resultArray.begin(), row.resultArray.end()) : QVariantList()}};

@@ -49,6 +49,8 @@ public:
         QString winTitle = "TOTAL WIN";
         std::string noHistory = "No History ";
         int recordesOn1Page = 8;
+        /// Otherwise the tickets of one draw share an opening and a closing balance.
+        bool balancesOnEveryRow = false;
         /// The window of brand layout 2: four columns, and first and last page are never refused.
         bool shortForm = false;
         std::string noRecord = "No Record";

@@ -62,6 +62,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 height: Math.min(48, parent.height - 2)
                 icon: "close"
+                sound: "cart-remove"
                 onClicked: table.cart.RemoveRow(line.index)
             }
         }

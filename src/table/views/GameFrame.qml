@@ -17,6 +17,7 @@ FocusScope {
     // Which of "remove", "undo", "clear", "lastBet" and "auto" the bottom bar has.
     property var actions: ["remove", "undo", "clear", "lastBet", "auto"]
     property string playText: "Play"
+    property string stakeCaption: "Stake"
     // Lets the player choose which chips the rack offers.
     property bool choosesChips: false
     property bool showsMeridiem: false

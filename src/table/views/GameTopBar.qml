@@ -50,7 +50,7 @@ Bar {
             valueName: "Balance"
         }
         Readout {
-            caption: "Stake"
+            caption: bar.table.stakeCaption
             value: Terminal.totalBet
             valueName: "totalBet"
         }

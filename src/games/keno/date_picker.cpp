@@ -1,0 +1,20 @@
+#include "games/keno/date_picker.h"
+
+namespace vesk {
+
+void DatePickerScript::UpdateUI(const QStringList& inputs) {
+    QStringList texts;
+    for (int part = 0; part < std::ssize(parts_); ++part) {
+        if (const QString input = inputs.value(part); !input.isEmpty())
+            parts_[part] = input.toInt();
+        texts << QString::number(parts_[part]);
+    }
+    date_ = texts.join('%');
+    emit changed();
+}
+
+int DatePickerScript::step(int part, int by) {
+    return parts_.at(part) = std::max(0, parts_.at(part) + by);
+}
+
+} // namespace vesk

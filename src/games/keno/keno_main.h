@@ -1,0 +1,78 @@
+#pragma once
+
+#include "games/keno/boul_script.h"
+#include "games/keno/keno_rules.h"
+#include "table/cart.h"
+#include "table/game_screen.h"
+
+namespace vesk {
+
+/// Up to ten numbers of eighty go into the cart with a quantity, and twenty are drawn.
+/// The stake total counts the cart's tickets, whatever one of them costs.
+class KenoMainScript : public GameScreen {
+    Q_OBJECT
+    Q_PROPERTY(QObject* cart READ cartObject CONSTANT)
+    Q_PROPERTY(QObject* bowl READ bowlObject CONSTANT)
+    /// A row for each count of matches, with the pays of 1 to 10 picks.
+    Q_PROPERTY(QVariantList scheme READ scheme CONSTANT)
+    Q_PROPERTY(double price READ price CONSTANT)
+    /// The picks, ascending and counted from 0.
+    Q_PROPERTY(QList<int> bet MEMBER bet_ NOTIFY betChanged)
+    Q_PROPERTY(bool cartOpen MEMBER cartOpen_ NOTIFY cartOpenChanged)
+
+public:
+    KenoMainScript();
+
+    Q_INVOKABLE void PlacingBets(int index);
+    Q_INVOKABLE void LuckyPickOnClick(const QString& count);
+    Q_INVOKABLE void AddToCart(const QString& quantity);
+    Q_INVOKABLE void CartWindowSetActive();
+    /// Takes the picks off the board, and leaves the cart alone.
+    Q_INVOKABLE void ClearBets();
+    Q_INVOKABLE void OnClickLastBet();
+    Q_INVOKABLE void DoubleBet();
+    /// The draws of this visit's tickets, the newest first: each {time, balls}.
+    Q_INVOKABLE QVariantList OpenResult() const;
+
+    void writeBets(wire::BetWriter& bets) const override;
+    std::optional<SoldBet> readLine(const wire::sale_result_detail& line) const override;
+    wire::TicketLines ticketLines(std::span<const SoldBet>) const override { return {}; }
+    ResultEntry readResult(const wire::Draw& draw) const override;
+
+    std::vector<Line> ticketDetail(const Globals::history_struct& row) const override;
+    std::string resultCell(const Globals::history_struct& row) const override;
+    double betTotal() const override;
+
+signals:
+    void betChanged();
+    void cartOpenChanged();
+
+protected:
+    Controls controls() const override;
+    void rememberBet() override;
+    void repeatBet() override;
+    void clearBoard() override;
+    engine::Steps show(wire::Draw draw) override;
+    QVariant stripEntry(const wire::Draw&) const override { return {}; }
+
+private:
+    QObject* cartObject() { return &cart_; }
+    QObject* bowlObject() { return &bowl_; }
+    QVariantList scheme() const;
+    static double price();
+
+    void setPicks(QList<int> picks);
+    /// Why that many tickets on the picks cannot go into the cart; empty when they can.
+    std::string refusalOf(std::optional<int> quantity) const;
+
+    keno::PayGrid pays_;
+    Cart cart_;
+    BoulScript bowl_;
+    QList<int> bet_;
+    std::vector<MyCart> m_m_saveCartList_;
+    /// The cart holds the last bet, which may be doubled.
+    bool lastBet1_ = false;
+    bool cartOpen_ = false;
+};
+
+} // namespace vesk

@@ -1,0 +1,88 @@
+import QtQuick
+import Vesk.Ui
+import Vesk.Keno
+
+// The eighty numbers, and under them the picks in order.
+Panel {
+    id: board
+
+    required property QtObject screen
+    readonly property var picks: Array.from(screen.bet)
+    readonly property var drawn: Array.from(screen.bowl.marked)
+
+    width: 574
+    height: 560
+
+    Grid {
+        x: 9
+        y: 10
+        columns: 10
+        spacing: 4
+
+        Repeater {
+            model: 80
+
+            Panel {
+                id: cell
+
+                required property int index
+                readonly property string text: index + 1
+                readonly property bool picked: board.picks.includes(index)
+                readonly property bool drawn: board.drawn.includes(index + 1)
+
+                objectName: "spot:" + text
+                width: 52
+                height: 54
+                radius: 9
+                scale: area.containsPress && board.screen.controls.betting ? 0.92 : 1
+                opacity: board.screen.controls.betting || drawn ? 1 : 0.62
+                upper: drawn ? "#43ff54" : picked ? "#ff4343" : "white"
+                lower: drawn ? "#1cb83a" : picked ? "#b01424" : "#cfc8b4"
+                border.color: drawn || picked ? "white" : Theme.brassDark
+
+                Numeral {
+                    anchors.centerIn: parent
+                    text: cell.text
+                    size: 32
+                    color: cell.picked && !cell.drawn ? "white" : "#16204a"
+                }
+                PressArea {
+                    id: area
+                    onPrimary: board.screen.PlacingBets(cell.index)
+                }
+            }
+        }
+    }
+    Caption {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 476
+        text: board.picks.length > 0 ? `Your numbers: ${board.picks.length} of 10` : "Pick up to 10 numbers"
+    }
+    Row {
+        objectName: "picks"
+
+        readonly property string text: board.picks.map(index => index + 1).join("-")
+
+        x: 10
+        y: 500
+        spacing: 6
+
+        Repeater {
+            model: 10
+
+            Well {
+                required property int index
+
+                width: 50
+                height: 50
+                radius: 25
+
+                KenoBall {
+                    size: 50
+                    visible: parent.index < board.picks.length
+                    number: (board.picks[parent.index] ?? 0) + 1
+                }
+            }
+        }
+    }
+}

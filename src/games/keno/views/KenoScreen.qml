@@ -1,0 +1,104 @@
+import QtQuick
+import Vesk.Ui
+import Vesk.Table
+import Vesk.Keno
+
+GameFrame {
+    id: root
+
+    title: "Keno"
+    tint: "#233a94"
+    pattern: "rays"
+    focusAt: -0.7
+    stakeCaption: screen.price === 1 ? "Stake" : "Tickets"
+    actions: screen.timed ? ["clear", "lastBet"] : ["clear", "lastBet", "auto"]
+    pages: [{ name: "results", title: "Results", content: results }, { name: "payout", title: "Payout", content: payout }]
+    resultCellWidth: 320
+
+    KenoBowl { x: 12; y: 2; bowl: root.screen.bowl }
+    KenoBoard { x: 360; y: 2; screen: root.screen }
+    KenoTicket { x: 942; y: 2; screen: root.screen }
+
+    tools: [
+        LuckyPick {
+            rightPadding: 20
+            surface: root
+            enabled: root.screen.controls.betting
+            onPicked: count => root.screen.LuckyPickOnClick(count)
+        },
+        CartEntry {
+            height: 64
+            enabled: root.screen.controls.betting
+            onAdded: quantity => root.screen.AddToCart(quantity)
+        }
+    ]
+
+    overlay: Dialog {
+        visible: root.screen.cartOpen
+        title: "Cart"
+        panelWidth: 760
+        panelHeight: 664
+        onCloseRequested: root.screen.cartOpen = false
+
+        header: Button {
+            objectName: "removeAll"
+            icon: "clear"
+            text: "Remove all"
+            sound: "cart-remove"
+            enabled: root.screen.cart.quantity > 0
+            onClicked: root.screen.cart.ClearCart()
+        }
+
+        CartTable {
+            anchors.fill: parent
+            cart: root.screen.cart
+            betTitle: "Numbers"
+            betCell: Row {
+                id: numbers
+
+                readonly property var bets: parent.row.bets
+
+                spacing: 5
+
+                Repeater {
+                    model: numbers.bets
+
+                    KenoBall {
+                        required property int modelData
+
+                        size: 44
+                        number: modelData + 1
+                    }
+                }
+            }
+        }
+    }
+
+    Loader {
+        id: datePicker
+        parent: root
+        anchors.fill: parent
+        z: 1
+        active: false
+        focus: active
+        sourceComponent: DatePicker { onCloseRequested: datePicker.active = false }
+    }
+    Connections {
+        target: root.screen
+
+        function onWindowChanged() { datePicker.active = false }
+    }
+    Component {
+        id: results
+
+        KenoResults {
+            screen: root.screen
+            onDateWanted: datePicker.active = true
+        }
+    }
+    Component {
+        id: payout
+
+        KenoPays { scheme: root.screen.scheme }
+    }
+}

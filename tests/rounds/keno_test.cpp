@@ -1,0 +1,175 @@
+#include "house/games/keno.h"
+#include "rounds/round_test.h"
+#include "state/globals.h"
+
+namespace vesk::test {
+namespace {
+
+/// Tickets cost 10 here, so that a count of tickets cannot pass for an amount.
+class Keno : public RoundTest {
+protected:
+    Keno() {
+        for (const char* code : {"KENOF", "KENOO"})
+            house()->books.table(code)->rules = dear.get();
+    }
+
+    void add(std::initializer_list<int> numbers, const std::string& quantity) {
+        for (const int number : numbers)
+            click("spot:" + std::to_string(number));
+        click("quantity");
+        driver().key("Backspace");
+        driver().type(QString::fromStdString(quantity));
+        click("addToCart");
+    }
+
+    /// 42 and 3 fall first, then 80 down to 63.
+    void fixBalls(const std::string& code) {
+        std::vector<std::string> balls{"42  ", "03  "};
+        for (int ball = 80; balls.size() < 20; --ball)
+            balls.push_back(std::to_string(ball) + "  ");
+        fixDraw(code, balls);
+    }
+
+    const std::unique_ptr<house::Rules> dear = house::keno(10);
+};
+
+class KenoRounds : public Keno, public testing::WithParamInterface<std::string> {};
+
+TEST_P(KenoRounds, OneWonOneLostAndOneRefused) {
+    enter(GetParam());
+    const std::string code = Globals::currentGame().code();
+    const std::string balls = "42-3-80-79-78-77-76-75-74-73-72-71-70-69-68-67-66-65-64-63";
+    fixBalls(code);
+    add({42, 3, 17}, "2");
+    add({5}, "1");
+    EXPECT_EQ(text("playAmount"), "30.00");
+    sendBets();
+    EXPECT_FALSE(enabled("addToCart") || enabled("exit") || enabled("cart"));
+    waitForResult();
+    EXPECT_EQ(text("result"), balls);
+    EXPECT_EQ(text("Balance"), "9970.00");
+    waitForNextRound();
+    EXPECT_EQ(text("totalWin"), "40.00");
+    expectBalance("10010.00");
+    wait(2);
+    EXPECT_EQ(text("totalWin"), "0.00");
+
+    click("history");
+    EXPECT_EQ(text("row:0:closing"), "10010");
+    EXPECT_TRUE(text("totals").starts_with("Total Bet : 30 "));
+    click("row:0:bet");
+    EXPECT_EQ(text("detail:0"), "3-17-42 20 : 40");
+    EXPECT_EQ(text("detail:1"), "5 10 : 0");
+    click("closeDetail");
+    click("tab:results");
+    EXPECT_TRUE(text("draw:0").ends_with(balls));
+    click("close");
+
+    // Balls that the board does not have are left out, and the round still ends.
+    fixDraw(code, {"00  ", "09  ", "81  ", "    ", "01  "});
+    click("lastBet");
+    click("doubleUp");
+    sendBets();
+    waitForResult();
+    EXPECT_EQ(text("result"), "9-1");
+    waitForNextRound();
+    EXPECT_EQ(text("totalWin"), "0.00");
+    expectBalance("9950.00");
+
+    house()->game.refuseNextSale = -7;
+    click("lastBet");
+    sendBets();
+    EXPECT_NE(takeMessage(), "");
+    EXPECT_EQ(text("playCount"), "0");
+    EXPECT_EQ(enabled("addToCart"), !shown("countdown"));
+    EXPECT_TRUE(enabled("exit"));
+    waitForNextRound();
+    expectBalance("9950.00");
+}
+
+INSTANTIATE_TEST_SUITE_P(, KenoRounds, testing::Values("KenoTimer", "KenoSpin"),
+                         [](const auto& info) { return info.param; });
+
+TEST_F(Keno, TheBoardAndTheCartKeepTheirLimits) {
+    enter("KenoSpin");
+    const auto refuses = [&](const std::string& message) { EXPECT_EQ(takeMessage(), message); };
+    click("cart");
+    refuses("Your CART is EMPTY!");
+    click("luckyPick");
+    refuses("Please select a NUMBER!");
+    add({}, "");
+    refuses("Please enter the QUANTITY!");
+    add({}, "0");
+    refuses("The QUANTITY should be more than 0!");
+    add({}, "1");
+    refuses("Place your BETs please!");
+
+    for (int number = 11; number >= 1; --number)
+        click("spot:" + std::to_string(number));
+    refuses("No more than 10 BETs!");
+    EXPECT_EQ(text("picks"), "2-3-4-5-6-7-8-9-10-11");
+    click("luckyCount");
+    click("luckyCount:7");
+    click("luckyPick");
+    EXPECT_EQ(std::ranges::count(text("picks"), '-'), 6);
+    click("clear");
+
+    add({1, 2}, "95");
+    add({2, 1}, "6");
+    refuses("Upper Limit Reached");
+    add({}, "5");
+    click("cart");
+    EXPECT_EQ(text("cart:0"), "0-1 x100");
+    click("removeRow:0");
+    click("close");
+    EXPECT_FALSE(enabled("play"));
+
+    for (int number = 1; number <= 10; ++number)
+        add({number}, "6");
+    add({1}, "1");
+    refuses("You have reached Maximum Cart capacity!");
+    sendBets();
+    waitForNextRound();
+    click("lastBet");
+    click("doubleUp");
+    refuses("Upper Limit Reached!");
+    EXPECT_EQ(text("playCount"), "60");
+    click("cart");
+    click("removeAll");
+    click("close");
+    EXPECT_TRUE(enabled("lastBet"));
+}
+
+TEST_F(Keno, TheLastSecondsCloseTheCartAndARoundWithoutASaleRunsItsCourse) {
+    enter("KenoTimer");
+    waitUntil([this] { return text("countdown") == "00:00:04"; });
+    click("spot:7");
+    EXPECT_EQ(takeMessage(), "No more Bets Allowed!");
+    waitForResult();
+    waitForNextRound();
+    EXPECT_TRUE(tickets().empty());
+
+    add({7}, "2");
+    click("cart");
+    waitUntil([this] { return !shown("removeAll"); });
+    EXPECT_EQ(text("countdown"), "00:00:05");
+    waitForResult();
+    EXPECT_EQ(std::ranges::count(text("result"), '-'), 19);
+    EXPECT_EQ(tickets().size(), 1U);
+}
+
+TEST_F(Keno, AutoPlayRepeatsTheCart) {
+    enter("KenoSpin");
+    for (int i = 0; i < 3; ++i)
+        fixBalls("KENOO");
+    add({42}, "2");
+    click("auto");
+    driver().type("3");
+    click("autoStart");
+    waitUntil([this] { return shown("autoStart"); });
+    EXPECT_EQ(tickets().size(), 3U);
+    expectBalance("10120.00");
+}
+
+} // namespace
+} // namespace vesk::test
