@@ -38,7 +38,7 @@ TEST_F(ScratchCard, RubbedTicketsWinLoseAndAreRefused) {
     setNumbers("CLOVF", everyDigit());
     setNumbers("DIAMF", {});
     enter("Scratch");
-    EXPECT_TRUE(shown("prize:0") && shown("prize:9"));
+    EXPECT_TRUE(shown("prize:5") && shown("prize:9"));
     rub(0.5);
     EXPECT_EQ(takeMessage(), "Please click on buy button to perform scratch");
 

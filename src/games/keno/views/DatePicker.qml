@@ -55,10 +55,10 @@ Dialog {
         }
     }
     Numeral {
+        id: submitted
         objectName: "date"
         anchors.bottom: parent.bottom
         height: 56
-        text: picker.date.replace(/%/g, "/")
     }
     Button {
         objectName: "date:submit"
@@ -69,6 +69,9 @@ Dialog {
         text: "Submit"
         primary: true
         display: true
-        onClicked: dialog.read()
+        onClicked: {
+            dialog.read()
+            submitted.text = picker.date.replace(/%/g, "/")
+        }
     }
 }

@@ -7,6 +7,7 @@ Panel {
     id: board
 
     required property QtObject screen
+    readonly property bool open: screen.controls.betting
     readonly property var picks: Array.from(screen.bet)
     readonly property var drawn: Array.from(screen.bowl.marked)
 
@@ -34,17 +35,16 @@ Panel {
                 width: 52
                 height: 54
                 radius: 9
-                scale: area.containsPress && board.screen.controls.betting ? 0.92 : 1
-                opacity: board.screen.controls.betting || drawn ? 1 : 0.62
-                upper: drawn ? "#43ff54" : picked ? "#ff4343" : "white"
-                lower: drawn ? "#1cb83a" : picked ? "#b01424" : "#cfc8b4"
+                scale: area.containsPress && board.open ? 0.92 : 1
+                upper: drawn ? "#43ff54" : picked ? "#ff4343" : board.open ? "white" : Theme.lacquerLight
+                lower: drawn ? "#1cb83a" : picked ? "#b01424" : board.open ? "#cfc8b4" : Theme.lacquer
                 border.color: drawn || picked ? "white" : Theme.brassDark
 
                 Numeral {
                     anchors.centerIn: parent
                     text: cell.text
                     size: 32
-                    color: cell.picked && !cell.drawn ? "white" : "#16204a"
+                    color: cell.drawn || board.open && !cell.picked ? "#16204a" : Theme.ivory
                 }
                 PressArea {
                     id: area
@@ -56,7 +56,9 @@ Panel {
     Caption {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 476
-        text: board.picks.length > 0 ? `Your numbers: ${board.picks.length} of 10` : "Pick up to 10 numbers"
+        text: board.screen.showing ? `${board.drawn.length} of 20 drawn`
+            : !board.open ? "Waiting for the draw"
+            : board.picks.length > 0 ? `Your numbers: ${board.picks.length} of 10` : "Pick up to 10 numbers"
     }
     Row {
         objectName: "picks"

@@ -13,7 +13,7 @@ Panel {
     height: 560
 
     Numeral { x: 14; y: 8; height: 36; text: "Your cart"; color: Theme.brassLight }
-    Caption { x: parent.width - width - 14; y: 8; height: 36; text: ticket.screen.price + " a ticket" }
+    Caption { x: parent.width - width - 14; y: 8; height: 36; text: "Ticket price " + ticket.screen.price }
 
     Column {
         x: 8

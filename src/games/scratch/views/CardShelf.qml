@@ -67,9 +67,9 @@ Panel {
             border.width: selected ? 4 : 1.5
 
             Numeral {
-                x: 134
+                x: 146
                 y: 10
-                width: 132
+                width: 108
                 height: 76
                 text: tile.text
                 size: 34

@@ -18,15 +18,15 @@ ListView {
         required property var modelData
 
         width: list.width
-        height: 56 + Math.max(44, numbers.height)
+        height: 36 + Math.max(44, numbers.height)
 
-        Art { x: 12; y: 11; width: 26; height: 26; painter: "star"; args: ({ color: "#e8a52c" }) }
-        Numeral { x: 46; y: 4; height: 40; size: 36; text: level.modelData.amount; color: Theme.brassLight }
+        Art { x: 10; y: 27; width: 26; height: 26; painter: "star"; args: ({ color: "#e8a52c" }) }
+        Numeral { x: 42; y: 20; width: 104; height: 40; horizontalAlignment: Text.AlignLeft; size: 40; text: level.modelData.amount; color: Theme.brassLight }
         Flow {
             id: numbers
-            x: 12
-            y: 46
-            width: parent.width - 24
+            x: 152
+            y: 18
+            width: parent.width - x - 8
             spacing: 6
 
             Repeater {
@@ -37,7 +37,7 @@ ListView {
                     readonly property string text: modelData.text
 
                     objectName: `${list.prefix}:${modelData.won ? "won" : text}`
-                    width: Math.max(64, digits.implicitWidth + 28)
+                    width: Math.max(48, digits.implicitWidth + 24)
                     height: 44
                     radius: 8
                     upper: modelData.won ? Theme.winning : "#fffdf2"

@@ -61,7 +61,7 @@ GameFrame {
         focus: active
         sourceComponent: Dialog {
             title: "Scratch Number: " + root.lookedUp?.result
-            panelHeight: 560
+            panelHeight: 470
             closeName: "closeResults"
             onCloseRequested: root.lookedUp = null
 
@@ -84,7 +84,7 @@ GameFrame {
             paragraphs: [
                 "Choose a price and one of its cards, then press Buy.",
                 "Rub the silver away with your finger. Once half of it is gone, the rest comes off by itself.",
-                "Your ticket wins when its number ends with one of the card's winning numbers. Each prize stands above its numbers.",
+                "Your ticket wins when its number ends with one of the card's winning numbers. Each prize stands beside its numbers.",
                 "A win is credited to your account even if you leave the ticket unscratched.",
                 "Auto buys and scratches as many tickets as you ask for."
             ]
