@@ -191,8 +191,9 @@ QVariantList KenoMainScript::OpenResult() const {
     QVariantList lines;
     for (const history_struct& row : Globals::round.listHistory)
         if (row.isSale())
-            lines.prepend(QVariantMap{{"time", QString::fromStdString(row.play_draw.substr(0, 5))},
-                                      {"balls", QVariantList(row.resultArray.begin(), row.resultArray.end())}});
+            lines.prepend(
+                QVariantMap{{"time", QString::fromStdString(row.play_draw.substr(0, 5))},
+                            {"balls", QVariantList(row.resultArray.begin(), row.resultArray.end())}});
     return lines;
 }
 

@@ -35,7 +35,8 @@ int PayGrid::fewestPaying(int picks) const {
 
 std::optional<float> PayGrid::win(float stake, std::span<const int> picks, std::span<const int> drawn) const {
     const int count = static_cast<int>(picks.size());
-    const auto matches = std::ranges::count_if(picks, [&](int pick) { return std::ranges::count(drawn, pick); });
+    const auto matches =
+        std::ranges::count_if(picks, [&](int pick) { return std::ranges::count(drawn, pick); });
     if (count < 1 || count > mostPicks || matches < fewestPaying(count))
         return std::nullopt;
     return stake * KenoPay_[matches - 1][count - 1] / 10;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "state/round.h"
-#include "wire/sale.h"
 #include "wire/queries.h"
+#include "wire/sale.h"
 
 namespace vesk::keno {
 

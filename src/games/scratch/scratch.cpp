@@ -9,7 +9,8 @@ namespace {
 
 float distanceToStroke(QVector2D point, QVector2D from, QVector2D to) {
     const QVector2D stroke = to - from;
-    const float along = stroke.isNull() ? 0 : QVector2D::dotProduct(point - from, stroke) / stroke.lengthSquared();
+    const float along =
+        stroke.isNull() ? 0 : QVector2D::dotProduct(point - from, stroke) / stroke.lengthSquared();
     return point.distanceToPoint(from + std::clamp(along, 0.0F, 1.0F) * stroke);
 }
 
@@ -24,9 +25,11 @@ QImage Scratch::wholeCover() {
 void Scratch::PainTexture(QPointF from, QPointF to) {
     const QVector2D size(width, height), start = QVector2D(from) * size, end = QVector2D(to) * size;
     constexpr int reach = brushSize + 2;
-    const QRect touched =
-        QRectF(start.toPointF(), end.toPointF()).normalized().toRect().adjusted(-reach, -reach, reach, reach) &
-        cover_.rect();
+    const QRect touched = QRectF(start.toPointF(), end.toPointF())
+                              .normalized()
+                              .toRect()
+                              .adjusted(-reach, -reach, reach, reach) &
+                          cover_.rect();
     for (int y = touched.top(); y <= touched.bottom(); ++y) {
         uchar* row = cover_.scanLine(y);
         for (int x = touched.left(); x <= touched.right(); ++x) {

@@ -31,8 +31,9 @@ QImage printFoil(QSize size) {
     p.setCompositionMode(QPainter::CompositionMode_SourceAtop);
     engine::Random grain(1);
     for (int i = 0; i < 900; ++i)
-        p.fillRect(QRectF(grain.real(-30, whole.width()), grain.real(0, whole.height()), grain.real(20, 90), 0.7),
-                   art::withAlpha(i % 2 ? Qt::white : Qt::black, i % 2 ? 0.16 : 0.05));
+        p.fillRect(
+            QRectF(grain.real(-30, whole.width()), grain.real(0, whole.height()), grain.real(20, 90), 0.7),
+            art::withAlpha(i % 2 ? Qt::white : Qt::black, i % 2 ? 0.16 : 0.05));
 
     const QPainterPath mark = art::lettering("?", 20);
     for (int x = 26; x < whole.width(); x += 39)
@@ -54,7 +55,8 @@ void ScratchFoil::setCard(QObject* card) {
 void ScratchFoil::paint(QPainter* painter) {
     if (!card_)
         return;
-    if (const QSize pixels = painter->deviceTransform().mapRect(boundingRect()).toRect().size(); foil_.size() != pixels)
+    if (const QSize pixels = painter->deviceTransform().mapRect(boundingRect()).toRect().size();
+        foil_.size() != pixels)
         foil_ = printFoil(pixels);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawImage(boundingRect(), foil_);

@@ -10,8 +10,9 @@ using Numbers = std::vector<int>;
 TEST(KenoRules, ARowGoesOutAsTwoDigitNumbersCountedFromOne) {
     wire::BetWriter bets;
     writeRow(bets, Numbers{0, 9, 79}, 258);
-    EXPECT_EQ(std::string(bets.bytes().begin(), bets.bytes().end()),
-              std::string("\3\0\0\0\2\1\0\0" "01  10  80  ", 20));
+    EXPECT_EQ(std::string(bets.bytes().begin(), bets.bytes().end()), std::string("\3\0\0\0\2\1\0\0"
+                                                                                 "01  10  80  ",
+                                                                                 20));
 }
 
 TEST(KenoRules, TheRoundedGridDecidesWhatPaysAndTheExactOneHowMuch) {

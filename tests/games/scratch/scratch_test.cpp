@@ -20,7 +20,8 @@ TEST(ScratchRules, EveryDrawnNumberStandsUnderItsPrize) {
     const std::vector<wire::Draw> draws{
         {"100000", {{.prize_no = " 1", .t_no = "    0456"}, {.prize_no = " 2", .t_no = "      07"}}},
         {"110000", {{.prize_no = " 2", .t_no = "      56"}}}};
-    EXPECT_EQ(prizeLevels(scheme, draws), (std::vector<PrizeLevel>{{5, {}}, {900, {"0456"}}, {20, {"56", "07"}}}));
+    EXPECT_EQ(prizeLevels(scheme, draws),
+              (std::vector<PrizeLevel>{{5, {}}, {900, {"0456"}}, {20, {"56", "07"}}}));
 }
 
 TEST(ScratchRules, OnlyTheEndOfTheNumberWins) {

@@ -55,8 +55,9 @@ public:
     }
 
     double win(const Bet& bet, const Booking&, const Outcome& outcome) const override {
-        const std::size_t matches = std::ranges::count_if(
-            bet.numbers, [&](const std::string& pick) { return std::ranges::count(outcome, pick, &Detail::slno); });
+        const std::size_t matches = std::ranges::count_if(bet.numbers, [&](const std::string& pick) {
+            return std::ranges::count(outcome, pick, &Detail::slno);
+        });
         return offer().mrp * bet.qty * payOf(bet.numbers.size(), matches) / 10;
     }
 };
