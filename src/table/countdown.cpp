@@ -36,7 +36,8 @@ engine::Steps Countdown::run() {
 
     while (above(settings_.closeAt))
         co_await engine::nextFrame();
-    engine::Sound::play(settings_.closingCall);
+    if (!settings_.closingCall.empty())
+        engine::Sound::play(settings_.closingCall);
     ticks_.start(tick(settings_.closingSound, std::min(settings_.closingTicks, counter_)));
     emit closed();
 
