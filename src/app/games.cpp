@@ -3,6 +3,9 @@
 #include "games/double_chance/double_main.h"
 #include "games/keno/keno_main.h"
 #include "games/scratch/scratch_main.h"
+#include "games/fun/joker_manager.h"
+#include "games/fun/offline_board.h"
+#include "games/fun/single_jp.h"
 #include "games/single_target/single_target_main.h"
 #include "games/triple/triple_main.h"
 #include "state/catalogue.h"
@@ -13,6 +16,12 @@ namespace {
 template <class Game>
 std::unique_ptr<GameScreen> make() {
     return std::make_unique<Game>();
+}
+
+std::unique_ptr<QObject> makeOfflineBoard(std::function<void()> exit) {
+    auto board = std::make_unique<Jackpot_GameManger>();
+    QObject::connect(board.get(), &Jackpot_GameManger::exited, std::move(exit));
+    return board;
 }
 
 } // namespace
@@ -36,8 +45,16 @@ std::vector<GameRow> gameTable() {
          "Keno/KenoScreen.qml", make<KenoMainScript>},
         {{"Scratch", "Scratch Card", "Scratch", LTTYPE_SCRATCH, "Scratch"},
          "Scratch/ScratchScreen.qml", make<ScratchMainScript>},
+        {{"FunTarget", "Fun Target", "FunTarget", LTTYPE_SINGLE_JP, "FunSingleTimer", "FunSingleSpin"},
+         "Fun/FunTargetScreen.qml", make<SingleJP>},
+        {{"JOKER", "Joker", "Joker", LTTYPE_JOKER, "LuckyCardTimer", "LuckyCardSpin"},
+         "Fun/JokerScreen.qml", make<JokerManager>},
     };
     // clang-format on
+}
+
+std::vector<OfflineRow> offlineTable() {
+    return {{"OfflineJackpot", "Fun/OfflineScreen.qml", makeOfflineBoard}};
 }
 
 } // namespace vesk

@@ -15,4 +15,13 @@ struct GameRow {
 /// Every game screen, in the order of the lobby's tiles.
 std::vector<GameRow> gameTable();
 
+/// A screen that plays no game of the servers, and so needs no login.
+struct OfflineRow {
+    const char* screen;
+    const char* view;
+    std::unique_ptr<QObject> (*make)(std::function<void()> exit);
+};
+
+std::vector<OfflineRow> offlineTable();
+
 } // namespace vesk

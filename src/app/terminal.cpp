@@ -78,6 +78,10 @@ void Terminal::addScreens() {
             return game;
         });
     }
+    for (const OfflineRow& row : offlineTable())
+        screens_->add(row.screen, viewAt(row.view), [this, lobby, make = row.make] {
+            return make([this, lobby] { screens_->load(lobby); });
+        });
     screens_->add(lobby, viewAt("Shell/LobbyScreen.qml"),
                   [this, entries] { return std::make_unique<MenuScript>(links_, *screens_, entries); });
 }

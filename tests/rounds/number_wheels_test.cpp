@@ -88,6 +88,8 @@ std::vector<WheelCase> wheelCases() {
         {"DoubleJP", "DBJP", {"057 ", "057 "}, "spot:57", "57", 1400, "075 "},
         {"SingleTarget", "SNGL", {"7   "}, "spot:7", "7", 90, "0   "},
         {"JPSingleTarget", "SNJP", {"4   ", "4   ", "4   "}, "spot:4", "4", 210, "9   "},
+        {"FunSingle", "SNJP", std::vector<std::string>(6, "7   "), "spot:7", "7", 420, "0   "},
+        {"LuckyCard", "JOKR", {"QD  "}, "spot:QD", "QD", 100, "QH  "},
     };
     std::vector<WheelCase> cases;
     for (const auto& [suffix, letter] : {std::pair("Timer", 'F'), std::pair("Spin", 'O')}) {

@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 
+#include "app/games.h"
 #include "drive/figures.h"
 #include "engine/platform.h"
 #include "shell/menu_script.h"
@@ -233,6 +234,10 @@ void Driver::browseTo(const QString& button) {
 }
 
 void Driver::openScreen(const std::string& name) {
+    if (std::ranges::count(offlineTable(), name, &OfflineRow::screen) > 0) {
+        terminal_->screens().load(name);
+        return settle();
+    }
     auto* lobby = qobject_cast<MenuScript*>(terminal_->screens().controller());
     if (lobby && !Globals::login.isLoggedIn) {
         qobject_cast<LoginScript*>(lobby->login())->Login("player", "play");

@@ -30,6 +30,8 @@ FocusScope {
     // Draws a history row's result in place of its text. It may read the row as `parent.row`.
     property Component resultCell: null
     property real resultCellWidth: 130
+    // Draws a bet of a ticket's detail in place of its label. It may read the bet as `parent.line`.
+    property Component detailLabel: null
 
     default property alias board: boardArea.data
     // Fills the whole window behind the board and the bars, for a 3D scene.

@@ -43,8 +43,16 @@ Dialog {
             Label {
                 x: 14
                 height: parent.height
+                visible: dialog.table.detailLabel === null
                 text: parent.modelData.label
                 strong: true
+            }
+            Loader {
+                readonly property var line: parent.modelData
+
+                x: 14
+                anchors.verticalCenter: parent.verticalCenter
+                sourceComponent: dialog.table.detailLabel
             }
             Label {
                 x: parent.width - width - 14

@@ -1,4 +1,5 @@
 #include "house/games/keno.h"
+#include "house/games/joker.h"
 #include "house/games/number_wheels.h"
 #include "house/games/scratch_cards.h"
 
@@ -9,6 +10,7 @@ Games allGames() {
     addNumberWheels(games);
     games.push_back(keno());
     addScratchCards(games);
+    addJoker(games);
     return games;
 }
 

@@ -1,0 +1,166 @@
+#include "rounds/round_test.h"
+
+#include "state/globals.h"
+
+namespace vesk::test {
+namespace {
+
+class FunWheels : public RoundTest {
+protected:
+    void enterWithLimits(const std::string& button, const std::string& min, const std::string& max) {
+        enter(button);
+        Globals::pays.limit.at(0).ld0[0] = min;
+        Globals::pays.limit.at(0).ld1[0] = max;
+    }
+
+    void playRound() {
+        sendBets();
+        waitForResult();
+        waitForNextRound();
+    }
+
+    void startAutoPlay(const char* rounds) {
+        click("auto");
+        driver().type(rounds);
+        click("autoStart");
+    }
+};
+
+TEST_F(FunWheels, EachCellChecksItsOwnStake) {
+    enterWithLimits("FunSingleSpin", "10", "60");
+    click("undo");
+    EXPECT_EQ(takeMessage(), "Frist Insert Bet Then Undo It.");
+    click("chip:5");
+    click("spot:3");
+    EXPECT_EQ(takeMessage(), "LOWER LIMIT IS 10");
+
+    click("chip:50");
+    click("spot:3");
+    click("odd");
+    EXPECT_EQ(takeMessage(), "UPPER LIMIT REACH60");
+    EXPECT_EQ(text("totalBet"), "250.00") << "the other odd numbers took their chips";
+    click("undo");
+    EXPECT_EQ(text("totalBet"), "50.00");
+
+    click("chip:10");
+    click("spot:3");
+    click("chip:25");
+    rclick("spot:3");
+    rclick("spot:3");
+    EXPECT_EQ(text("spot:3"), "10");
+    click("chip:1");
+    rclick("spot:3");
+    EXPECT_EQ(text("spot:3"), "") << "less than the lower limit is nothing";
+    click("undo");
+    EXPECT_EQ(text("spot:3"), "10");
+}
+
+TEST_F(FunWheels, DoubleUpPassesOverARefusingCellAndUndoTakesBackWhatWasAdded) {
+    enterWithLimits("FunSingleSpin", "10", "60");
+    click("spot:1");
+    click("spot:2");
+    click("chip:50");
+    click("spot:8");
+    playRound();
+
+    click("lastBet");
+    rclick("spot:2");
+    click("doubleUp");
+    EXPECT_EQ(takeMessage(), "UPPER LIMIT REACH60");
+    EXPECT_EQ(text("totalBet"), "70.00");
+    click("undo");
+    EXPECT_EQ(text("totalBet"), "60.00");
+    click("undo", 2);
+    EXPECT_EQ(text("totalBet"), "0.00");
+    EXPECT_TRUE(enabled("lastBet"));
+}
+
+TEST_F(FunWheels, AutoPlaySellsItsRoundsAndAStopKeepsTheMaskUntilTheDrawIsOver) {
+    enter("FunSingleSpin");
+    startAutoPlay("2");
+    EXPECT_EQ(takeMessage(), "Please Select bet");
+    click("spot:4");
+    click("autoStart");
+    waitUntil([this] { return !shown("autoStop"); }, 60);
+    wait(0.1);
+    EXPECT_EQ(tickets().size(), 2U);
+    EXPECT_FALSE(shown("autoStart") || shown("mask"));
+
+    click("spot:4");
+    startAutoPlay("5");
+    wait(1);
+    click("autoStop");
+    wait(1);
+    EXPECT_TRUE(shown("mask"));
+    waitUntil([this] { return !shown("mask"); }, 30);
+    EXPECT_EQ(tickets().size(), 3U);
+    EXPECT_EQ(text("totalBet"), "0.00");
+}
+
+TEST_F(FunWheels, JokerLinesStakeTheirCardsAndAreForgottenWithThem) {
+    enter("LuckyCardSpin");
+    click("spot:K");
+    click("spot:H", 2);
+    rclick("spot:H");
+    rclick("spot:C");
+    EXPECT_EQ(text("spot:KH"), "20");
+    EXPECT_EQ(text("spot:KC"), "");
+    EXPECT_EQ(text("spot:H"), "10");
+    EXPECT_EQ(text("spot:C"), "");
+
+    fixDraw("JOKRO", {"KH  "});
+    playRound();
+    expectBalance("10140.00");
+    EXPECT_EQ(text("currentResult"), "KH");
+    EXPECT_EQ(text("spot:K"), "");
+}
+
+TEST_F(FunWheels, TheJokerWheelEndsOnEveryCard) {
+    enter("LuckyCardSpin");
+    for (const char rank : std::string("JQK")) {
+        for (const char suit : std::string("CDHS")) {
+            const std::string card{rank, suit};
+            fixDraw("JOKRO", {card + "  "});
+            click("spot:" + card);
+            sendBets();
+            waitForResult();
+            EXPECT_EQ(text("result"), card);
+            EXPECT_EQ(text("totalWin"), "100.00");
+            waitForNextRound();
+        }
+    }
+}
+
+TEST_F(FunWheels, TheOfflineBoardWorksWithoutALogin) {
+    driver().openScreen("OfflineJackpot");
+    click("chip:1");
+    click("spot:0", 2);
+    EXPECT_EQ(text("spot:0"), "6") << "the first chip is lifted to the lower limit";
+    click("chip:5");
+    rclick("spot:0");
+    click("chip:50");
+    click("spot:1", 3);
+    EXPECT_EQ(text("totalBet"), "106");
+
+    click("play");
+    EXPECT_EQ(text("totalBet"), "0.00");
+    click("lastBet");
+    click("doubleUp");
+    EXPECT_EQ(text("totalBet"), "112") << "a cell at its limit stays";
+
+    for (const char* spot : {"spot:2", "spot:3", "spot:4"})
+        click(spot, 2);
+    click("spot:5");
+    click("chip:5");
+    click("spot:5", 7);
+    click("chip:1");
+    click("spot:6");
+    EXPECT_EQ(text("totalBet"), "497") << "the lifted chip is more than the balance has left";
+    EXPECT_EQ(text("Balance"), "500");
+    EXPECT_FALSE(Globals::login.isLoggedIn);
+    click("exit");
+    EXPECT_TRUE(shown("USERNAME"));
+}
+
+} // namespace
+} // namespace vesk::test

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "house/rules.h"
+
+namespace vesk::house {
+
+void addJoker(Games& games);
+
+} // namespace vesk::house
