@@ -4,7 +4,8 @@
 
 namespace vesk {
 
-/// The Joker wheel: twelve cards, staked singly or by rank or suit, and two rings that turn against each other.
+/// The Joker wheel: twelve cards, staked singly or by rank or suit, and two rings that turn against each
+/// other.
 class JokerManager final : public FunWheel {
     Q_OBJECT
     Q_PROPERTY(QStringList cards READ cards CONSTANT)

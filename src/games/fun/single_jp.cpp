@@ -37,7 +37,9 @@ ResultEntry SingleJP::readResult(const wire::Draw& draw) const {
     const auto stop = entry ? stopOf(*entry) : std::nullopt;
     if (!stop)
         return {};
-    return {withMultiplier(std::to_string(stop->spot), stop->multiplier), {stop->spot, stop->multiplier}, {*entry}};
+    return {withMultiplier(std::to_string(stop->spot), stop->multiplier),
+            {stop->spot, stop->multiplier},
+            {*entry}};
 }
 
 int SingleJP::timesWon(const SoldBet& bet, const Globals::history_struct& row) const {
