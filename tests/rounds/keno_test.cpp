@@ -158,6 +158,34 @@ TEST_F(Keno, TheLastSecondsCloseTheCartAndARoundWithoutASaleRunsItsCourse) {
     EXPECT_EQ(tickets().size(), 1U);
 }
 
+TEST_F(Keno, AShortBalanceStopsAddingAndDoubling) {
+    enter("KenoSpin");
+    fixBalls("KENOO");
+    add({1}, "10");
+    sendBets();
+    waitForNextRound();
+    house()->game.pushLimit(player, 210);
+    wait(1);
+    click("lastBet");
+    click("doubleUp");
+    EXPECT_EQ(takeMessage(), "No enough balance");
+    add({2}, "1");
+    EXPECT_EQ(takeMessage(), "Low Balance");
+    EXPECT_EQ(text("playCount"), "10");
+}
+
+TEST_F(Keno, TheDatePickerStopsAtZeroAndKnowsNoCalendar) {
+    enter("KenoSpin");
+    click("results");
+    click("resultSheet");
+    click("date:day");
+    driver().type("31");
+    click("date:day:more");
+    click("date:month:less");
+    click("date:submit");
+    EXPECT_EQ(text("date"), "32/0/0");
+}
+
 TEST_F(Keno, AutoPlayRepeatsTheCart) {
     enter("KenoSpin");
     for (int i = 0; i < 3; ++i)

@@ -30,7 +30,7 @@ Row {
         height: entry.height
         opacity: enabled ? 1 : 0.42
         horizontalAlignment: TextInput.AlignHCenter
-        placeholder: "Qty"
+        placeholder: activeFocus ? "" : "Qty"
         keyboard: "digits"
         maximumLength: 3
         validator: RegularExpressionValidator { regularExpression: /\d*/ }

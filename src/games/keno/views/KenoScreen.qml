@@ -14,6 +14,8 @@ GameFrame {
     actions: screen.timed ? ["clear", "lastBet"] : ["clear", "lastBet", "auto"]
     pages: [{ name: "results", title: "Results", content: results }, { name: "payout", title: "Payout", content: payout }]
     resultCellWidth: 320
+    banner.anchors.horizontalCenterOffset: -424
+    banner.anchors.verticalCenterOffset: -110
 
     KenoBowl { x: 12; y: 2; bowl: root.screen.bowl }
     KenoBoard { x: 360; y: 2; screen: root.screen }

@@ -7,7 +7,7 @@ Panel {
 
     required property int card
     readonly property var design: [
-        { emblem: "clover", color: "#17964e" }, { emblem: "cherries", color: "#e58a12" },
+        { emblem: "clover", color: "#17964e" }, { emblem: "cherries", color: "#c4560a" },
         { emblem: "rocket", color: "#2447b8" }, { emblem: "chest", color: "#0f8c9c" },
         { emblem: "diamond", color: "#7a2cc4" }, { emblem: "crown", color: "#c01834" }
     ][Math.max(0, card) % 6]
