@@ -2,10 +2,13 @@
 
 #include "state/message_box.h"
 #include "state/money.h"
+#include "state/round.h"
 
 namespace vesk {
 
 void ChipRack::select(int value) {
+    if (followsGate_ && !Globals::round.boolInteractable)
+        return;
     selected_ = value;
     emit selectedChanged();
 }
@@ -29,7 +32,7 @@ void ChipRack::offer(const QList<int>& values) {
 void ChipRack::toggleOffer(int value) {
     const bool wanted = !offered_.removeOne(value);
     if (Globals::money.userMoney <= value)
-        MessageBox::Show("You Don't have enough balance to use this Chip!!");
+        MessageBox::Show(tooDear_);
     else if (wanted)
         offered_.insert(std::ranges::lower_bound(offered_, value), value);
     emit offeredChanged();

@@ -16,10 +16,13 @@ public:
         QList<int> values{1, 10, 50, 100, 500, 1000, 5000, 10'000, 25'000, 100'000};
         /// 0 for none.
         int selected = 0;
+        std::string tooDear = "You Don't have enough balance to use this Chip!!";
+        /// The chip in hand cannot be changed while betting is closed.
+        bool followsGate = false;
     };
 
     explicit ChipRack(const Settings& settings)
-        : values_(settings.values), offered_(values_), selected_(settings.selected) {}
+        : values_(settings.values), offered_(values_), selected_(settings.selected), tooDear_(settings.tooDear), followsGate_(settings.followsGate) {}
 
     QList<int> values() const { return values_; }
     QList<int> offered() const { return offered_; }
@@ -42,6 +45,8 @@ private:
     QList<int> values_;
     QList<int> offered_;
     int selected_;
+    std::string tooDear_;
+    bool followsGate_;
 };
 
 } // namespace vesk

@@ -7,6 +7,8 @@ Item {
 
     property Item place: parent
     property real size: 44
+    // The value whose colour the top chip has.
+    property int chip: place.stake
     // Lost stakes stay where they are unless this is set.
     property bool losersFly: true
 
@@ -30,6 +32,7 @@ Item {
         sourceComponent: ChipStack {
             size: chips.size
             amount: chips.place.stake
+            color: Theme.chipColor(chips.chip)
             removable: chips.place.removable
 
             Glow {
