@@ -22,7 +22,8 @@ public:
     };
 
     explicit ChipRack(const Settings& settings)
-        : values_(settings.values), offered_(values_), selected_(settings.selected), tooDear_(settings.tooDear), followsGate_(settings.followsGate) {}
+        : values_(settings.values), offered_(values_), selected_(settings.selected),
+          tooDear_(settings.tooDear), followsGate_(settings.followsGate) {}
 
     QList<int> values() const { return values_; }
     QList<int> offered() const { return offered_; }

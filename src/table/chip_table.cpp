@@ -18,7 +18,8 @@ void tell(const std::string& text) {
 
 ChipTable::ChipTable(Setup setup)
     : BoardGame(std::move(setup.screen), static_cast<int>(setup.spots.size()), setup.chips),
-      spots_(std::move(setup.spots)), texts_(std::move(setup.texts)), onlyPlayersStake_(setup.onlyPlayersStake),
+      spots_(std::move(setup.spots)), texts_(std::move(setup.texts)),
+      onlyPlayersStake_(setup.onlyPlayersStake),
       secondaryEmptiesWhileRemoving_(setup.secondaryEmptiesWhileRemoving) {}
 
 void ChipTable::begin() {
