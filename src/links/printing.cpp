@@ -16,7 +16,7 @@ namespace {
 using engine::platform;
 
 QStringList printCommand() {
-    const QStringList chosen =
+    QStringList chosen =
         QProcess::splitCommand(QString::fromStdString(Globals::deployment.printProgram));
     if (!chosen.isEmpty())
         return chosen;

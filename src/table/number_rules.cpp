@@ -73,6 +73,7 @@ std::optional<NumberRules::Result> NumberRules::resultOf(const wire::ser_drresul
 
 std::vector<int> NumberRules::winningSpots(int number) const {
     std::vector<int> spots;
+    spots.reserve(boards.size());
     for (int board = 0; board < std::ssize(boards); ++board)
         spots.push_back(firstSpot(board) + boards[board].winner(number));
     return spots;

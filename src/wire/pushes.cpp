@@ -19,7 +19,7 @@ std::optional<std::vector<crwinning_resdetl>> decodeWinnings(ByteView data) {
     Reader in(data);
     in.skip(16);
     return in.finish(in.list(in.i16(), [](Reader& record) {
-        const crwinning_resdetl detail{record.u32(), record.amount(), record.letter()};
+        crwinning_resdetl detail{record.u32(), record.amount(), record.letter()};
         record.skip(3);
         return detail;
     }));
