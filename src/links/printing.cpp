@@ -16,8 +16,7 @@ namespace {
 using engine::platform;
 
 QStringList printCommand() {
-    QStringList chosen =
-        QProcess::splitCommand(QString::fromStdString(Globals::deployment.printProgram));
+    QStringList chosen = QProcess::splitCommand(QString::fromStdString(Globals::deployment.printProgram));
     if (!chosen.isEmpty())
         return chosen;
 #ifdef Q_OS_WIN
