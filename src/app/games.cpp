@@ -1,5 +1,7 @@
 #include "app/games.h"
 
+#include "games/cards/ab_main.h"
+#include "games/cards/baccarat_main.h"
 #include "games/double_chance/double_main.h"
 #include "games/keno/keno_main.h"
 #include "games/scratch/scratch_main.h"
@@ -41,6 +43,10 @@ std::vector<GameRow> gameTable() {
          "SingleTarget/SingleTargetScreen.qml", make<STMainScript>},
         {{"SingleTargetJP", "Single Jackpot", "SingleJackpot", LTTYPE_SINGLE_JP, "JPSingleTargetTimer", "JPSingleTargetSpin"},
          "SingleTarget/SingleTargetScreen.qml", make<SingleJPMainScript>},
+        {{"AndarBahar", "Andar Bahar", "AndarBahar", LTTYPE_ANDAR_BAHAR, "AndarBaharTimer", "AndarBaharSpin"},
+         "Cards/AndarBaharScreen.qml", make<ABMainScript>},
+        {{"Baccarat", "Baccarat", "Baccarat", LTTYPE_BACCARAT, "BaccaratTimer", "BaccaratSpin"},
+         "Cards/BaccaratScreen.qml", make<BaccaratMainScript>},
         {{"Keno", "Keno", "Keno", LTTYPE_KENO, "KenoTimer", "KenoSpin"},
          "Keno/KenoScreen.qml", make<KenoMainScript>},
         {{"Scratch", "Scratch Card", "Scratch", LTTYPE_SCRATCH, "Scratch"},

@@ -26,7 +26,7 @@ public:
     Q_INVOKABLE virtual void ClearBets();
     Q_INVOKABLE virtual void Undone();
     Q_INVOKABLE void OnClickLastBet();
-    Q_INVOKABLE void DoubleBet();
+    Q_INVOKABLE virtual void DoubleBet();
     /// Switches remove mode, which also ends by itself when the board is empty or sold.
     Q_INVOKABLE virtual void RemoveBet();
 

@@ -7,15 +7,18 @@
 namespace vesk {
 
 void ChipRack::select(int value) {
-    if (followsGate_ && !Globals::round.boolInteractable)
-        return;
+    if (!followsGate_ || Globals::round.boolInteractable)
+        take(value);
+}
+
+void ChipRack::take(int value) {
     selected_ = value;
     emit selectedChanged();
 }
 
 void ChipRack::selectMinimumCoin(int minimum) {
     if (const auto chip = std::ranges::lower_bound(values_, minimum); chip != values_.end())
-        select(*chip);
+        take(*chip);
 }
 
 void ChipRack::withdrawAbove(int maximum) {
@@ -26,7 +29,7 @@ void ChipRack::withdrawAbove(int maximum) {
 void ChipRack::offer(const QList<int>& values) {
     offered_ = values;
     emit offeredChanged();
-    select(values.value(0));
+    take(values.value(0));
 }
 
 void ChipRack::toggleOffer(int value) {

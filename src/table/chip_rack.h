@@ -43,6 +43,8 @@ signals:
     void selectedChanged();
 
 private:
+    void take(int value);
+
     QList<int> values_;
     QList<int> offered_;
     int selected_;

@@ -61,7 +61,7 @@ QString Countdown::text() const {
 QColor Countdown::color() const {
     const QColor warning(255, 235, 4);
     return counter_ <= settings_.closeAt  ? QColor(Qt::red)
-           : counter_ <= settings_.warnAt ? warning
+           : counter_ <= std::max(settings_.warnAt, settings_.yellowAt) ? warning
                                           : settings_.calm;
 }
 

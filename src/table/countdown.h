@@ -27,6 +27,8 @@ public:
         std::string closingSound = "last-seconds";
         std::string closingCall = "no-more-bets";
         QColor calm = Qt::green;
+        /// Where the colour changes earlier than the warning sounds.
+        int yellowAt = 0;
     };
 
     explicit Countdown(Settings settings) : settings_(std::move(settings)) {}

@@ -93,6 +93,7 @@ QVariantMap History::cellsOf(int index) const {
     return {{"index", index},
             {"position", QString::number(index + 1)},
             {"sale", row.isSale()},
+            {"standsOut", row.isSale() && source_.standsOut(row)},
             {"draw", text(row.play_draw)},
             {"ticket", text(row.trans_id)},
             {"date", text(row.date)},

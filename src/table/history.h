@@ -24,6 +24,8 @@ public:
     /// The text of a ticket's result column.
     virtual std::string resultCell(const Globals::history_struct& row) const { return row.result; }
     virtual double betCell(const Globals::history_struct& row) const { return row.total_bet; }
+    /// The row is drawn in yellow.
+    virtual bool standsOut(const Globals::history_struct&) const { return false; }
     virtual double betTotal() const { return Globals::round.grandbet; }
     virtual double winTotal() const { return Globals::round.grandwin; }
 

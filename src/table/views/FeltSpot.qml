@@ -11,7 +11,7 @@ BetSpot {
     property real chipSize: 44
     // The middle of the stake.
     property point chipAt: Qt.point(width / 2, height / 2)
-    default property alias print: face.data
+    default property alias printed: face.data
 
     hasSecondary: true
 

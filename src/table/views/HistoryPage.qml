@@ -50,7 +50,9 @@ Item {
                 width: page.width
                 height: 52
                 radius: 8
-                color: index % 2 ? "#14ffffff" : "#50000000"
+                color: modelData.standsOut ? "#48ffeb04" : index % 2 ? "#14ffffff" : "#50000000"
+                border.color: "#ffeb04"
+                border.width: modelData.standsOut ? 2 : 0
 
                 Row {
                     Repeater {

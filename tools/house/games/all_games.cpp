@@ -1,3 +1,4 @@
+#include "house/games/card_games.h"
 #include "house/games/keno.h"
 #include "house/games/joker.h"
 #include "house/games/number_wheels.h"
@@ -8,6 +9,7 @@ namespace vesk::house {
 Games allGames() {
     Games games;
     addNumberWheels(games);
+    addCardGames(games);
     games.push_back(keno());
     addScratchCards(games);
     addJoker(games);

@@ -1,0 +1,150 @@
+#include "games/cards/ab_main.h"
+
+#include "engine/sound.h"
+#include "games/cards/andar_bahar_rules.h"
+#include "state/deployment.h"
+#include "state/money.h"
+
+namespace vesk {
+namespace {
+
+using namespace andar_bahar;
+
+constexpr CardDeal::Pace plainPace{.flight = 0.3, .turn = 0.5};
+constexpr CardDeal::Pace voicedPace{.flight = 0.8, .turn = 0, .swings = true};
+
+/// By kind.
+constexpr const char* limitNames[] = {"Andar / Bahar", "Ato6/8toK", "Heart/Spade/Club/Diamond ", "BLACK/RED", "Single Card"};
+
+bool isVoicedLayout() {
+    return Globals::deployment.m_gameIndex == 2;
+}
+
+ChipTable::Setup setup() {
+    ChipTable::Setup table{
+        .screen = {.levels = {.kinds = {{"Andar / Bahar", Side}}},
+                   .history = {.betTitle = "BET  POINTS", .winTitle = "WIN POINTS", .shortForm = isVoicedLayout()},
+                   .ticketCaption = "Tran Id: "},
+        .texts = {.noChip = "Please select Chip", .lowBalance = "Low Points", .upperLimit = " Your Upper Limit is  "},
+        .secondaryEmptiesWhileRemoving = true};
+    if (isVoicedLayout())
+        table.screen.countdown = {.warnAt = 10, .warningTicks = 1, .warningSound = "last-chance", .yellowAt = 15};
+    for (int spot = 0; spot < SpotCount; ++spot)
+        table.spots.push_back({nameOf(spot), kindOf(spot), codeOf(spot)});
+    return table;
+}
+
+} // namespace
+
+ABMainScript::ABMainScript() : CardTable(setup()), voiced_(isVoicedLayout()) {}
+
+QStringList ABMainScript::odds() const {
+    QStringList texts;
+    for (const Kind kind : {Side, Range, Suit, Colour, Rank})
+        texts << cards::oddsText(payOf(kind, Globals::pays.scheme));
+    return texts << cards::oddsText(firstCardPay(Globals::pays.scheme));
+}
+
+Controls ABMainScript::controls() const {
+    Controls now = CardTable::controls();
+    now.lastBet = now.lastBet && now.lastBetShown && !removing();
+    now.doubleUp = now.doubleUp && !removing();
+    if (voiced_)
+        now.lastBetShown = now.doubleUpShown = true;
+    now.history = now.history || (timed() && sold());
+    now.exit = now.exit && !sold();
+    return now;
+}
+
+BoardGame::Refusal ABMainScript::lastBetRefusal() const {
+    if (book().lastBet().empty())
+        return "No Last Bet Available";
+    // What has been laid so far counts twice: it has left the balance, and is held back from the rest.
+    double laid = 0;
+    for (const Stake& stake : book().lastBet()) {
+        if (Globals::money.userMoney - 2 * laid < stake.amount)
+            return "Low Balance";
+        laid += stake.amount;
+    }
+    return std::nullopt;
+}
+
+BoardGame::Refusal ABMainScript::doubleUpRefusal() const {
+    if (const auto spot = firstOverLimit(book().placedInOrder()))
+        return std::string("Your upper Limit reached in ") + limitNames[kindOf(*spot)];
+    if (Globals::money.userMoney < 2 * Globals::money.totalBet)
+        return "Low Point ";
+    return std::nullopt;
+}
+
+engine::Steps ABMainScript::show(wire::Draw draw) {
+    const cards::Result result = cards::resultOf(draw);
+    deal_.load(result.cards);
+    if (!deal_.done())
+        co_await dealCard();
+    co_await engine::wait(voiced_ ? 1 : 0.01);
+    markStakes(sideBetsWon(result.at(0)));
+    while (!deal_.done())
+        co_await dealCard();
+    co_await engine::wait(1);
+
+    const std::vector<int> winning = winningSpots(result);
+    const double win = ShowWinner(result.winner, winning);
+    Globals::setTotalBet(0);
+    if (voiced_ && win > 0)
+        co_await WinCount(win);
+    else if (!voiced_ && (result.winner == 'A' || result.winner == 'B'))
+        engine::Sound::play(result.winner == 'A' ? "andar-wins" : "bahar-wins");
+    co_await sweepInTurn(winning);
+    co_await engine::wait(1);
+    emit swept();
+}
+
+engine::Steps ABMainScript::dealCard() {
+    if (voiced_)
+        engine::Sound::play(deal_.landed() == 0 ? "house-card" : deal_.landed() % 2 ? "bahar" : "andar");
+    return deal_.next(voiced_ ? voicedPace : plainPace);
+}
+
+engine::Steps ABMainScript::WinCount(double win) {
+    engine::Sound::play("fanfare");
+    // The strides grow with a large win, whose count would otherwise outlast the next round's betting.
+    const double stride = std::max(50.0, std::floor(win / 100));
+    for (double count = 0; count < win;) {
+        count += count <= 50 ? 1 : count < win - stride ? stride : count < win - 50 ? 50 : 1;
+        setWinCount(Globals::numberText(std::min(count, win)));
+        co_await engine::nextFrame();
+    }
+    co_await engine::wait(2);
+    setWinCount("");
+}
+
+void ABMainScript::setWinCount(const std::string& text) {
+    winCount_ = QString::fromStdString(text);
+    emit winCountChanged();
+}
+
+ResultEntry ABMainScript::readResult(const wire::Draw& draw) const {
+    return cards::entryOf(draw, 3, Globals::get2Decimal);
+}
+
+QVariant ABMainScript::stripEntry(const wire::Draw& draw) const {
+    const cards::Result result = cards::resultOf(draw);
+    return QVariantMap{{"winner", QString(QChar::fromLatin1(result.winner))}, {"card", result.at(0)}};
+}
+
+std::vector<HistorySource::Line> ABMainScript::ticketDetail(const Globals::history_struct& row) const {
+    return cards::detailOf(row, judge);
+}
+
+double ABMainScript::betCell(const Globals::history_struct& row) const {
+    return row.total_bet * Globals::pays.scheme.mrp;
+}
+
+bool ABMainScript::standsOut(const Globals::history_struct& row) const {
+    const cards::Result result = cards::resultOf(row);
+    return !voiced_ && wonOnFirstCard(result) &&
+           std::ranges::any_of(row.bets, [&](const SoldBet& bet) { return bet.series.starts_with(result.winner); });
+}
+
+} // namespace vesk

@@ -1,0 +1,110 @@
+#include "games/cards/andar_bahar_rules.h"
+
+#include "wire/text.h"
+
+#include <algorithm>
+
+namespace vesk::andar_bahar {
+namespace {
+
+struct Row {
+    Kind kind;
+    const char* name;
+    /// As a ticket's detail calls it.
+    const char* label;
+    int code;
+};
+
+// clang-format off
+constexpr Row table[SpotCount] = {
+    {Side, "Andar", "Andar", 0},        {Side, "Bahar", "Bahar", 52},
+    {Rank, "Ace", "1", 104},            {Rank, "2", "2", 105},              {Rank, "3", "3", 106},
+    {Rank, "4", "4", 107},              {Rank, "5", "5", 108},              {Rank, "6", "6", 109},
+    {Rank, "7", "7", 110},              {Rank, "8", "8", 111},              {Rank, "9", "9", 112},
+    {Rank, "10", "10", 113},            {Rank, "Jack", "Jack", 114},        {Rank, "Queen", "Queen", 115},
+    {Rank, "King", "King", 116},
+    {Suit, "club", "Clubs", 156},       {Suit, "diamond", "Diamonds", 169},
+    {Suit, "Heart", "Hearts", 182},     {Suit, "spade", "Spades", 195},
+    {Colour, "Black", "Black", 208},    {Colour, "Red", "Red", 221},
+    {Range, "A to 6", "A to 6", 260},   {Range, "8 to k", "8 to K", 267},
+};
+// clang-format on
+
+std::optional<int> spotOf(const std::string& booked) {
+    if (booked.size() < 3)
+        return std::nullopt;
+    const int rank = cards::rankIn(booked);
+    const std::size_t suit = cards::suitLetters.find(booked[1]);
+    switch (booked[0]) {
+    case 'A': return Andar;
+    case 'B': return Bahar;
+    case '0': return rank == cards::none ? std::optional<int>() : FirstRank + rank;
+    case '1': return suit == booked.npos ? std::optional<int>() : FirstSuit + static_cast<int>(suit);
+    case '2': return booked[1] == 'C' ? Black : Red;
+    case '3': return booked[2] == '1' ? Low : High;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+Kind kindOf(int spot) {
+    return table[spot].kind;
+}
+
+std::string nameOf(int spot) {
+    return table[spot].name;
+}
+
+std::string codeOf(int spot) {
+    return wire::zeroPadded(table[spot].code, 3) + ' ';
+}
+
+std::vector<int> sideBetsWon(int houseCard) {
+    if (houseCard == cards::none)
+        return {};
+    constexpr int seven = 6;
+    const int rank = cards::rankOf(houseCard), suit = cards::suitOf(houseCard);
+    std::vector<int> spots{FirstRank + rank, FirstSuit + suit, suit == 1 || suit == 2 ? Red : Black};
+    if (rank != seven)
+        spots.push_back(rank < seven ? Low : High);
+    return spots;
+}
+
+std::vector<int> winningSpots(const cards::Result& result) {
+    std::vector<int> spots = sideBetsWon(result.at(0));
+    if (result.winner == 'A' || result.winner == 'B')
+        spots.push_back(result.winner == 'A' ? Andar : Bahar);
+    return spots;
+}
+
+bool wonOnFirstCard(const cards::Result& result) {
+    return (result.winner == 'B' && cards::sameRank(result.at(0), result.at(1))) ||
+           (result.winner == 'A' && cards::sameRank(result.at(0), result.at(2)));
+}
+
+float payOf(Kind kind, const wire::PayoutScheme& scheme) {
+    switch (kind) {
+    case Range: return scheme.pay(0);
+    case Colour: return scheme.pay(1);
+    case Suit: return scheme.pay(2);
+    case Rank: return scheme.pay(3);
+    default: return scheme.pay(4) + firstCardPay(scheme);
+    }
+}
+
+float firstCardPay(const wire::PayoutScheme& scheme) {
+    return scheme.pay(5);
+}
+
+cards::Verdict judge(const std::string& booked, const cards::Result& result, const wire::PayoutScheme& scheme) {
+    const auto spot = spotOf(booked);
+    if (!spot)
+        return {booked};
+    const Row& row = table[*spot];
+    if (!std::ranges::count(winningSpots(result), *spot))
+        return {row.label};
+    return {row.label, true, row.kind == Side && wonOnFirstCard(result) ? firstCardPay(scheme) : payOf(row.kind, scheme)};
+}
+
+} // namespace vesk::andar_bahar

@@ -1,0 +1,121 @@
+#include "games/cards/baccarat_main.h"
+
+#include "engine/sound.h"
+#include "games/cards/baccarat_rules.h"
+#include "state/money.h"
+
+namespace vesk {
+namespace {
+
+using namespace baccarat;
+
+constexpr double winnerSeconds = 3;
+
+ChipTable::Setup setup() {
+    ChipTable::Setup table{
+        .screen = {.levels = {.kinds = {{"Player", Player}}},
+                   .history = {.betTitle = "BET POINTS", .winTitle = "WIN POINTS"},
+                   .ticketCaption = ""},
+        .chips = {.tooDear = "You Don't have enough balance to use this Chip!", .followsGate = true},
+        .texts = {.noChip = "Please Select Chip", .lowBalance = "Low balance", .upperLimit = "Your Upper Limit is "}};
+    for (int spot = 0; spot < spotCount; ++spot)
+        table.spots.push_back({nameOf(spot), kindOf(spot), codeOf(spot)});
+    return table;
+}
+
+} // namespace
+
+BaccaratMainScript::BaccaratMainScript() : CardTable(setup()) {}
+
+QStringList BaccaratMainScript::odds() const {
+    QStringList texts;
+    for (int kind = 0; kind < KindCount; ++kind)
+        texts << cards::oddsText(payOf(static_cast<Kind>(kind), Globals::pays.scheme));
+    return texts << cards::oddsText(bankerSixPay(Globals::pays.scheme));
+}
+
+int BaccaratMainScript::handTotal(int hand, const QList<int>& cards) const {
+    return totalOf(static_cast<Kind>(hand), {.cards = {cards.begin(), cards.end()}});
+}
+
+Controls BaccaratMainScript::controls() const {
+    Controls now = CardTable::controls();
+    now.exit = now.exit && (bettingOpen() || !started());
+    return now;
+}
+
+BoardGame::Refusal BaccaratMainScript::limitRefusal(Stakes added) const {
+    std::ranges::sort(added, {}, &Stake::spot);
+    if (const auto spot = firstOverLimit(added))
+        return "You reached Your UpperLimit in  " + tagOf(*spot);
+    return std::nullopt;
+}
+
+BoardGame::Refusal BaccaratMainScript::lastBetRefusal() const {
+    if (book().lastBet().empty())
+        return "No Last Bet Available!!";
+    if (Globals::money.userMoney < static_cast<double>(sumOf(book().lastBet())))
+        return "Low Balance!!";
+    return limitRefusal(book().lastBet());
+}
+
+BoardGame::Refusal BaccaratMainScript::doubleUpRefusal() const {
+    if (const Refusal refusal = limitRefusal(doubling()))
+        return refusal;
+    if (Globals::money.userMoney < 2 * static_cast<double>(sumOf(doubling())))
+        return "Low Balance!";
+    return std::nullopt;
+}
+
+void BaccaratMainScript::DoubleBet() {
+    setRemoving(false);
+    CardTable::DoubleBet();
+}
+
+engine::Steps BaccaratMainScript::show(wire::Draw draw) {
+    cards::Result result = cards::resultOf(draw);
+    result.cards.resize(cardPlaces, cards::none);
+    deal_.load(result.cards);
+    for (const int card : result.cards) {
+        const CardDeal::Pace pace{.flight = deal_.landed() == 0 ? 1 : 0.7, .turn = 0.27, .soundsOnArrival = true};
+        if (card == cards::none)
+            deal_.skip();
+        else
+            co_await deal_.next(pace);
+    }
+
+    const std::vector<int> winning = winningSpots(result);
+    ShowWinner(result.winner, winning);
+    if (result.winner == 'P' || result.winner == 'B' || result.winner == 'T')
+        engine::Sound::play(result.winner == 'P' ? "player-wins" : result.winner == 'B' ? "banker-wins" : "tie");
+    co_await sweep_.blink(winnerSeconds);
+    co_await sweepInTurn(winning);
+    chips_.selectMinimumCoin(Globals::limitOf(Player).min);
+    co_await engine::wait(0.2);
+}
+
+void BaccaratMainScript::refreshResults() {
+    // On demand the strip appears with the first winner.
+    if (timed() || showing())
+        CardTable::refreshResults();
+}
+
+ResultEntry BaccaratMainScript::readResult(const wire::Draw& draw) const {
+    return cards::entryOf(draw, 1, [](double win) { return win; });
+}
+
+QVariant BaccaratMainScript::stripEntry(const wire::Draw& draw) const {
+    const cards::Result result = cards::resultOf(draw);
+    return QVariantMap{{"winner", QString(QChar::fromLatin1(result.winner))}, {"natural", isNatural(result)}};
+}
+
+std::vector<HistorySource::Line> BaccaratMainScript::ticketDetail(const Globals::history_struct& row) const {
+    return cards::detailOf(row, judge);
+}
+
+bool BaccaratMainScript::standsOut(const Globals::history_struct& row) const {
+    return bankerWonOnSix(cards::resultOf(row)) &&
+           std::ranges::any_of(row.bets, [](const SoldBet& bet) { return bet.series.starts_with('B'); });
+}
+
+} // namespace vesk

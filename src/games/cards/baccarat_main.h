@@ -1,0 +1,36 @@
+#pragma once
+
+#include "games/cards/card_table.h"
+
+namespace vesk {
+
+class BaccaratMainScript : public CardTable {
+    Q_OBJECT
+    /// "1 : 8" for each kind of bet, and last for the banker winning on six.
+    Q_PROPERTY(QStringList odds READ odds CONSTANT)
+
+public:
+    BaccaratMainScript();
+
+    /// What the player's hand (0) or the banker's (1) counts among cards in the order of the deal.
+    Q_INVOKABLE int handTotal(int hand, const QList<int>& cards) const;
+
+    void DoubleBet() override;
+    ResultEntry readResult(const wire::Draw& draw) const override;
+    std::vector<Line> ticketDetail(const Globals::history_struct& row) const override;
+    bool standsOut(const Globals::history_struct& row) const override;
+
+protected:
+    Controls controls() const override;
+    Refusal lastBetRefusal() const override;
+    Refusal doubleUpRefusal() const override;
+    engine::Steps show(wire::Draw draw) override;
+    QVariant stripEntry(const wire::Draw& draw) const override;
+    void refreshResults() override;
+
+private:
+    QStringList odds() const;
+    Refusal limitRefusal(Stakes added) const;
+};
+
+} // namespace vesk

@@ -1,0 +1,37 @@
+#include "games/cards/card_rounds.h"
+
+#include "state/globals.h"
+
+namespace vesk::cards {
+
+ResultEntry entryOf(const wire::Draw& draw, std::size_t resultLength, double (*winnings)(double)) {
+    using Listing = ResultEntry::Listing;
+    const bool timed = Globals::currentGame().dr_type == Globals::DRTYPE_TIMER;
+    return {.result = draw.details.empty() ? "" : draw.details.front().slno.substr(0, resultLength),
+            .resultArray = resultOf(draw).cards,
+            .listed = draw.details,
+            .listing = timed ? Listing::OncePerDraw : Listing::Always,
+            .winnings = winnings};
+}
+
+Result resultOf(const Globals::history_struct& row) {
+    return row.resultArray.empty() ? Result() : Result{row.result[0], row.resultArray};
+}
+
+std::vector<HistorySource::Line> detailOf(const Globals::history_struct& row, Judge* judge) {
+    const Result result = resultOf(row);
+    std::vector<HistorySource::Line> lines;
+    for (const SoldBet& bet : row.bets) {
+        const Verdict verdict = judge(bet.series, result, Globals::pays.scheme);
+        lines.push_back({verdict.label, HistorySource::amountText(bet.nbet, verdict.pay * static_cast<float>(bet.nbet)), verdict.won});
+    }
+    return lines;
+}
+
+QString oddsText(float pay) {
+    // By way of its text, or the subtraction would bring the pay's rounding error into view.
+    const double exact = QString::fromStdString(Globals::numberText(pay)).toDouble();
+    return "1 : " + QString::fromStdString(Globals::numberText(static_cast<float>(exact - 1)));
+}
+
+} // namespace vesk::cards

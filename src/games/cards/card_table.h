@@ -1,0 +1,43 @@
+#pragma once
+
+#include "games/cards/card_deal.h"
+#include "games/cards/card_rounds.h"
+#include "table/chip_table.h"
+
+namespace vesk {
+
+/// What the Andar Bahar and Baccarat tables have in common.
+class CardTable : public ChipTable {
+    Q_OBJECT
+    Q_PROPERTY(QObject* deal READ dealObject CONSTANT)
+    /// The winner's letter, from the end of the deal until the table is cleared.
+    Q_PROPERTY(QString winner MEMBER winner_ NOTIFY winnerChanged)
+    Q_PROPERTY(QStringList spotNames READ spotNames CONSTANT)
+
+public:
+    explicit CardTable(Setup setup);
+
+    void Undone() override;
+    double betTotal() const override;
+
+signals:
+    void winnerChanged();
+
+protected:
+    /// The last bet clears the table even when it is then refused.
+    void repeatBet() override;
+    void clearBoard() override;
+
+    /// Names the winner, marks the winning stakes and returns the win.
+    double ShowWinner(char winner, const std::vector<int>& winning);
+
+    CardDeal deal_;
+
+private:
+    QObject* dealObject() { return &deal_; }
+    QStringList spotNames() const;
+
+    QString winner_;
+};
+
+} // namespace vesk
