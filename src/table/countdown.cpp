@@ -60,9 +60,9 @@ QString Countdown::text() const {
 
 QColor Countdown::color() const {
     const QColor warning(255, 235, 4);
-    return counter_ <= settings_.closeAt  ? QColor(Qt::red)
+    return counter_ <= settings_.closeAt                                ? QColor(Qt::red)
            : counter_ <= std::max(settings_.warnAt, settings_.yellowAt) ? warning
-                                          : settings_.calm;
+                                                                        : settings_.calm;
 }
 
 } // namespace vesk

@@ -14,21 +14,26 @@ constexpr CardDeal::Pace plainPace{.flight = 0.3, .turn = 0.5};
 constexpr CardDeal::Pace voicedPace{.flight = 0.8, .turn = 0, .swings = true};
 
 /// By kind.
-constexpr const char* limitNames[] = {"Andar / Bahar", "Ato6/8toK", "Heart/Spade/Club/Diamond ", "BLACK/RED", "Single Card"};
+constexpr const char* limitNames[] = {"Andar / Bahar", "Ato6/8toK", "Heart/Spade/Club/Diamond ", "BLACK/RED",
+                                      "Single Card"};
 
 bool isVoicedLayout() {
     return Globals::deployment.m_gameIndex == 2;
 }
 
 ChipTable::Setup setup() {
-    ChipTable::Setup table{
-        .screen = {.levels = {.kinds = {{"Andar / Bahar", Side}}},
-                   .history = {.betTitle = "BET  POINTS", .winTitle = "WIN POINTS", .shortForm = isVoicedLayout()},
-                   .ticketCaption = "Tran Id: "},
-        .texts = {.noChip = "Please select Chip", .lowBalance = "Low Points", .upperLimit = " Your Upper Limit is  "},
-        .secondaryEmptiesWhileRemoving = true};
+    ChipTable::Setup table{.screen = {.levels = {.kinds = {{"Andar / Bahar", Side}}},
+                                      .history = {.betTitle = "BET  POINTS",
+                                                  .winTitle = "WIN POINTS",
+                                                  .shortForm = isVoicedLayout()},
+                                      .ticketCaption = "Tran Id: "},
+                           .texts = {.noChip = "Please select Chip",
+                                     .lowBalance = "Low Points",
+                                     .upperLimit = " Your Upper Limit is  "},
+                           .secondaryEmptiesWhileRemoving = true};
     if (isVoicedLayout())
-        table.screen.countdown = {.warnAt = 10, .warningTicks = 1, .warningSound = "last-chance", .yellowAt = 15};
+        table.screen.countdown = {
+            .warnAt = 10, .warningTicks = 1, .warningSound = "last-chance", .yellowAt = 15};
     for (int spot = 0; spot < SpotCount; ++spot)
         table.spots.push_back({nameOf(spot), kindOf(spot), codeOf(spot)});
     return table;
@@ -143,8 +148,9 @@ double ABMainScript::betCell(const Globals::history_struct& row) const {
 
 bool ABMainScript::standsOut(const Globals::history_struct& row) const {
     const cards::Result result = cards::resultOf(row);
-    return !voiced_ && wonOnFirstCard(result) &&
-           std::ranges::any_of(row.bets, [&](const SoldBet& bet) { return bet.series.starts_with(result.winner); });
+    return !voiced_ && wonOnFirstCard(result) && std::ranges::any_of(row.bets, [&](const SoldBet& bet) {
+        return bet.series.starts_with(result.winner);
+    });
 }
 
 } // namespace vesk

@@ -97,14 +97,16 @@ float firstCardPay(const wire::PayoutScheme& scheme) {
     return scheme.pay(5);
 }
 
-cards::Verdict judge(const std::string& booked, const cards::Result& result, const wire::PayoutScheme& scheme) {
+cards::Verdict judge(const std::string& booked, const cards::Result& result,
+                     const wire::PayoutScheme& scheme) {
     const auto spot = spotOf(booked);
     if (!spot)
         return {booked};
     const Row& row = table[*spot];
     if (!std::ranges::count(winningSpots(result), *spot))
         return {row.label};
-    return {row.label, true, row.kind == Side && wonOnFirstCard(result) ? firstCardPay(scheme) : payOf(row.kind, scheme)};
+    return {row.label, true,
+            row.kind == Side && wonOnFirstCard(result) ? firstCardPay(scheme) : payOf(row.kind, scheme)};
 }
 
 } // namespace vesk::andar_bahar

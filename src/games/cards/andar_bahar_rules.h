@@ -10,7 +10,17 @@ namespace vesk::andar_bahar {
 enum Kind { Side, Range, Suit, Colour, Rank };
 
 /// Ranks run from the ace to the king, and suits as the cards do.
-enum Spot { Andar, Bahar, FirstRank, FirstSuit = FirstRank + cards::ranks, Black = FirstSuit + 4, Red, Low, High, SpotCount };
+enum Spot {
+    Andar,
+    Bahar,
+    FirstRank,
+    FirstSuit = FirstRank + cards::ranks,
+    Black = FirstSuit + 4,
+    Red,
+    Low,
+    High,
+    SpotCount
+};
 
 Kind kindOf(int spot);
 /// As messages call it.
@@ -29,6 +39,7 @@ float payOf(Kind kind, const wire::PayoutScheme& scheme);
 float firstCardPay(const wire::PayoutScheme& scheme);
 
 /// `booked` is the bet as the sale reply names it.
-cards::Verdict judge(const std::string& booked, const cards::Result& result, const wire::PayoutScheme& scheme);
+cards::Verdict judge(const std::string& booked, const cards::Result& result,
+                     const wire::PayoutScheme& scheme);
 
 } // namespace vesk::andar_bahar

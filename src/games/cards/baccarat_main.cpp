@@ -17,7 +17,9 @@ ChipTable::Setup setup() {
                    .history = {.betTitle = "BET POINTS", .winTitle = "WIN POINTS"},
                    .ticketCaption = ""},
         .chips = {.tooDear = "You Don't have enough balance to use this Chip!", .followsGate = true},
-        .texts = {.noChip = "Please Select Chip", .lowBalance = "Low balance", .upperLimit = "Your Upper Limit is "}};
+        .texts = {.noChip = "Please Select Chip",
+                  .lowBalance = "Low balance",
+                  .upperLimit = "Your Upper Limit is "}};
     for (int spot = 0; spot < spotCount; ++spot)
         table.spots.push_back({nameOf(spot), kindOf(spot), codeOf(spot)});
     return table;
@@ -77,7 +79,8 @@ engine::Steps BaccaratMainScript::show(wire::Draw draw) {
     result.cards.resize(cardPlaces, cards::none);
     deal_.load(result.cards);
     for (const int card : result.cards) {
-        const CardDeal::Pace pace{.flight = deal_.landed() == 0 ? 1 : 0.7, .turn = 0.27, .soundsOnArrival = true};
+        const CardDeal::Pace pace{
+            .flight = deal_.landed() == 0 ? 1 : 0.7, .turn = 0.27, .soundsOnArrival = true};
         if (card == cards::none)
             deal_.skip();
         else
@@ -87,7 +90,9 @@ engine::Steps BaccaratMainScript::show(wire::Draw draw) {
     const std::vector<int> winning = winningSpots(result);
     ShowWinner(result.winner, winning);
     if (result.winner == 'P' || result.winner == 'B' || result.winner == 'T')
-        engine::Sound::play(result.winner == 'P' ? "player-wins" : result.winner == 'B' ? "banker-wins" : "tie");
+        engine::Sound::play(result.winner == 'P'   ? "player-wins"
+                            : result.winner == 'B' ? "banker-wins"
+                                                   : "tie");
     co_await sweep_.blink(winnerSeconds);
     co_await sweepInTurn(winning);
     chips_.selectMinimumCoin(Globals::limitOf(Player).min);

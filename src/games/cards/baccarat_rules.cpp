@@ -49,7 +49,9 @@ std::optional<int> spotOf(const std::string& booked) {
 } // namespace
 
 Kind kindOf(int spot) {
-    return spot >= bankerAces ? BankerPairOfRank : namesRank(spot) ? PlayerPairOfRank : static_cast<Kind>(spot);
+    return spot >= bankerAces ? BankerPairOfRank
+           : namesRank(spot)  ? PlayerPairOfRank
+                              : static_cast<Kind>(spot);
 }
 
 std::string nameOf(int spot) {
@@ -103,7 +105,8 @@ float bankerSixPay(const wire::PayoutScheme& scheme) {
     return scheme.pay(9);
 }
 
-cards::Verdict judge(const std::string& booked, const cards::Result& result, const wire::PayoutScheme& scheme) {
+cards::Verdict judge(const std::string& booked, const cards::Result& result,
+                     const wire::PayoutScheme& scheme) {
     const auto spot = spotOf(booked);
     if (!spot)
         return {booked};
@@ -113,7 +116,8 @@ cards::Verdict judge(const std::string& booked, const cards::Result& result, con
         return {label};
     if (kind < Tie && result.winner == 'T')
         return {label, true, 1};
-    return {label, true, kind == Banker && bankerWonOnSix(result) ? bankerSixPay(scheme) : payOf(kind, scheme)};
+    return {label, true,
+            kind == Banker && bankerWonOnSix(result) ? bankerSixPay(scheme) : payOf(kind, scheme)};
 }
 
 } // namespace vesk::baccarat

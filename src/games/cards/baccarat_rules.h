@@ -7,7 +7,16 @@
 namespace vesk::baccarat {
 
 /// Each kind is its own column of the limit table. The first five are single spots with the same numbers.
-enum Kind { Player, Banker, Tie, AnyPlayerPair, AnyBankerPair, PlayerPairOfRank, BankerPairOfRank, KindCount };
+enum Kind {
+    Player,
+    Banker,
+    Tie,
+    AnyPlayerPair,
+    AnyBankerPair,
+    PlayerPairOfRank,
+    BankerPairOfRank,
+    KindCount
+};
 
 /// Each is followed by the other ranks, up to the king.
 inline constexpr int playerAces = 5, bankerAces = playerAces + cards::ranks;
@@ -33,6 +42,7 @@ float payOf(Kind kind, const wire::PayoutScheme& scheme);
 float bankerSixPay(const wire::PayoutScheme& scheme);
 
 /// `booked` is the bet as the sale reply names it.
-cards::Verdict judge(const std::string& booked, const cards::Result& result, const wire::PayoutScheme& scheme);
+cards::Verdict judge(const std::string& booked, const cards::Result& result,
+                     const wire::PayoutScheme& scheme);
 
 } // namespace vesk::baccarat

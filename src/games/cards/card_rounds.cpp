@@ -23,7 +23,9 @@ std::vector<HistorySource::Line> detailOf(const Globals::history_struct& row, Ju
     std::vector<HistorySource::Line> lines;
     for (const SoldBet& bet : row.bets) {
         const Verdict verdict = judge(bet.series, result, Globals::pays.scheme);
-        lines.push_back({verdict.label, HistorySource::amountText(bet.nbet, verdict.pay * static_cast<float>(bet.nbet)), verdict.won});
+        lines.push_back({verdict.label,
+                         HistorySource::amountText(bet.nbet, verdict.pay * static_cast<float>(bet.nbet)),
+                         verdict.won});
     }
     return lines;
 }

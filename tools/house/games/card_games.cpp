@@ -87,7 +87,9 @@ public:
         return dealt(match % 2 ? 'B' : 'A', cards);
     }
 
-    Outcome listed(const Outcome& outcome) const override { return outcome.empty() ? outcome : Outcome{outcome[0]}; }
+    Outcome listed(const Outcome& outcome) const override {
+        return outcome.empty() ? outcome : Outcome{outcome[0]};
+    }
 
 private:
     double payFor(char kind, const Card& named, const Outcome& outcome) const override {
@@ -130,7 +132,8 @@ bool bankerDraws(int total, const Card& playersThird) {
 
 class Baccarat final : public CardGame {
 public:
-    explicit Baccarat(Offer offer) : CardGame(std::move(offer), {{'P'}, {'B'}, {'T'}, {'D'}, {'E'}, {'F', 13}, {'G', 13}}) {}
+    explicit Baccarat(Offer offer)
+        : CardGame(std::move(offer), {{'P'}, {'B'}, {'T'}, {'D'}, {'E'}, {'F', 13}, {'G', 13}}) {}
 
     Outcome draw(Chance& chance) const override {
         std::vector<Card> cards = shuffled(8, chance);
@@ -141,7 +144,8 @@ public:
             cards[4] = noCard;
         if (natural || !bankerDraws(bankerTwo, cards[4]))
             cards[5] = noCard;
-        const int player = points({cards[0], cards[2], cards[4]}), banker = points({cards[1], cards[3], cards[5]});
+        const int player = points({cards[0], cards[2], cards[4]}),
+                  banker = points({cards[1], cards[3], cards[5]});
         return dealt(player > banker ? 'P' : player < banker ? 'B' : 'T', cards);
     }
 
@@ -166,7 +170,13 @@ private:
 } // namespace
 
 void addCardGames(Games& games) {
-    games.push_back(std::make_unique<AndarBahar>(Offer{.menu = "Cards", .name = "Andar Bahar", .stem = "ANBH", .lt_type = 'N', .totalno = 52, .combination = 23, .scheme = {{2}, {1.9}, {3.8}, {12}, {0.7}, {1.25}}}));
+    games.push_back(std::make_unique<AndarBahar>(Offer{.menu = "Cards",
+                                                       .name = "Andar Bahar",
+                                                       .stem = "ANBH",
+                                                       .lt_type = 'N',
+                                                       .totalno = 52,
+                                                       .combination = 23,
+                                                       .scheme = {{2}, {1.9}, {3.8}, {12}, {0.7}, {1.25}}}));
     games.push_back(std::make_unique<Baccarat>(
         Offer{.menu = "Cards",
               .name = "Baccarat",
