@@ -13,7 +13,6 @@ Wheel {
     readonly property string text: spin.moving ? "" : ranks.topLabel + cards[suitSlot][1]
 
     objectName: "result"
-    color: "#3d1466"
     lamps: 24
     pointerTilt: spin.pointerTilt
 
@@ -59,7 +58,7 @@ Wheel {
         width: 62
         height: (wheel.faceSize - hub.size) / 2 + 4
         radius: 10
-        color: wheel.screen.highlight ? "#70ffe680" : "transparent"
+        color: wheel.screen.highlight ? "#38ffe680" : "transparent"
         border.color: wheel.screen.highlight ? "white" : Theme.brassLight
         border.width: 4
     }
