@@ -2,6 +2,7 @@
 
 #include "games/cards/ab_main.h"
 #include "games/cards/baccarat_main.h"
+#include "games/cards/fun_ab.h"
 #include "games/double_chance/double_main.h"
 #include "games/fun/joker_manager.h"
 #include "games/fun/offline_board.h"
@@ -45,6 +46,8 @@ std::vector<GameRow> gameTable() {
          "SingleTarget/SingleTargetScreen.qml", make<SingleJPMainScript>},
         {{"AndarBahar", "Andar Bahar", "AndarBahar", LTTYPE_ANDAR_BAHAR, "AndarBaharTimer", "AndarBaharSpin"},
          "Cards/AndarBaharScreen.qml", make<ABMainScript>},
+        {{"FunAB", "Fun Andar Bahar", "AndarBahar", LTTYPE_ANDAR_BAHAR},
+         "Cards/FunABScreen.qml", make<FunAB>},
         {{"Baccarat", "Baccarat", "Baccarat", LTTYPE_BACCARAT, "BaccaratTimer", "BaccaratSpin"},
          "Cards/BaccaratScreen.qml", make<BaccaratMainScript>},
         {{"Keno", "Keno", "Keno", LTTYPE_KENO, "KenoTimer", "KenoSpin"},

@@ -90,10 +90,11 @@ void History::step(bool possible, int pageno) {
 QVariantMap History::cellsOf(int index) const {
     const history_struct& row = allRows()[index];
     const bool grouped = !settings_.balancesOnEveryRow;
+    const QColor tint = row.isSale() ? source_.rowTint(row) : QColor();
     return {{"index", index},
             {"position", QString::number(index + 1)},
             {"sale", row.isSale()},
-            {"standsOut", row.isSale() && source_.standsOut(row)},
+            {"tint", tint.isValid() ? tint.name() : ""},
             {"draw", text(row.play_draw)},
             {"ticket", text(row.trans_id)},
             {"date", text(row.date)},

@@ -1,6 +1,7 @@
 #include "games/cards/ab_main.h"
 
 #include "engine/sound.h"
+#include "games/cards/andar_bahar_rounds.h"
 #include "games/cards/andar_bahar_rules.h"
 #include "state/deployment.h"
 #include "state/money.h"
@@ -44,10 +45,7 @@ ChipTable::Setup setup() {
 ABMainScript::ABMainScript() : CardTable(setup()), voiced_(isVoicedLayout()) {}
 
 QStringList ABMainScript::odds() const {
-    QStringList texts;
-    for (const Kind kind : {Side, Range, Suit, Colour, Rank})
-        texts << cards::oddsText(payOf(kind, Globals::pays.scheme));
-    return texts << cards::oddsText(firstCardPay(Globals::pays.scheme));
+    return oddsTexts();
 }
 
 Controls ABMainScript::controls() const {
@@ -134,8 +132,7 @@ ResultEntry ABMainScript::readResult(const wire::Draw& draw) const {
 }
 
 QVariant ABMainScript::stripEntry(const wire::Draw& draw) const {
-    const cards::Result result = cards::resultOf(draw);
-    return QVariantMap{{"winner", QString(QChar::fromLatin1(result.winner))}, {"card", result.at(0)}};
+    return stripEntryOf(draw);
 }
 
 std::vector<HistorySource::Line> ABMainScript::ticketDetail(const Globals::history_struct& row) const {
@@ -147,10 +144,7 @@ double ABMainScript::betCell(const Globals::history_struct& row) const {
 }
 
 bool ABMainScript::standsOut(const Globals::history_struct& row) const {
-    const cards::Result result = cards::resultOf(row);
-    return !voiced_ && wonOnFirstCard(result) && std::ranges::any_of(row.bets, [&](const SoldBet& bet) {
-        return bet.series.starts_with(result.winner);
-    });
+    return !voiced_ && wonOnFirstCard(row);
 }
 
 } // namespace vesk

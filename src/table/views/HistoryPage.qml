@@ -50,9 +50,9 @@ Item {
                 width: page.width
                 height: 52
                 radius: 8
-                color: modelData.standsOut ? "#48ffeb04" : index % 2 ? "#14ffffff" : "#50000000"
-                border.color: "#ffeb04"
-                border.width: modelData.standsOut ? 2 : 0
+                color: modelData.tint ? Qt.alpha(border.color, 0.28) : index % 2 ? "#14ffffff" : "#50000000"
+                border.color: modelData.tint || "transparent"
+                border.width: modelData.tint ? 2 : 0
 
                 Row {
                     Repeater {

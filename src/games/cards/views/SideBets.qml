@@ -76,7 +76,7 @@ Item {
                 Label {
                     x: 7
                     y: parent.height - height - 2
-                    visible: group.table.screen.voiced && box.stake > 0
+                    visible: !!group.table.screen.voiced && box.stake > 0
                     text: Terminal.chipLabel(box.stake)
                     size: 14
                     strong: true
@@ -85,7 +85,7 @@ Item {
                 Rectangle {
                     anchors.fill: parent
                     radius: box.radius
-                    visible: group.table.glowing
+                    visible: !!group.table.glowing
                     color: "#70ffe27a"
                 }
             }
