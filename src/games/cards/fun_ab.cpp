@@ -19,8 +19,7 @@ FunAB::FunAB()
           {.spots = SpotCount,
            .chips = {.values = {1, 10, 25, 50, 100, 500, 1000, 5000, 25'000, 100'000}, .selected = 10},
            .TimerGameName = "Fun Andar Bahar Timer",
-           .SpinGameName = "Fun Andar Bahar Spin",
-           .stripLength = 5}) {}
+           .SpinGameName = "Fun Andar Bahar Spin"}) {}
 
 QStringList FunAB::spotNames() const {
     QStringList names;

@@ -19,7 +19,7 @@ ControllerFrame {
     CardStrip {
         x: 16
         y: 6
-        width: 496
+        width: 966
         height: 60
         model: root.screen.results
 
@@ -74,7 +74,7 @@ ControllerFrame {
             }
             Label { x: side.printAt + 125 - width / 2; y: 223; text: "First card  " + root.screen.odds[5]; size: 14 }
             LimitLine { x: side.printAt + 125 - width / 2; y: 243; limit: root.screen.limits[0] }
-            CardPlace { x: (side.index === 0 ? 325 : 95) - width / 2; y: 38; height: 196 }
+            CardPlace { x: (side.index === 0 ? 325 : 95) - width / 2; y: 52; height: 196 }
         }
     }
     CardArea {
@@ -112,6 +112,6 @@ ControllerFrame {
         shoe: shoe.mouth
         shoeHeight: shoe.cardHeight
         placeOf: position => position === 0 ? { x: 556, y: 224, height: 200 }
-                                            : { x: position % 2 ? 939 : 341, y: 210, height: 200 }
+                                            : { x: position % 2 ? 939 : 341, y: 224, height: 200 }
     }
 }
