@@ -28,7 +28,9 @@ public:
     /// The row is drawn in yellow.
     virtual bool standsOut(const Globals::history_struct&) const { return false; }
     /// For a game with several such colours; an invalid one leaves the row plain.
-    virtual QColor rowTint(const Globals::history_struct& row) const { return standsOut(row) ? QColor(255, 235, 4) : QColor(); }
+    virtual QColor rowTint(const Globals::history_struct& row) const {
+        return standsOut(row) ? QColor(255, 235, 4) : QColor();
+    }
     virtual double betTotal() const { return Globals::round.grandbet; }
     virtual double winTotal() const { return Globals::round.grandwin; }
 

@@ -20,8 +20,9 @@ QVariant stripEntryOf(const wire::Draw& draw) {
 
 bool wonOnFirstCard(const Globals::history_struct& row) {
     const cards::Result result = cards::resultOf(row);
-    return wonOnFirstCard(result) &&
-           std::ranges::any_of(row.bets, [&](const SoldBet& bet) { return bet.series.starts_with(result.winner); });
+    return wonOnFirstCard(result) && std::ranges::any_of(row.bets, [&](const SoldBet& bet) {
+               return bet.series.starts_with(result.winner);
+           });
 }
 
 } // namespace vesk::andar_bahar
