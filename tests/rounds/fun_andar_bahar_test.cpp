@@ -18,6 +18,11 @@ protected:
         ASSERT_EQ(shown("countdown"), GetParam() == 'F');
     }
 
+    QString tintOfNewestRow() {
+        const auto* history = driver().terminal().screens().controller()->property("history").value<QObject*>();
+        return history->property("rows").toList().at(0).toMap()["tint"].toString();
+    }
+
     void play(const std::vector<std::string>& cards) {
         fixDraw(std::string("ANBH") + GetParam(), cards);
         sendBets();
@@ -37,6 +42,7 @@ TEST_P(FunAndarBahar, PlaysARoundWonOneLostAndOneRefused) {
     EXPECT_EQ(text("strip:0"), "ANDAR");
 
     click("history");
+    EXPECT_EQ(tintOfNewestRow(), "#00ff00") << "won on the first card, although on a seven";
     click("row:0:bet");
     EXPECT_EQ(text("detail:0"), "Andar 10 : 12.5");
     EXPECT_EQ(text("detail:3"), "A to 6 10 : 0");
@@ -50,6 +56,9 @@ TEST_P(FunAndarBahar, PlaysARoundWonOneLostAndOneRefused) {
     EXPECT_EQ(text("result"), "9S 9D");
     waitForNextRound();
     expectBalance("10071.50");
+    click("history");
+    EXPECT_EQ(tintOfNewestRow(), "");
+    click("close");
 
     house()->game.refuseNextSale = -7;
     click("lastBet");

@@ -6,6 +6,8 @@ import Vesk.Cards
 ControllerFrame {
     id: root
 
+    readonly property bool highlightsSpots: true
+
     title: "Fun Andar Bahar"
     tint: "#17407e"
     // Over the side bets, so that the three cards stay in view.
