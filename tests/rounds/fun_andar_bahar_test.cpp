@@ -19,7 +19,8 @@ protected:
     }
 
     QString tintOfNewestRow() {
-        const auto* history = driver().terminal().screens().controller()->property("history").value<QObject*>();
+        const auto* history =
+            driver().terminal().screens().controller()->property("history").value<QObject*>();
         return history->property("rows").toList().at(0).toMap()["tint"].toString();
     }
 
