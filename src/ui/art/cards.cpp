@@ -1,17 +1,9 @@
-#include "ui/art/art.h"
-
-#include <QPainterPath>
+#include "ui/art/cards.h"
 
 namespace vesk::art {
 namespace {
 
-enum Suit { Clubs, Diamonds, Hearts, Spades };
-
-const QColor red("#c4162c"), black("#17161c"), gold("#dcae45"), blue("#1f4b9e"), paper("#fffdf6");
-
-QColor inkOf(int suit) {
-    return suit == Diamonds || suit == Hearts ? red : black;
-}
+using namespace deck;
 
 /// Two units high, around the origin.
 QPainterPath suitShape(int suit) {
@@ -44,13 +36,8 @@ QPainterPath suitShape(int suit) {
     return path;
 }
 
-void paintSuit(QPainter& p, int suit, QPointF centre, double size, const QColor& ink) {
-    const double turn = centre.y() > 0 ? -size : size;
-    p.fillPath(QTransform(turn, 0, 0, turn, centre.x(), centre.y()).map(suitShape(suit)), ink);
-}
-
 std::vector<QPointF> pipsOf(int rank) {
-    constexpr double side = 22, top = 60;
+    constexpr double side = 21.5, top = 60;
     std::vector<QPointF> pips;
     const auto pairs = [&](std::initializer_list<double> rows) {
         for (const double y : rows)
@@ -70,45 +57,13 @@ std::vector<QPointF> pipsOf(int rank) {
     return pips;
 }
 
-/// The upper half of a court figure.
-void paintCourtHalf(QPainter& p, int suit, int rank) {
-    const bool queen = rank == 12, king = rank == 13;
-    const QColor robe = inkOf(suit) == red ? red : blue, trim = inkOf(suit) == red ? blue : red;
-    const auto shape = [&](const QColor& fill, const QPolygonF& points) {
-        p.setBrush(fill);
-        p.drawPolygon(points);
-    };
-    p.setPen(QPen(black, 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-
-    p.setBrush(king ? QColor("#d8d5cf") : queen ? gold : QColor("#8a5426"));
-    p.drawRoundedRect(QRectF(-17, -60, 34, queen ? 40 : 29), 10, 10);
-    shape(robe, {{-38, 0}, {-36, -17}, {-14, -29}, {14, -29}, {36, -17}, {38, 0}});
-    shape(gold, {{-22, -25}, {-14, -29}, {0, -13}, {14, -29}, {22, -25}, {5, 0}, {-5, 0}});
-    shape(trim, {{-14, -29}, {14, -29}, {0, -13}});
-    p.setBrush(QColor("#f8dcbc"));
-    p.drawEllipse(QPointF(0, -44), 11.5, 15);
-    if (king)
-        shape(QColor("#d8d5cf"),
-              {{-11, -40}, {-5, -38}, {0, -40}, {5, -38}, {11, -40}, {8, -28}, {0, -21}, {-8, -28}});
-
-    if (king || queen) {
-        const double height = king ? -77 : -73;
-        shape(gold,
-              {{-14, -55}, {-19, height + 3}, {-8, -64}, {0, height}, {8, -64}, {19, height + 3}, {14, -55}});
-    } else {
-        shape(paper, {{6, -66}, {16, -77}, {30, -74}, {18, -66}});
-        shape(robe, {{-17, -54}, {-21, -63}, {-6, -70}, {16, -67}, {18, -54}});
-    }
-    p.drawLine(QLineF(0, -46, -1.5, -41));
-    for (const double side : {-1.0, 1.0}) {
-        fillDisc(p, 1.4, black, {side * 5, -47});
-        fillDisc(p, 1.8, paper, {side * 29, -11});
-        fillDisc(p, 1.8, paper, {side * 20, -7});
-    }
-    fillDisc(p, 2.4, trim, {0, -61});
-    p.setBrush(red);
-    p.drawEllipse(QPointF(0, -35.5), 3.4, 1.2);
-    paintSuit(p, suit, {-29, -66}, 7.5, inkOf(suit));
+/// The ace's one pip stands in a wreath.
+void paintAce(QPainter& p, int suit) {
+    strokeCircle(p, 43, 1.4, gold);
+    strokeCircle(p, 39.5, 0.6, gold);
+    for (int leaf = 0; leaf < 24; ++leaf, p.rotate(15))
+        paintSuit(p, Diamonds, {0, -48}, leaf % 2 ? 1.8 : 3.4, gold);
+    paintSuit(p, suit, {}, 30, inkOf(suit));
 }
 
 void paintBack(QPainter& p, const QRectF& card) {
@@ -131,17 +86,28 @@ void paintBack(QPainter& p, const QRectF& card) {
 
 } // namespace
 
+QColor deck::inkOf(int suit) {
+    return suit == Diamonds || suit == Hearts ? red : black;
+}
+
+void deck::paintSuit(QPainter& p, int suit, QPointF centre, double size, const QColor& ink) {
+    const double turn = centre.y() > 0 ? -size : size;
+    p.fillPath(QTransform(turn, 0, 0, turn, centre.x(), centre.y()).map(suitShape(suit)), ink);
+}
+
 void suit(QPainter& p, const QVariantMap& args) {
     const int which = args["suit"].toInt();
     paintSuit(p, which, {}, 96, args.contains("color") ? colorOf(args["color"]) : inkOf(which));
 }
 
 /// `value` is 13 times the suit (clubs, diamonds, hearts, spades) plus the rank less one. Any other
-/// value gives a blank face.
+/// value gives a blank face. A `compact` face has only one large rank and suit.
 void card(QPainter& p, const QVariantMap& args) {
     const QRectF outline(-69, -98, 138, 196);
     p.setPen(QPen(QColor("#9d957f"), 1.5));
-    p.setBrush(paper);
+    QLinearGradient sheen(outline.topLeft(), outline.bottomRight());
+    sheen.setStops({{0, Qt::white}, {0.5, paper}, {1, QColor("#f1ead6")}});
+    p.setBrush(sheen);
     p.drawRoundedRect(outline, 11, 11);
     p.setPen(Qt::NoPen);
 
@@ -153,19 +119,21 @@ void card(QPainter& p, const QVariantMap& args) {
 
     const QColor ink = inkOf(which);
     const QString name = QString("A 2 3 4 5 6 7 8 9 10 J Q K").section(' ', rank - 1, rank - 1);
-    if (rank > 10) {
-        p.setPen(QPen(gold.darker(130), 1.2));
-        p.setBrush(QColor("#fbf0cf"));
-        p.drawRect(QRectF(-39, -80, 78, 160));
-    } else {
-        for (const QPointF pip : pipsOf(rank))
-            paintSuit(p, which, pip, rank == 1 ? 36 : 15, ink);
+    if (args["compact"].toBool()) {
+        p.fillPath(lettering(name, 76).translated(0, -42), ink);
+        p.translate(0, 48);
+        return paintSuit(p, which, {}, 38, ink);
     }
+    if (rank > 10)
+        paintCourt(p, which, rank);
+    else if (rank == 1)
+        paintAce(p, which);
+    else
+        for (const QPointF pip : pipsOf(rank))
+            paintSuit(p, which, pip, rank > 8 ? 14 : 15.5, ink);
     for (int half = 0; half < 2; ++half, p.rotate(180)) {
-        p.fillPath(lettering(name, 27).translated(-53, -75), ink);
-        paintSuit(p, which, {-53, -46}, 10, ink);
-        if (rank > 10)
-            paintCourtHalf(p, which, rank);
+        p.fillPath(lettering(name, 27).translated(rank == 10 ? -52 : -54.5, -75), ink);
+        paintSuit(p, which, {-54.5, -47}, 9.5, ink);
     }
 }
 

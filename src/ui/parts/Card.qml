@@ -5,11 +5,13 @@ Art {
     // 0 to 51: clubs, diamonds, hearts, spades, each from the ace to the king.
     property int value: -1
     property bool faceDown: false
+    // For a card so small that its index could not be read.
+    property bool compact: false
     // "10H"; "?" for a blank face.
     readonly property string name: value >= 0 && value < 52 ? "A 2 3 4 5 6 7 8 9 10 J Q K".split(" ")[value % 13] + "CDHS"[Math.floor(value / 13)] : "?"
 
     width: Math.round(height * 0.71)
     height: 140
     painter: "card"
-    args: faceDown ? { faceDown: true } : { value: value }
+    args: faceDown ? { faceDown: true } : { value: value, compact: compact }
 }

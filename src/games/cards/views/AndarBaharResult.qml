@@ -25,6 +25,7 @@ Rectangle {
         y: 3
         height: parent.height - 6
         value: plate.card
+        compact: true
     }
     Numeral {
         x: face.width + 3

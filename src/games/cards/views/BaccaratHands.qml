@@ -40,6 +40,7 @@ Row {
 
                     height: 46
                     value: modelData
+                    compact: true
                 }
             }
         }

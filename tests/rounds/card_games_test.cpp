@@ -1,0 +1,264 @@
+#include "rounds/round_test.h"
+#include "state/catalogue.h"
+
+namespace vesk::test {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+struct CardCase {
+    std::string button;
+    std::string code;
+    int layout = 0;
+    /// Each gets 10 points.
+    Texts spots;
+    Texts winning;
+    std::string result;
+    std::string strip;
+    double win = 0;
+    Texts detail;
+    Texts losing;
+};
+
+class CardRounds : public RoundTest, public testing::WithParamInterface<CardCase> {
+protected:
+    void stake() {
+        click("chip:10");
+        for (const std::string& spot : GetParam().spots)
+            click("spot:" + spot);
+        EXPECT_EQ(text("totalBet"), "30.00");
+    }
+
+    static std::string money(double amount) { return QString::number(amount, 'f', 2).toStdString(); }
+};
+
+TEST_P(CardRounds, PlaysARoundWonOneLostAndOneRefused) {
+    const CardCase& game = GetParam();
+    options.deployment = Globals::Deployment::built(game.layout);
+    enter(game.button);
+    const bool timed = shown("countdown");
+
+    fixDraw(game.code, game.winning);
+    stake();
+    sendBets();
+    click("spot:" + game.spots[0]);
+    EXPECT_EQ(text("totalBet"), "30.00") << "the sold board takes no more";
+    EXPECT_FALSE(enabled("exit"));
+    waitForResult();
+    EXPECT_EQ(text("result"), game.result);
+    wait(1.1);
+    EXPECT_EQ(text("totalWin"), money(game.win));
+    EXPECT_EQ(text("Balance"), "9970.00") << "the win reaches the balance with the clear";
+    waitForNextRound();
+    expectBalance(money(9970 + game.win));
+    EXPECT_EQ(text("strip:0"), game.strip);
+    EXPECT_EQ(text("result"), "");
+
+    click("history");
+    EXPECT_EQ(text("row:0:bet"), "30");
+    EXPECT_EQ(text("row:0:win"), QString::number(game.win).toStdString());
+    EXPECT_EQ(shown("row:0:closing"), game.layout != 2);
+    click("row:0:bet");
+    EXPECT_EQ((Texts{text("detail:0"), text("detail:1"), text("detail:2")}), game.detail);
+    click("closeDetail");
+    click("close");
+
+    fixDraw(game.code, game.losing);
+    click("lastBet");
+    sendBets();
+    waitForResult();
+    waitForNextRound();
+    expectBalance(money(9940 + game.win));
+
+    house()->game.refuseNextSale = -7;
+    stake();
+    sendBets();
+    EXPECT_EQ(takeMessage(), " Player debit limit exceeding ");
+    EXPECT_EQ(text("totalBet"), "0.00");
+    EXPECT_EQ(enabled("lastBet"), !timed) << "only a timed game waits for its draw";
+    waitForNextRound();
+    expectBalance(money(9940 + game.win));
+    EXPECT_EQ(tickets().size(), 2U);
+
+    click("exit");
+    EXPECT_TRUE(shown("scan"));
+}
+
+std::vector<CardCase> cardCases() {
+    const CardCase andarBahar{.button = "AndarBahar",
+                              .code = "ANBH",
+                              .spots = {"Andar", "10", "club"},
+                              .winning = {"AHT ", "AC2 ", "AST "},
+                              .result = "10H 2C 10S",
+                              .strip = "ANDAR",
+                              .win = 132.5,
+                              .detail = {"Andar 10 : 12.5", "10 10 : 120", "Clubs 10 : 0"},
+                              .losing = {"BD7 ", "BS7 "}};
+    CardCase voiced = andarBahar;
+    voiced.layout = 2;
+    const CardCase baccarat{.button = "Baccarat",
+                            .code = "BACC",
+                            .spots = {"Banker", "Tie", "BankerDouble13"},
+                            .winning = {"BC9 ", "BDK ", "BH3 ", "BSK ", "BC1 ", "BH6 "},
+                            .result = "9C KD 3H KS AC 6H",
+                            .strip = "B",
+                            .win = 1525,
+                            .detail = {"Banker 10 : 15", "Tie 10 : 0", "Particular Double Banker King 10 : 1510"},
+                            .losing = {"PC9 ", "PD2 ", "PHK ", "PS3 ", "    ", "    "}};
+    std::vector<CardCase> cases;
+    for (const auto& [suffix, letter] : {std::pair("Timer", 'F'), std::pair("Spin", 'O')}) {
+        for (CardCase game : {andarBahar, voiced, baccarat}) {
+            game.button += suffix;
+            game.code += letter;
+            cases.push_back(game);
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(, CardRounds, testing::ValuesIn(cardCases()),
+                         [](const auto& info) { return info.param.button + std::to_string(info.param.layout); });
+
+class CardTables : public RoundTest {
+protected:
+    void enterWith(const std::string& button, int min, int max) {
+        house()->results.levels = {{min, max}};
+        enter(button);
+    }
+
+    /// The names of the spots that are marked as won.
+    std::string marked() {
+        const QObject* game = driver().terminal().screens().controller();
+        const QStringList names = game->property("spotNames").toStringList();
+        QStringList won;
+        for (const int spot : game->property("sweep").value<QObject*>()->property("winners").value<QList<int>>())
+            won << names[spot];
+        return won.join(",").toStdString();
+    }
+
+    void playRound() {
+        sendBets();
+        waitForNextRound();
+    }
+};
+
+TEST_F(CardTables, NoStakeLiesOutsideItsLimits) {
+    enterWith("AndarBaharSpin", 100, 305);
+    EXPECT_FALSE(shown("chip:500"));
+    click("spot:Red");
+    EXPECT_EQ(text("spot:Red"), "100") << "the chip in hand is the first that reaches the minimum";
+
+    click("chip:10");
+    click("spot:Andar");
+    EXPECT_EQ(takeMessage(), "Lower Limit is 100");
+    click("spot:Andar");
+    EXPECT_EQ(text("spot:Andar"), "110");
+    rclick("spot:Andar");
+    EXPECT_EQ(text("spot:Andar"), "100");
+    rclick("spot:Andar");
+    EXPECT_EQ(text("spot:Andar"), "");
+
+    click("chip:100");
+    click("spot:Red", 3);
+    EXPECT_EQ(takeMessage(), " Your Upper Limit is  305");
+    click("remove");
+    click("spot:Red");
+    EXPECT_EQ(text("totalBet"), "0.00");
+    click("undo");
+    EXPECT_EQ(text("spot:Red"), "300");
+
+    playRound();
+    click("lastBet");
+    click("doubleUp");
+    EXPECT_EQ(takeMessage(), "Your upper Limit reached in BLACK/RED");
+}
+
+TEST_F(CardTables, ALastBetThatTheBalanceDoesNotCoverLeavesTheTableEmpty) {
+    enterWith("AndarBaharSpin", 1, 5000);
+    fixDraw("ANBHO", {"BD7 ", "BS7 "});
+    click("chip:1000");
+    click("spot:Andar", 3);
+    click("spot:Black", 2);
+    playRound();
+    click("spot:Ace");
+    click("lastBet");
+    EXPECT_EQ(takeMessage(), "Low Balance");
+    EXPECT_EQ(text("totalBet"), "0.00");
+    EXPECT_FALSE(enabled("play"));
+}
+
+TEST_F(CardTables, SideBetsAreMarkedDuringTheDealAndTheSideAfterIt) {
+    enter("AndarBaharSpin");
+    fixDraw("ANBHO", {"BHT ", "BC2 ", "BD1 ", "BST "});
+    for (const char* spot : {"spot:Bahar", "spot:Andar", "spot:Red", "spot:A to 6"})
+        click(spot);
+    sendBets();
+    EXPECT_EQ(marked(), "");
+    waitUntil([this] { return timesPlayed("card") == 2; });
+    EXPECT_EQ(marked(), "Red");
+    waitUntil([this] { return shown("winner"); });
+    EXPECT_EQ(marked(), "Red,Bahar");
+    EXPECT_EQ(timesPlayed("card"), 4);
+    EXPECT_EQ(timesPlayed("bahar-wins"), 1);
+}
+
+TEST_F(CardTables, AnUnreadableCardIsBlankAndTheRoundEnds) {
+    enter("AndarBaharSpin");
+    fixDraw("ANBHO", {"BH? ", "BS7 "});
+    click("spot:Heart");
+    sendBets();
+    waitForResult();
+    EXPECT_EQ(text("result"), "? 7S");
+    waitForNextRound();
+    expectBalance("9999.00");
+}
+
+TEST_F(CardTables, BaccaratTotalsRiseAsCardsLandAndAShortTieReturnsBothHands) {
+    enter("BaccaratSpin");
+    fixDraw("BACCO", {"TC9 ", "TDK ", "TH9 ", "TS8 "});
+    click("chip:10");
+    for (const char* spot : {"spot:Player", "spot:Banker", "spot:AnyDoubleBanker"})
+        click(spot);
+    sendBets();
+    EXPECT_EQ(text("total:Player"), "0");
+    waitUntil([this] { return text("total:Player") == "9"; }, 2);
+    waitForResult();
+    EXPECT_EQ(text("result"), "9C KD 9H 8S");
+    EXPECT_EQ(text("total:Player") + text("total:Banker"), "88");
+    EXPECT_EQ(marked(), "Player,Banker");
+    waitForNextRound();
+    expectBalance("9990.00");
+
+    click("lastBet");
+    click("doubleUp");
+    click("spot:Tie");
+    EXPECT_EQ(text("totalBet"), "61.00") << "each round begins with the smallest chip in hand";
+    click("undo", 2);
+    EXPECT_EQ(text("totalBet"), "30.00");
+}
+
+TEST_F(CardTables, SpotsBeyondTheServersCountTakeNoStake) {
+    enter("BaccaratSpin");
+    Globals::catalogue.NumberOfButtons = 5;
+    click("spot:PlayerDouble1");
+    click("spot:AnyDoubleBanker");
+    EXPECT_EQ(text("totalBet"), "1.00");
+}
+
+TEST_F(CardTables, AutoPlayRepeatsTheStakes) {
+    for (const auto& [button, spot] : {std::pair("AndarBaharSpin", "spot:Andar"), std::pair("BaccaratTimer", "spot:Tie")}) {
+        enter(button);
+        click(spot, 2);
+        click("auto");
+        click("autoCount");
+        driver().type("3");
+        click("autoStart");
+        waitUntil([this] { return !shown("autoStop"); });
+        ASSERT_EQ(tickets().size(), 3U) << button;
+        EXPECT_EQ(tickets().back().points(), 2);
+        restart();
+    }
+}
+
+} // namespace
+} // namespace vesk::test
