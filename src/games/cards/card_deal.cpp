@@ -8,9 +8,9 @@ namespace vesk {
 void CardDeal::load(const std::vector<int>& cards) {
     pose(0, 0);
     landed_ = 0;
-    emit landedChanged();
     cards_ = {cards.begin(), cards.end()};
     emit cardsChanged();
+    emit landedChanged();
 }
 
 engine::Steps CardDeal::next(Pace pace) {

@@ -82,7 +82,9 @@ GameFrame {
                     text: side.modelData.name
                     size: 84
                     font.letterSpacing: 22
-                    opacity: 0.1
+                    opacity: root.screen.showing ? 0 : 0.1
+
+                    Behavior on opacity { NumberAnimation { duration: 400 } }
                 }
             }
             CardSpot {
@@ -100,12 +102,19 @@ GameFrame {
                 Label {
                     x: 20
                     y: 76
-                    text: root.screen.odds[0] + (root.screen.voiced && box.stake > 0 ? "     " + Terminal.chipLabel(box.stake) : "")
+                    text: root.screen.odds[0]
                     size: 18
                     strong: true
                     color: Theme.brassLight
                 }
                 LimitLine { x: 20; y: 102; limit: root.screen.limits[0] }
+                Label {
+                    x: box.chipAt.x - width / 2
+                    y: 100
+                    visible: root.screen.voiced && box.stake > 0
+                    text: Terminal.chipLabel(box.stake)
+                    strong: true
+                }
                 CardPlace { x: 189; y: 31; width: 62; height: 62; radius: 31 }
                 Rectangle { anchors.fill: parent; radius: 14; visible: root.glowing; color: "#70ffe27a" }
             }

@@ -15,7 +15,11 @@ Item {
         notice.flash(1)
     }
 
-    onHouseCardMovesChanged: houseCardMoves ? call("House card") : sides.flash(1)
+    onHouseCardMovesChanged: {
+        if (houseCardMoves)
+            call("House card")
+        sides.flash(houseCardMoves ? 2 : 1)
+    }
 
     Connections {
         target: calls.screen.countdown

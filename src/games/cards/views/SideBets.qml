@@ -50,7 +50,7 @@ Item {
                 Row {
                     // The print makes room for the stake.
                     x: box.stake > 0 ? (box.narrow ? 8 : 12) : (parent.width - width) / 2
-                    y: box.stake > 0 && box.narrow ? 0 : (parent.height - height) / 2
+                    y: box.stake > 0 && box.narrow ? 0 : (parent.height - height) / 2 - (stakeText.visible ? 8 : 0)
                     spacing: 3
 
                     Behavior on x { enabled: group.table.screen.started; NumberAnimation { duration: 120 } }
@@ -74,7 +74,8 @@ Item {
                     }
                 }
                 Label {
-                    x: 7
+                    id: stakeText
+                    x: 12
                     y: parent.height - height - 2
                     visible: !!group.table.screen.voiced && box.stake > 0
                     text: Terminal.chipLabel(box.stake)
