@@ -96,15 +96,16 @@ std::vector<CardCase> cardCases() {
                               .losing = {"BD7 ", "BS7 "}};
     CardCase voiced = andarBahar;
     voiced.layout = 2;
-    const CardCase baccarat{.button = "Baccarat",
-                            .code = "BACC",
-                            .spots = {"Banker", "Tie", "BankerDouble13"},
-                            .winning = {"BC9 ", "BDK ", "BH3 ", "BSK ", "BC1 ", "BH6 "},
-                            .result = "9C KD 3H KS AC 6H",
-                            .strip = "B",
-                            .win = 1525,
-                            .detail = {"Banker 10 : 15", "Tie 10 : 0", "Particular Double Banker King 10 : 1510"},
-                            .losing = {"PC9 ", "PD2 ", "PHK ", "PS3 ", "    ", "    "}};
+    const CardCase baccarat{
+        .button = "Baccarat",
+        .code = "BACC",
+        .spots = {"Banker", "Tie", "BankerDouble13"},
+        .winning = {"BC9 ", "BDK ", "BH3 ", "BSK ", "BC1 ", "BH6 "},
+        .result = "9C KD 3H KS AC 6H",
+        .strip = "B",
+        .win = 1525,
+        .detail = {"Banker 10 : 15", "Tie 10 : 0", "Particular Double Banker King 10 : 1510"},
+        .losing = {"PC9 ", "PD2 ", "PHK ", "PS3 ", "    ", "    "}};
     std::vector<CardCase> cases;
     for (const auto& [suffix, letter] : {std::pair("Timer", 'F'), std::pair("Spin", 'O')}) {
         for (CardCase game : {andarBahar, voiced, baccarat}) {
@@ -116,8 +117,9 @@ std::vector<CardCase> cardCases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(, CardRounds, testing::ValuesIn(cardCases()),
-                         [](const auto& info) { return info.param.button + std::to_string(info.param.layout); });
+INSTANTIATE_TEST_SUITE_P(, CardRounds, testing::ValuesIn(cardCases()), [](const auto& info) {
+    return info.param.button + std::to_string(info.param.layout);
+});
 
 class CardTables : public RoundTest {
 protected:
@@ -131,7 +133,8 @@ protected:
         const QObject* game = driver().terminal().screens().controller();
         const QStringList names = game->property("spotNames").toStringList();
         QStringList won;
-        for (const int spot : game->property("sweep").value<QObject*>()->property("winners").value<QList<int>>())
+        for (const int spot :
+             game->property("sweep").value<QObject*>()->property("winners").value<QList<int>>())
             won << names[spot];
         return won.join(",").toStdString();
     }
@@ -246,7 +249,8 @@ TEST_F(CardTables, SpotsBeyondTheServersCountTakeNoStake) {
 }
 
 TEST_F(CardTables, AutoPlayRepeatsTheStakes) {
-    for (const auto& [button, spot] : {std::pair("AndarBaharSpin", "spot:Andar"), std::pair("BaccaratTimer", "spot:Tie")}) {
+    for (const auto& [button, spot] :
+         {std::pair("AndarBaharSpin", "spot:Andar"), std::pair("BaccaratTimer", "spot:Tie")}) {
         enter(button);
         click(spot, 2);
         click("auto");

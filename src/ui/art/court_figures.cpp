@@ -56,7 +56,8 @@ public:
         robe();
         both([&] {
             shape("M10 -35 L22 -31 Q17 -14 18 0 L7 0 Q6 -18 10 -35 Z", paper);
-            for (const QPointF tail : {QPointF(15, -27), QPointF(11.5, -19), QPointF(14, -11), QPointF(11, -4)})
+            for (const QPointF tail :
+                 {QPointF(15, -27), QPointF(11.5, -19), QPointF(14, -11), QPointF(11, -4)})
                 paintSuit(p_, Spades, tail, 1.7, line);
         });
         face();
@@ -67,7 +68,8 @@ public:
             shape("M0 -43 Q5 -44.5 7 -41 Q9 -39.5 11 -41.5 Q9 -36 4 -39 Q1 -39.5 0 -41 Z", paper);
         });
         shape("M-14 -64 Q-16 -78 0 -78 Q16 -78 14 -64 Z", livery_.tunic);
-        crown("M-13 -62 L-19 -77 Q-13 -68 -10 -68 L-9 -77 Q-5 -68 -4 -68 L0 -80 L4 -68 Q5 -68 9 -77 L10 -68 Q13 -68 19 -77 L13 -62 Z",
+        crown("M-13 -62 L-19 -77 Q-13 -68 -10 -68 L-9 -77 Q-5 -68 -4 -68 L0 -80 L4 -68 Q5 -68 9 -77 L10 -68 "
+              "Q13 -68 19 -77 L13 -62 Z",
               {{0, -80}, {9, -77}, {19, -77}});
         shape("M21 -28 Q30.5 -25 40 -28 L40 -24 Q30.5 -21 21 -24 Z", gilt());
         shape("M28.5 -23 L32.5 -23 L32.5 -7 L28.5 -7 Z", gilt());
@@ -92,7 +94,8 @@ public:
             stroke("M7.6 -51.2 L9.4 -52.4", line);
             jewel({12.6, -42}, 1.6, gold);
         });
-        crown("M-12 -65 L-16 -74 Q-10 -69 -8 -77 Q-3 -69 0 -80 Q3 -69 8 -77 Q10 -69 16 -74 L12 -65 Z", {{0, -80}, {8, -77}, {16, -74}}, -3);
+        crown("M-12 -65 L-16 -74 Q-10 -69 -8 -77 Q-3 -69 0 -80 Q3 -69 8 -77 Q10 -69 16 -74 L12 -65 Z",
+              {{0, -80}, {8, -77}, {16, -74}}, -3);
         stroke("M30 -8 Q34 -32 31 -54", "#1f6b34", 1.6);
         shape("M32 -34 Q33 -43 39 -45 Q40 -37 32 -34 Z", QColor("#3f9a50"));
         for (int petal = 0; petal < 6; ++petal)
@@ -110,7 +113,8 @@ public:
         both([&] { shape("M0 -36 L10 -38 L16 -29 L6 -24 L0 -31", paper); });
         face();
         shape("M-3.6 -40.6 Q0 -40 3.6 -40.6 Q0 -37.4 -3.6 -40.6 Z", QColor("#c9554d"), false);
-        shape("M-13 -53 L-13 -63 L13 -63 L13 -53 Q11 -58 6 -59.5 Q0 -56.5 -4 -59.5 Q-11 -58 -13 -53 Z", livery_.hair);
+        shape("M-13 -53 L-13 -63 L13 -63 L13 -53 Q11 -58 6 -59.5 Q0 -56.5 -4 -59.5 Q-11 -58 -13 -53 Z",
+              livery_.hair);
         shape("M-14 -62 Q-25 -68 -17 -73 Q-4 -80 12 -75 Q23 -70 14 -62 Z", livery_.tunic);
         shape("M7 -65 Q5 -80 24 -83 Q21 -80 23 -78 Q18 -77 19 -73 Q14 -72 14 -68 Z", paper);
         stroke("M8 -66 Q11 -77 21 -81", "#b9b19a");
@@ -124,7 +128,8 @@ public:
 private:
     static QBrush gilt() {
         QLinearGradient sheen(-20, -80, 30, 0);
-        sheen.setStops({{0, QColor("#ffe9a0")}, {0.3, gold}, {0.6, QColor("#f6d77a")}, {1, gold.darker(112)}});
+        sheen.setStops(
+            {{0, QColor("#ffe9a0")}, {0.3, gold}, {0.6, QColor("#f6d77a")}, {1, gold.darker(112)}});
         return sheen;
     }
 
@@ -164,7 +169,8 @@ private:
         p_.setClipPath(traced(outline), Qt::IntersectClip);
         for (int row = 0; row < 7; ++row)
             for (int column = -6; column <= 6; ++column)
-                paintSuit(p_, Diamonds, {column * 7 + row % 2 * 3.5, -2.0 - row * 5}, 1.5, withAlpha(gold, 0.9));
+                paintSuit(p_, Diamonds, {column * 7 + row % 2 * 3.5, -2.0 - row * 5}, 1.5,
+                          withAlpha(gold, 0.9));
         p_.restore();
         both([&] {
             shape("M41 -15 Q38 -29 16 -34 L16 -30 Q35 -25 37.5 -14 L37.5 1 L41 1 Z", gilt());

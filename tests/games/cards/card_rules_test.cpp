@@ -34,7 +34,8 @@ TEST(CardRules, BetCodes) {
     std::string codes;
     for (int spot = 0; spot < SpotCount; ++spot)
         codes += codeOf(spot);
-    EXPECT_EQ(codes, "000 052 104 105 106 107 108 109 110 111 112 113 114 115 116 156 169 182 195 208 221 260 267 ");
+    EXPECT_EQ(codes,
+              "000 052 104 105 106 107 108 109 110 111 112 113 114 115 116 156 169 182 195 208 221 260 267 ");
     codes.clear();
     for (const int spot : {0, 1, 2, 3, 4, 5, 17, 18, 30})
         codes += baccarat::codeOf(spot);
@@ -70,8 +71,10 @@ struct Game {
 
 TEST(CardRules, TheMarkedSpotsAndTheDetailAgreeWithWhatTheHousePays) {
     constexpr int deals = 20'000;
-    for (const Game& game : {Game{"ANBH", andar_bahar::SpotCount, andar_bahar::codeOf, andar_bahar::winningSpots, andar_bahar::judge, 0.485},
-                             Game{"BACC", baccarat::spotCount, baccarat::codeOf, baccarat::winningSpots, baccarat::judge, 0.4462 + 0.0952}}) {
+    for (const Game& game : {Game{"ANBH", andar_bahar::SpotCount, andar_bahar::codeOf,
+                                  andar_bahar::winningSpots, andar_bahar::judge, 0.485},
+                             Game{"BACC", baccarat::spotCount, baccarat::codeOf, baccarat::winningSpots,
+                                  baccarat::judge, 0.4462 + 0.0952}}) {
         const auto rules = houseGame(game.stem);
         wire::PayoutScheme scheme;
         for (const house::Prize& prize : rules->offer().scheme)
@@ -88,7 +91,8 @@ TEST(CardRules, TheMarkedSpotsAndTheDetailAgreeWithWhatTheHousePays) {
                 const house::Booking booking = rules->book(bet, chance).value();
                 const double paid = rules->win(bet, booking, outcome);
                 ASSERT_EQ(std::ranges::count(marked, spot), paid > 0) << game.stem << bet.code << deal;
-                ASSERT_NEAR(game.judge(booking.slno, result, scheme).pay, paid, 1e-4) << game.stem << bet.code << deal;
+                ASSERT_NEAR(game.judge(booking.slno, result, scheme).pay, paid, 1e-4)
+                    << game.stem << bet.code << deal;
                 wins[spot] += paid > 0;
             }
         }
@@ -106,9 +110,11 @@ TEST(CardRules, TheHouseDrawsThirdCardsByTheTableau) {
     for (int deal = 0; deal < 5000; ++deal) {
         const cards::Result result = cards::resultOf(wire::Draw{.details = rules->draw(chance)});
         const cards::Result firstFour{.cards = {result.cards.begin(), result.cards.begin() + 4}};
-        const int player = totalOf(baccarat::Player, firstFour), banker = totalOf(baccarat::Banker, firstFour);
+        const int player = totalOf(baccarat::Player, firstFour),
+                  banker = totalOf(baccarat::Banker, firstFour);
         const bool natural = player >= 8 || banker >= 8;
-        const int third = result.at(4) == cards::none ? 10 : totalOf(baccarat::Player, {.cards = {result.at(4)}});
+        const int third =
+            result.at(4) == cards::none ? 10 : totalOf(baccarat::Player, {.cards = {result.at(4)}});
         ASSERT_EQ(result.at(4) != cards::none, !natural && player <= 5);
         ASSERT_EQ(result.at(5) != cards::none, !natural && tableau[banker][third] == 'D');
     }
