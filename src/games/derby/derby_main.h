@@ -1,0 +1,82 @@
+#pragma once
+
+#include "games/derby/play_mode.h"
+#include "games/derby/race/race.h"
+#include "table/cart.h"
+#include "table/game_screen.h"
+
+namespace vesk {
+
+/// The horse race: tickets on the first three of ten horses, from the cart or from the advanced grids.
+/// The race is this screen's show, so the visit goes on behind it.
+class DerbyMainScript final : public GameScreen {
+    Q_OBJECT
+    Q_PROPERTY(QObject* cart READ cartObject CONSTANT)
+    Q_PROPERTY(QObject* playMode READ playModeObject CONSTANT)
+    Q_PROPERTY(QObject* race READ raceObject CONSTANT)
+    /// For each horse {label, body, trim, ink}.
+    Q_PROPERTY(QVariantList silks READ silks CONSTANT)
+    Q_PROPERTY(QVariantList pays READ pays CONSTANT)
+    Q_PROPERTY(int betToAmountMuliplier MEMBER betToAmountMuliplier_ CONSTANT)
+    /// The horse that is ticked for each place, or -1.
+    Q_PROPERTY(QVariantList mainBet READ mainBet NOTIFY betsChanged)
+    Q_PROPERTY(QString playOptionName READ playOptionName NOTIFY betsChanged)
+    Q_PROPERTY(int totalQuantity READ TotalQuantity NOTIFY betsChanged)
+
+public:
+    DerbyMainScript();
+
+    Q_INVOKABLE void toggle(int place, int horse);
+    Q_INVOKABLE void LPButtonClick();
+    Q_INVOKABLE void AddToCart(const QString& quantity);
+    Q_INVOKABLE void OnClickLastBet();
+    Q_INVOKABLE void DoubleBet();
+    Q_INVOKABLE void ClearBets();
+
+    void writeBets(wire::BetWriter& bets) const override;
+    wire::TicketLines ticketLines(std::span<const SoldBet>) const override { return {}; }
+    void saleRefused() override;
+    ResultEntry readResult(const wire::Draw& draw) const override;
+
+    std::vector<Line> ticketDetail(const Globals::history_struct& row) const override;
+    std::string resultCell(const Globals::history_struct& row) const override;
+    double betTotal() const override;
+
+signals:
+    void betsChanged();
+
+private:
+    Controls controls() const override;
+    void rememberBet() override;
+    void bettingClosed() override;
+    void clearBoard() override;
+    engine::Steps show(wire::Draw draw) override;
+    QVariant stripEntry(const wire::Draw& draw) const override;
+
+    QObject* cartObject() { return &cart_; }
+    QObject* playModeObject() { return &playMode_; }
+    QObject* raceObject() { return &race_; }
+    QVariantList silks() const;
+    QVariantList pays() const;
+    QVariantList mainBet() const { return {mainBet_.begin(), mainBet_.end()}; }
+    QString playOptionName() const;
+    int TotalQuantity() const;
+
+    bool inMainScheme() const;
+    std::vector<derby::Stake> stakes() const;
+    void select(derby::Places places);
+    void ClearMainScheme();
+
+    int betToAmountMuliplier_;
+    Cart cart_;
+    DerbyPlayModeScript playMode_;
+    Race race_;
+    derby::Places mainBet_ = derby::noPlaces;
+    std::vector<MyCart> m_savedLsit;
+    /// A race has been watched.
+    bool m_derbyLastBet = false;
+    /// The cart holds the last bet, which may now be doubled.
+    bool m_lastBetClick = false;
+};
+
+} // namespace vesk

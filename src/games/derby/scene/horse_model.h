@@ -1,0 +1,26 @@
+#pragma once
+
+#include "games/derby/scene/skeleton.h"
+#include "scene/mesh.h"
+
+namespace vesk::derby {
+
+/// A horse with its tack and its jockey, as a skin over the skeleton. It is textured by the signs picture.
+struct HorseModel {
+    /// A vertex follows `from`, and by `share` also `to`.
+    struct Binding {
+        int from;
+        int to;
+        float share;
+    };
+
+    explicit HorseModel(int horse);
+
+    /// Adds the horse in this pose.
+    void appendTo(scene::Mesh& field, const Pose& pose, const QMatrix4x4& placing) const;
+
+    scene::Mesh mesh;
+    std::vector<Binding> bindings;
+};
+
+} // namespace vesk::derby

@@ -1,0 +1,8 @@
+VARYING vec2 place;
+VARYING vec3 tint;
+VARYING vec3 added;
+
+void MAIN()
+{
+    FRAGCOLOR = vec4(texture(picture, place).rgb * tint + added, 1.0);
+}

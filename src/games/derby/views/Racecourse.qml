@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick3D
+import Vesk.Derby
+
+View3D {
+    id: view
+
+    required property QtObject race
+
+    environment: SceneEnvironment {
+        backgroundMode: SceneEnvironment.Color
+        clearColor: "#3b7fd4"
+        antialiasingMode: SceneEnvironment.MSAA
+        antialiasingQuality: SceneEnvironment.High
+    }
+
+    component Picture: Texture {
+        property alias name: painted.name
+
+        generateMipmaps: true
+        mipFilter: Texture.Nearest
+        textureData: CoursePicture { id: painted }
+    }
+    component Paint: CustomMaterial {
+        id: paint
+
+        property alias image: input.texture
+        property TextureInput picture: TextureInput { id: input }
+        property vector3d sun: Qt.vector3d(0.42, 0.8, 0.43)
+        // 0 for what the sun does not light: the sky, and shadows.
+        property real shading: 1
+
+        shadingMode: CustomMaterial.Unshaded
+        vertexShader: "lit.vert"
+        fragmentShader: "solid.frag"
+    }
+    component Turf: Paint {
+        vertexShader: "turf.vert"
+        fragmentShader: "turf.frag"
+    }
+    component Part: Model {
+        property alias name: part.name
+        property alias opening: part.opening
+
+        geometry: CoursePart { id: part }
+    }
+
+    Runners { id: runners; race: view.race }
+
+    PerspectiveCamera {
+        position: view.race.eye
+        eulerRotation: view.race.gaze
+        // A window wider than 16:9 sees more to the sides, not less above and below.
+        fieldOfView: view.race.fieldOfView * Math.max(1, view.width / view.height * 9 / 16)
+        fieldOfViewOrientation: PerspectiveCamera.Horizontal
+        clipNear: 1
+        clipFar: 1200
+    }
+
+    Node {
+        Picture { id: turf; name: "turf" }
+        Picture { id: signs; name: "signs" }
+        Paint { id: plain; image: signs }
+        Turf { id: shadow; image: turf; shading: 0 }
+    }
+
+    Model { geometry: runners.geometry; materials: plain }
+    Model { geometry: runners.geometry; materials: shadow }
+    Part { name: "buildings"; materials: plain }
+    Part { name: "line"; materials: plain; visible: view.race.lineShown }
+    Node {
+        visible: view.race.gatesShown
+
+        Part { name: "gates"; materials: plain }
+        Part { name: "gates"; materials: shadow }
+        Part { name: "leaves"; materials: plain; opening: view.race.gateAngle }
+    }
+    Part { name: "crowd"; materials: Paint { image: Picture { name: "crowd" } } }
+    Part {
+        name: "trees"
+        materials: Paint { image: Picture { name: "tree" } fragmentShader: "cutout.frag"; cullMode: Material.NoCulling }
+    }
+    Part { name: "ground"; materials: Turf { image: turf } }
+    Part { name: "sky"; materials: Paint { image: Picture { name: "sky"; mipFilter: Texture.None } shading: 0 } }
+}
