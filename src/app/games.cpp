@@ -3,6 +3,7 @@
 #include "games/cards/ab_main.h"
 #include "games/cards/baccarat_main.h"
 #include "games/cards/fun_ab.h"
+#include "games/derby/derby_main.h"
 #include "games/double_chance/double_main.h"
 #include "games/fun/joker_manager.h"
 #include "games/fun/offline_board.h"
@@ -58,6 +59,8 @@ std::vector<GameRow> gameTable() {
          "Fun/FunTargetScreen.qml", make<SingleJP>},
         {{"JOKER", "Joker", "Joker", LTTYPE_JOKER, "LuckyCardTimer", "LuckyCardSpin"},
          "Fun/JokerScreen.qml", make<JokerManager>},
+        {{"Derby", "Derby", "Derby", LTTYPE_DERBY, "DerbyTimer", "DerbySpin"},
+         "Derby/DerbyScreen.qml", make<DerbyMainScript>},
     };
     // clang-format on
 }

@@ -19,7 +19,7 @@ constexpr int closeAt = 5;
 GameScreen::Settings settings() {
     return {.levels = {.choice = LevelSelector::Settings::Choice::NoLevels},
             .countdown = {.format = Countdown::Settings::Format::Clock, .closeAt = closeAt, .calm = Qt::white},
-            .stripLength = 7};
+            .stripLength = 4};
 }
 
 std::optional<Places> winnersOf(const wire::Draw& draw) {

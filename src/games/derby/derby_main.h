@@ -58,7 +58,7 @@ private:
     QObject* raceObject() { return &race_; }
     QVariantList silks() const;
     QVariantList pays() const;
-    QVariantList mainBet() const { return {mainBet_.begin(), mainBet_.end()}; }
+    QVariantList mainBet() const { return QVariantList(mainBet_.begin(), mainBet_.end()); }
     QString playOptionName() const;
     int TotalQuantity() const;
 

@@ -18,7 +18,7 @@ QImage Provider::requestImage(const QString& id, QSize* size, const QSize& reque
     static const QHash<QString, Painter*> painters{
         {"backdrop", backdrop}, {"glow", glow}, {"arc", arc},     {"star", star},       {"icon", icon},
         {"ring", ring},         {"rim", rim},   {"gloss", gloss}, {"pointer", pointer}, {"sphere", sphere},
-        {"chip", chip},         {"die", die},   {"card", card},   {"suit", suit},
+        {"chip", chip}, {"jersey", jersey},         {"die", die},   {"card", card},   {"suit", suit},
     };
     Painter* paint = painters.value(id.section('/', 0, 0));
     if (!paint)

@@ -13,7 +13,7 @@ using Painter = void(QPainter& p, const QVariantMap& args);
 
 Painter backdrop, glow, arc, star, icon;
 Painter ring, rim, gloss, pointer, sphere;
-Painter chip, die, card, suit;
+Painter chip, jersey, die, card, suit;
 
 class Provider final : public QQuickImageProvider {
 public:

@@ -46,4 +46,30 @@ void die(QPainter& p, const QVariantMap& args) {
     }
 }
 
+void jersey(QPainter& p, const QVariantMap& args) {
+    const QColor body = colorOf(args["body"]);
+    p.setPen(QPen(QColor(255, 255, 255, 150), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(colorOf(args["trim"]));
+    for (const double side : {-1, 1}) {
+        QPainterPath sleeve({48 * side, -76});
+        sleeve.cubicTo(84 * side, -66, 92 * side, -10, 96 * side, 52);
+        sleeve.lineTo(68 * side, 58);
+        sleeve.lineTo(48 * side, -20);
+        p.drawPath(sleeve);
+    }
+
+    QPainterPath trunk({-24, -88});
+    trunk.quadTo(0, -58, 24, -88);
+    trunk.lineTo(58, -72);
+    trunk.quadTo(50, 10, 56, 86);
+    trunk.quadTo(0, 100, -56, 86);
+    trunk.quadTo(-50, 10, -58, -72);
+    trunk.closeSubpath();
+    QLinearGradient satin(-58, 0, 58, 0);
+    satin.setStops({{0, body.darker(125)}, {0.35, body.lighter(110)}, {1, body.darker(135)}});
+    p.setBrush(satin);
+    p.drawPath(trunk);
+    p.fillPath(lettering(args["label"].toString(), 100).translated(0, 12), colorOf(args["ink"]));
+}
+
 } // namespace vesk::art

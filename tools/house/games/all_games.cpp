@@ -1,4 +1,6 @@
 #include "house/games/card_games.h"
+#include "house/games/derby.h"
+#include "house/games/keno.h"
 #include "house/games/joker.h"
 #include "house/games/keno.h"
 #include "house/games/number_wheels.h"
@@ -13,6 +15,7 @@ Games allGames() {
     games.push_back(keno());
     addScratchCards(games);
     addJoker(games);
+    games.push_back(derby());
     return games;
 }
 

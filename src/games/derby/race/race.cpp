@@ -30,7 +30,7 @@ Race::~Race() {
 }
 
 engine::Steps Race::run(derby::Places winners) {
-    DerbyDrawDate = QString::fromStdString(wire::dateText(Globals::GetServerTime()));
+    DerbyDrawDate = QString::fromStdString(wire::Get_HDR_Date(wire::b_date::of(Globals::GetServerTime())));
     DerbyDrawTime = QString::fromStdString(wire::clockText(Globals::GetServerTime()));
     const Programme programme(winners);
     pose(programme.at(0));

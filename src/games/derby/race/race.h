@@ -45,8 +45,8 @@ private:
     void setPhase(const QString& phase);
     void pose(derby::Programme::Moment now);
 
-    QVariantList ranking() const { return {now_.ranking.begin(), now_.ranking.end()}; }
-    QVariantList placed() const { return {now_.placed.begin(), now_.placed.end()}; }
+    QVariantList ranking() const { return QVariantList(now_.ranking.begin(), now_.ranking.end()); }
+    QVariantList placed() const { return QVariantList(now_.placed.begin(), now_.placed.end()); }
     bool frozen() const { return now_.frozen; }
     bool boardShown() const;
     int metresToGo() const;

@@ -1,0 +1,100 @@
+#include "rounds/round_test.h"
+
+namespace vesk::test {
+namespace {
+
+class Derby : public RoundTest {
+protected:
+    void add(const std::vector<std::string>& toggles) {
+        for (const std::string& toggle : toggles)
+            click("spot:" + toggle);
+        click("addToCart");
+    }
+};
+
+class DerbyRounds : public Derby, public testing::WithParamInterface<std::string> {};
+
+TEST_P(DerbyRounds, PlaysARaceWonOneLostAndOneRefused) {
+    enter("Derby" + GetParam());
+    const bool timed = shown("countdown");
+    const std::string code = timed ? "DRBYF" : "DRBYO";
+
+    fixDraw(code, {"0093"});
+    add({"first-1"});
+    add({"third-4", "second-Z"});
+    add({"second-Z", "third-4"});
+    add({"second-1"});
+    EXPECT_EQ(text("totalQuantity"), "4");
+    sendBets();
+    EXPECT_FALSE(shown("addToCart") && enabled("addToCart"));
+    waitForResult();
+    EXPECT_EQ(text("result"), "1Z4");
+    EXPECT_EQ(text("raceWin"), "You win 171.00");
+    waitForNextRound();
+    expectBalance("10167.00");
+    EXPECT_EQ(text("strip:0"), "1Z4");
+
+    click("history");
+    click("row:0:win");
+    EXPECT_EQ(text("detail:1"), "-Z4 2");
+    EXPECT_FALSE(shown("detail:2"));
+    click("closeDetail");
+    click("close");
+
+    fixDraw(code, {"0567"});
+    click("spot:first-9");
+    click("lastBet");
+    EXPECT_EQ(text("playOption"), "Pick horses");
+    click("doubleUp");
+    sendBets();
+    waitForResult();
+    EXPECT_EQ(text("result"), "678");
+    waitForNextRound();
+    expectBalance("10159.00");
+
+    house()->game.refuseNextSale = -7;
+    add({"first-2"});
+    sendBets();
+    EXPECT_EQ(takeMessage(), " Player debit limit exceeding ");
+    EXPECT_EQ(enabled("clear"), !timed) << "only a timed game waits for its race";
+    waitForNextRound();
+    click("clear");
+    expectBalance("10159.00");
+    EXPECT_EQ(tickets().size(), 2U);
+    click("exit");
+    EXPECT_TRUE(shown("scan"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DerbyRounds, testing::Values("Timer", "Spin"), [](const auto& info) { return info.param; });
+
+TEST_F(Derby, GridsAreFilledByKeysAndSoldWhenTheRaceCannotBeRun) {
+    enter("DerbySpin");
+    add({"first-1"});
+    driver().key("Alt+N");
+    wait(0.1);
+    EXPECT_EQ(text("totalQuantity"), "0");
+    click("spot:12-");
+    driver().type("105");
+    driver().key("Down");
+    driver().type("2");
+    EXPECT_EQ(text("spot:13-"), "5") << "a full field passes the focus on";
+    EXPECT_EQ(text("spot:23-"), "2");
+
+    driver().key("PgDown");
+    wait(0.1);
+    click("luckyPick:3");
+    EXPECT_EQ(takeMessage(), "Please enter the QUANTITY!");
+    click("quantity");
+    driver().type("2");
+    click("luckyPick:10");
+    click("luckyPick:3");
+    EXPECT_EQ(text("totalQuantity"), "23");
+
+    fixDraw("DRBYO", {"0777"});
+    sendBets();
+    waitUntil([this] { return shown("addToCart") && enabled("addToCart"); }, 20);
+    expectBalance("9977.00");
+}
+
+} // namespace
+} // namespace vesk::test
