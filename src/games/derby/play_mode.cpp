@@ -17,8 +17,12 @@ bool inBoxGroup(int scheme) {
     return scheme == Grids::Box || scheme == Grids::BoxCombinations;
 }
 
-int quantityIn(QString text) {
-    return text.removeIf([](QChar typed) { return typed < '0' || typed > '9'; }).toInt();
+int quantityIn(const QString& text) {
+    int quantity = 0;
+    for (const QChar typed : text)
+        if (typed.isDigit())
+            quantity = 10 * quantity + typed.digitValue();
+    return quantity;
 }
 
 /// Distinct horse labels. A zero stands for "Z", so that a keyboard of digits is enough.

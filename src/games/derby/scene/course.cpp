@@ -105,7 +105,7 @@ Mesh crowd() {
     for (const double at : standsAt) {
         const QVector3D corner = above(at + standLength, standFront, 1.2);
         addPanel(mesh, corner, QVector3D(-standLength, 0, 0), above(at + standLength, standBack, 9) - corner,
-                 white * QVector4D(1.25, 1.25, 1.25, 0), {0, 2}, {5, 0});
+                 white * QVector4D(1.25, 1.25, 1.25, 0), {0, 2}, {6, 0});
     }
     return mesh;
 }

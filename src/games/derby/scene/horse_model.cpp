@@ -160,7 +160,7 @@ void addFace(HorseModel& model, const Colors& c, float side) {
          5);
     addBall(model, {1.51, 1.775, 0.072F * side}, 0.022F, Head, c.leather, 6);
     loft(model,
-         {{{0.86, 1.82, 0.07F * side}, 0.01, 0.01, Rider, c.leather},
+         {{{0.86, 1.86, 0.09F * side}, 0.01, 0.01, Rider, c.leather},
           {{1.2, 1.66, 0.12F * side}, 0.01, 0.01, Neck, c.leather},
           {{1.66, 1.49, 0.07F * side}, 0.01, 0.01, Head, c.leather}},
          3);
@@ -207,8 +207,8 @@ void addJockey(HorseModel& model, const Colors& c, int horse) {
         loft(model,
              {{{0.03, 1.93, 0.08F * side}, 0.085, 0.07, Rider, c.white},
               {{0.25, 1.81, 0.17F * side}, 0.075, 0.065, Rider, c.white},
-              {{0.45, 1.71, 0.19F * side}, 0.055, 0.05, Trunk, c.white},
-              {{0.41, 1.62, 0.22F * side}, 0.052, 0.048, Trunk, c.leather},
+              {{0.46, 1.65, 0.19F * side}, 0.055, 0.05, Trunk, c.white},
+              {{0.42, 1.57, 0.23F * side}, 0.052, 0.048, Trunk, c.leather},
               {{0.29, 1.44, 0.28F * side}, 0.04, 0.036, Trunk, c.leather},
               {{0.33, 1.39, 0.29F * side}, 0.04, 0.036, Trunk, c.leather},
               {{0.47, 1.38, 0.29F * side}, 0.012, 0.015, Trunk, c.leather}},
@@ -216,9 +216,9 @@ void addJockey(HorseModel& model, const Colors& c, int horse) {
         loft(model,
              {{{0.51, 2.05, 0.13F * side}, 0.055, 0.05, Rider, c.trim},
               {{0.6, 1.85, 0.2F * side}, 0.045, 0.042, Rider, c.trim},
-              {{0.81, 1.83, 0.09F * side}, 0.032, 0.03, Rider, c.trim},
-              {{0.85, 1.825, 0.07F * side}, 0.038, 0.034, Rider, c.skin},
-              {{0.9, 1.82, 0.06F * side}, 0.005, 0.005, Rider, c.skin}},
+              {{0.81, 1.87, 0.12F * side}, 0.032, 0.03, Rider, c.trim},
+              {{0.85, 1.865, 0.1F * side}, 0.038, 0.034, Rider, c.skin},
+              {{0.9, 1.86, 0.09F * side}, 0.005, 0.005, Rider, c.skin}},
              6);
         addNumber(model, horse, {{0.02, 1.255, 0}, 0.335, 0.3, Trunk, paint("white")}, 0.25F, 1.85F * side, 0.25F * side);
         addNumber(model, horse, {{0.35, 2.015, 0}, 0.13, 0.172, Rider, paint("white")}, 0.11F, 1.7F * side, 0.1F * side);

@@ -24,7 +24,8 @@ void Runners::updatePolish() {
     field_.indices.clear();
     for (int horse = 0; horse < horseCount; ++horse) {
         const double stridesPerSecond = now.time < 0 ? 0.4 : 1.9 * (1.2 - 0.02 * horse);
-        const double middle = now.distances[horse] - noseAhead;
+        const Pose pose = gallop(now.time * stridesPerSecond + 0.37 * horse, effort);
+        const double middle = now.distances[horse] - noseAhead(pose);
         const auto spotAt = [&](double ahead) { return track::spotAt(middle + ahead, track::laneOf(horse)); };
         const track::Spot spot = spotAt(0);
         const double turning = std::remainder(spotAt(8).heading - spotAt(-8).heading, 2 * std::numbers::pi);
@@ -34,7 +35,7 @@ void Runners::updatePolish() {
         placing.rotate(qRadiansToDegrees(spot.heading), 0, 1, 0);
         // It leans into a bend.
         placing.rotate(-22 * turning, 1, 0, 0);
-        horses_[horse].appendTo(field_, gallop(now.time * stridesPerSecond + 0.37 * horse, effort), placing);
+        horses_[horse].appendTo(field_, pose, placing);
     }
     field_.upload(geometry_);
 }

@@ -38,6 +38,10 @@ Move jointed(const Move& parent, Point pivot, float angle) {
 
 } // namespace
 
+float noseAhead(const Pose& pose) {
+    return (pose[Head].turn * Point(1.81F, 1.43F) + pose[Head].shift).real();
+}
+
 Pose gallop(float strides, float effort) {
     const auto wave = [&](float peak) { return std::cos(2 * std::numbers::pi_v<float> * (strides - peak)); };
     Pose pose;
@@ -50,7 +54,7 @@ Pose gallop(float strides, float effort) {
     pose[Tail] = jointed(pose[Dock], {-1.1F, 1.52F}, std::lerp(0.5F, 0.28F * wave(0.8F), effort));
     pose[TailEnd] = jointed(pose[Tail], {-1.45F, 1.46F}, effort * 0.4F * wave(0));
     // The jockey rides the horse's motion out in the knees.
-    pose[Rider] = {.shift = {effort * 0.05F * wave(0.55F), effort * (0.02F * wave(0.9F) - 0.03F)}};
+    pose[Rider] = {.shift = {effort * 0.05F * wave(0.55F), effort * (0.04F * wave(0.9F) - 0.02F) - 0.1F}};
 
     const auto swing = [&](int first, const Leg& leg, float touchesDown) {
         const Move* parent = &pose[Trunk];

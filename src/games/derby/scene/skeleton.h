@@ -33,8 +33,8 @@ struct Move {
 };
 using Pose = std::array<Move, boneCount>;
 
-/// How far the nose of a galloping horse is ahead of its middle.
-inline constexpr float noseAhead = 1.95F;
+/// How far the nose is ahead of the horse's middle.
+float noseAhead(const Pose& pose);
 
 /// `strides` counts whole strides. `effort` is 0 for a standing horse and 1 at full gallop.
 Pose gallop(float strides, float effort);
