@@ -162,6 +162,7 @@ void DerbyMainScript::saleRefused() {
     if (!std::exchange(Globals::round.timerBetPlaced, false))
         return;
     Globals::money.userMoney = Globals::accountBalance();
+    emit cleared();
     if (!showing() && (!timed() || countdown_.counter() > closeAt))
         Globals::RestartBroadcastReseiver(Globals::Gate::Open);
 }

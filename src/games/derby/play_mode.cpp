@@ -28,7 +28,8 @@ int quantityIn(const QString& text) {
 /// Distinct horse labels. A zero stands for "Z", so that a keyboard of digits is enough.
 QString horsesIn(const QString& text) {
     QString kept;
-    for (const QChar typed : text.toUpper().replace('0', 'Z'))
+    const QString labels = text.toUpper().replace('0', 'Z');
+    for (const QChar typed : labels)
         if (((typed >= '1' && typed <= '9') || typed == 'Z') && !kept.contains(typed))
             kept += typed;
     return kept.left(3);
