@@ -65,7 +65,8 @@ TEST_P(DerbyRounds, PlaysARaceWonOneLostAndOneRefused) {
     EXPECT_TRUE(shown("scan"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, DerbyRounds, testing::Values("Timer", "Spin"), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(, DerbyRounds, testing::Values("Timer", "Spin"),
+                         [](const auto& info) { return info.param; });
 
 TEST_F(Derby, GridsAreFilledByKeysAndSoldWhenTheRaceCannotBeRun) {
     enter("DerbySpin");

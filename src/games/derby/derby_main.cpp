@@ -17,9 +17,10 @@ using derby::Places;
 constexpr int closeAt = 5;
 
 GameScreen::Settings settings() {
-    return {.levels = {.choice = LevelSelector::Settings::Choice::NoLevels},
-            .countdown = {.format = Countdown::Settings::Format::Clock, .closeAt = closeAt, .calm = Qt::white},
-            .stripLength = 4};
+    return {
+        .levels = {.choice = LevelSelector::Settings::Choice::NoLevels},
+        .countdown = {.format = Countdown::Settings::Format::Clock, .closeAt = closeAt, .calm = Qt::white},
+        .stripLength = 4};
 }
 
 std::optional<Places> winnersOf(const wire::Draw& draw) {

@@ -177,9 +177,9 @@ QVariantList DerbyPlayModeScript::shownFields() const {
     QVariantList shown;
     for (const auto [role, index] : fields()) {
         const QString kind = roles[static_cast<int>(role)];
-        const QString label = role == Role::Cell
-                                  ? QString::fromStdString(derby::labelOf(sheets()[sheet()].cells[index].places))
-                                  : QString::number(index);
+        const QString label =
+            role == Role::Cell ? QString::fromStdString(derby::labelOf(sheets()[sheet()].cells[index].places))
+                               : QString::number(index);
         shown << QVariantMap{{"role", kind}, {"name", kind + ':' + label}, {"label", label}};
     }
     return shown;

@@ -12,7 +12,8 @@ using Grids = DerbyPlayModeScript;
 
 void enter(Grids& grids, const QString& name, const QString& text) {
     const QVariantList fields = grids.property("fields").toList();
-    const auto field = std::ranges::find(fields, name, [](const QVariant& one) { return one.toMap()["name"].toString(); });
+    const auto field =
+        std::ranges::find(fields, name, [](const QVariant& one) { return one.toMap()["name"].toString(); });
     ASSERT_NE(field, fields.end()) << name.toStdString();
     grids.enter(static_cast<int>(field - fields.begin()), text);
 }
@@ -27,11 +28,13 @@ std::string sold(const Grids& grids) {
 }
 
 TEST(DerbyBets, EveryKindHasItsNameAndCode) {
-    const std::vector<std::array<std::string, 3>> cases{
-        {"1Z2", "Sequence", "0091"},           {"3Z-", "Front Pair", "229[0-8]"},
-        {"-21", "Back Pair", "3[0-8]10"},      {"9-4", "Split Pair", "48[0-8]3"},
-        {"5--", "First Position", "54(?!99)[1-9]\\d"}, {"-Z-", "Second Position", "6[0-8]9[0-8]"},
-        {"--1", "Third Position", "7(?!99)[1-9]\\d0"}};
+    const std::vector<std::array<std::string, 3>> cases{{"1Z2", "Sequence", "0091"},
+                                                        {"3Z-", "Front Pair", "229[0-8]"},
+                                                        {"-21", "Back Pair", "3[0-8]10"},
+                                                        {"9-4", "Split Pair", "48[0-8]3"},
+                                                        {"5--", "First Position", "54(?!99)[1-9]\\d"},
+                                                        {"-Z-", "Second Position", "6[0-8]9[0-8]"},
+                                                        {"--1", "Third Position", "7(?!99)[1-9]\\d0"}};
     for (const auto& [label, name, code] : cases) {
         const HorseBet bet{placesOf(label)};
         const std::regex pattern(code);
@@ -44,7 +47,7 @@ TEST(DerbyBets, EveryKindHasItsNameAndCode) {
 TEST(DerbyBets, ABookedBetIsShownAndJudged) {
     const Places result = *ShowResults("0123");
     const std::vector<std::tuple<int, std::string, bool>> cases{
-        {1123, "234", true}, {1132, "243", false}, {2321, "432", true}, {2124, "235", false},
+        {1123, "234", true}, {1132, "243", false}, {2321, "432", true},  {2124, "235", false},
         {3128, "23-", true}, {4823, "-34", true},  {4132, "-43", false}, {5103, "2-4", true},
         {6100, "2--", true}, {7090, "-Z-", false}, {8003, "--4", true}};
     for (const auto& [number, label, wins] : cases) {
@@ -70,7 +73,8 @@ TEST(DerbyGrids, TheNextGroupIsSoldTogetherInOrder) {
     enter(grids, "spot:-21", "2");
     grids.turnPage(-1);
     enter(grids, "spot:21-", "1x");
-    EXPECT_TRUE(std::regex_match(sold(grids), std::regex(R"(210.\*1 3.10\*2 41.0\*3 0987\*4 6.9.\*6 )"))) << sold(grids);
+    EXPECT_TRUE(std::regex_match(sold(grids), std::regex(R"(210.\*1 3.10\*2 41.0\*3 0987\*4 6.9.\*6 )")))
+        << sold(grids);
 
     grids.BoxButtonOnclick();
     EXPECT_EQ(sold(grids), "");

@@ -20,11 +20,13 @@ struct Seen {
 Seen watch(const Programme& programme, int framesPerSecond) {
     Seen seen;
     bool frozen = false;
-    for (double seconds = programme.replayAt() - 4; seconds < programme.length(); seconds += 1.0 / framesPerSecond) {
+    for (double seconds = programme.replayAt() - 4; seconds < programme.length();
+         seconds += 1.0 / framesPerSecond) {
         const Programme::Moment now = programme.at(seconds);
         if (!now.replay) {
             for (const int horse : now.ranking)
-                if (now.distances[horse] >= track::finish && std::ranges::count(seen.acrossTheLine, horse) == 0)
+                if (now.distances[horse] >= track::finish &&
+                    std::ranges::count(seen.acrossTheLine, horse) == 0)
                     seen.acrossTheLine.push_back(horse);
             seen.board.assign(now.ranking.begin(), now.ranking.begin() + 3);
         }

@@ -1,6 +1,5 @@
 #include "house/games/card_games.h"
 #include "house/games/derby.h"
-#include "house/games/keno.h"
 #include "house/games/joker.h"
 #include "house/games/keno.h"
 #include "house/games/number_wheels.h"

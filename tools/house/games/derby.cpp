@@ -21,7 +21,8 @@ public:
     }
 
     std::optional<Booking> book(const Bet& bet, Chance&) const override {
-        if (bet.code.size() != 4 || bet.code.find_first_not_of("0123456789") != std::string::npos || bet.code[0] > '7')
+        if (bet.code.size() != 4 || bet.code.find_first_not_of("0123456789") != std::string::npos ||
+            bet.code[0] > '7')
             return std::nullopt;
         const std::string horses = horsesOf(bet, bet.code);
         if (std::set(horses.begin(), horses.end()).size() != horses.size())
@@ -32,7 +33,8 @@ public:
     }
 
     double win(const Bet& bet, const Booking&, const Outcome& outcome) const override {
-        const bool won = !outcome.empty() && outcome[0].slno.size() == 4 && horsesOf(bet, bet.code) == horsesOf(bet, outcome[0].slno);
+        const bool won = !outcome.empty() && outcome[0].slno.size() == 4 &&
+                         horsesOf(bet, bet.code) == horsesOf(bet, outcome[0].slno);
         return won ? bet.qty * pay(kindOf(bet)) : 0;
     }
 

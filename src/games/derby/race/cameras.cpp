@@ -27,7 +27,8 @@ Shot shotOf(const Programme::Moment& now) {
     // Facing the gates, then swinging out beside the field.
     if (lead < 85) {
         const double waiting = engine::fraction(-now.time, 0, Programme::offAt);
-        return {above(lead + glide(5, 85, 11, 4) + 3 * waiting, glide(0, 70, 11, 20) - 6 * waiting, glide(0, 60, 2, 3.4)),
+        return {above(lead + glide(5, 85, 11, 4) + 3 * waiting, glide(0, 70, 11, 20) - 6 * waiting,
+                      glide(0, 60, 2, 3.4)),
                 above(lead - glide(0, 60, 1, 3), middle, 1.6), 62};
     }
     // From the infield, against the stands.

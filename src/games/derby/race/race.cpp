@@ -91,7 +91,8 @@ bool Race::lineShown() const {
 
 QVector3D Race::gaze() const {
     const QVector3D ahead = (shot_.target - shot_.eye).normalized();
-    return {qRadiansToDegrees(std::asin(ahead.y())), qRadiansToDegrees(std::atan2(-ahead.x(), -ahead.z())), 0};
+    return {qRadiansToDegrees(std::asin(ahead.y())), qRadiansToDegrees(std::atan2(-ahead.x(), -ahead.z())),
+            0};
 }
 
 } // namespace vesk

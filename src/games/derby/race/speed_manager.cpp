@@ -25,7 +25,8 @@ double fromStanding(double share) {
 SpeedManager::SpeedManager(const Places& setno) {
     engine::Random random(1);
     for (auto& times : arr_)
-        std::ranges::transform(duru_min, times.begin(), [&](double least) { return random.real(least, least + 0.5); });
+        std::ranges::transform(duru_min, times.begin(),
+                               [&](double least) { return random.real(least, least + 0.5); });
 
     // The three best times go to horses that were not drawn, which set the pace and fade at the end.
     Places maxIndex;

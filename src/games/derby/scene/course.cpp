@@ -29,7 +29,8 @@ void addPanel(Mesh& mesh, QVector3D corner, QVector3D right, QVector3D up, QVect
     const QVector3D normal = QVector3D::normal(right, up);
     for (const float y : {0.0F, 1.0F})
         for (const float x : {0.0F, 1.0F})
-            mesh.vertices.push_back({corner + right * x + up * y, normal, low + (high - low) * QVector2D(x, y), color});
+            mesh.vertices.push_back(
+                {corner + right * x + up * y, normal, low + (high - low) * QVector2D(x, y), color});
     mesh.joinGrid(2, 2);
 }
 
@@ -43,7 +44,8 @@ void addSign(Mesh& mesh, QVector3D corner, QVector3D right, float height, int ce
 /// A bar without ends.
 void addBeam(Mesh& mesh, QVector3D from, QVector3D to, float thickness, QVector4D color) {
     const QVector3D along = (to - from).normalized();
-    QVector3D out = QVector3D::normal(along, std::abs(along.y()) > 0.9F ? QVector3D(1, 0, 0) : upright) * thickness / 2;
+    QVector3D out =
+        QVector3D::normal(along, std::abs(along.y()) > 0.9F ? QVector3D(1, 0, 0) : upright) * thickness / 2;
     for (int face = 0; face < 4; ++face) {
         const QVector3D next = QVector3D::crossProduct(along, out);
         addPanel(mesh, from + out - next, 2 * next, to - from, color);
@@ -64,8 +66,9 @@ void addBlock(Mesh& mesh, QVector3D low, QVector3D high, QVector4D color) {
 Mesh ground() {
     const QVector4D lawn(0.9, 0.92, 0.8, 0), mown(1, 1.04, 0.95, 0), sand(1.85, 1.3, 2.2, 0);
     const std::vector<std::pair<double, QVector4D>> rings{
-        {700, lawn}, {120, lawn}, {22.2, lawn}, {22, sand}, {18, sand}, {17.8, lawn}, {15.3, lawn},
-        {15, mown},  {0, mown},   {-0.3, lawn}, {-track::radius, lawn}};
+        {700, lawn}, {120, lawn},  {22.2, lawn},          {22, sand},
+        {18, sand},  {17.8, lawn}, {15.3, lawn},          {15, mown},
+        {0, mown},   {-0.3, lawn}, {-track::radius, lawn}};
     constexpr int steps = 140;
     Mesh mesh;
     for (const auto& [out, color] : rings)
@@ -93,7 +96,8 @@ Mesh trees() {
         const QVector4D shade(random.real(0.9, 1.4), random.real(1, 1.25), 1, 0);
         const QVector3D along = (above(at + 0.1, 0, 0) - above(at, 0, 0)).normalized() * height;
         for (const QVector3D& right : {along, QVector3D::crossProduct(along, upright)})
-            addPanel(mesh, above(at, out, 0) - right / 2, right, upright * height, shade, {0, 0.99}, {1, 0.01});
+            addPanel(mesh, above(at, out, 0) - right / 2, right, upright * height, shade, {0, 0.99},
+                     {1, 0.01});
     }
     for (scene::Vertex& vertex : mesh.vertices)
         vertex.normal = upright;
@@ -117,9 +121,11 @@ void addStand(Mesh& mesh, double at) {
     addBlock(mesh, above(at, standBack, 0), above(end, standBack + 1, 12), stone);
     for (int step = 0; step < 5; ++step)
         for (const double side : {at - 0.5, end})
-            addBlock(mesh, above(side, standFront + 3 * step, 0), above(side + 0.5, standFront + 3 * step + 3, 3.2 + 1.56 * step), stone);
+            addBlock(mesh, above(side, standFront + 3 * step, 0),
+                     above(side + 0.5, standFront + 3 * step + 3, 3.2 + 1.56 * step), stone);
     for (int bay = 0; bay < 14; ++bay)
-        addBlock(mesh, above(at + 4 * bay, standFront + 1, 11.4), above(at + 4 * bay + 4, standBack + 1, 12.2), bay % 2 ? white : green);
+        addBlock(mesh, above(at + 4 * bay, standFront + 1, 11.4),
+                 above(at + 4 * bay + 4, standBack + 1, 12.2), bay % 2 ? white : green);
     for (int post = 0; post <= 4; ++post) {
         const double x = at + standLength * post / 4;
         addBeam(mesh, above(x, standFront + 2, 1), above(x, standFront + 2, 15), 0.22F, white);
@@ -139,7 +145,8 @@ void addRail(Mesh& mesh, double out) {
 void addFinishingPost(Mesh& mesh) {
     const double at = track::finish;
     addBeam(mesh, above(at, -0.6, 0), above(at, -0.6, 3), 0.14F, white);
-    Mesh disc = scene::lathe(std::array<QVector2D, 5>{{{0.3, -0.05}, {0.5, -0.05}, {0.5, 0.05}, {0.3, 0.05}, {0.3, -0.05}}}, 24);
+    Mesh disc = scene::lathe(
+        std::array<QVector2D, 5>{{{0.3, -0.05}, {0.5, -0.05}, {0.5, 0.05}, {0.3, 0.05}, {0.3, -0.05}}}, 24);
     for (scene::Vertex& vertex : disc.vertices)
         vertex = {vertex.position, vertex.normal, signs::blank, paint("#e01f30")};
     QMatrix4x4 placing;
@@ -165,7 +172,8 @@ Mesh buildings() {
 
 Mesh line() {
     Mesh mesh;
-    addPanel(mesh, above(track::finish, track::width, 0.03), {0.14, 0, 0}, QVector3D(0, 0, -track::width), white);
+    addPanel(mesh, above(track::finish, track::width, 0.03), {0.14, 0, 0}, QVector3D(0, 0, -track::width),
+             white);
     return mesh;
 }
 
@@ -183,7 +191,8 @@ Mesh gates() {
         if (stall < horseCount)
             addSign(mesh, above(0.12, out + 1, 2.92), {0, 0, -0.75}, 0.75F, stall);
     }
-    addBlock(mesh, above(-3.1, stallEdge(0) - 0.3, 2.85), above(0.08, stallEdge(horseCount) + 0.3, 3.75), green);
+    addBlock(mesh, above(-3.1, stallEdge(0) - 0.3, 2.85), above(0.08, stallEdge(horseCount) + 0.3, 3.75),
+             green);
     addSign(mesh, above(0, stallEdge(5) + 1.3, 3.75), {0, 0, -2.6}, 1.1F, signs::banner + 2);
     return mesh;
 }
@@ -215,9 +224,9 @@ void CoursePart::setOpening(double opening) {
 }
 
 void CoursePart::build() {
-    static const std::map<QString, Mesh (*)()> fixed{{"ground", ground}, {"sky", sky},   {"trees", trees},
-                                                     {"crowd", crowd},   {"line", line}, {"buildings", buildings},
-                                                     {"gates", gates}};
+    static const std::map<QString, Mesh (*)()> fixed{
+        {"ground", ground},       {"sky", sky},    {"trees", trees}, {"crowd", crowd}, {"line", line},
+        {"buildings", buildings}, {"gates", gates}};
     (fixed.contains(name_) ? fixed.at(name_)() : leaves(opening_)).upload(*this);
 }
 

@@ -50,12 +50,15 @@ void loft(HorseModel& model, const Rings& keys, int sides, std::size_t rounded =
         const QVector3D up = QVector3D(-along.y(), along.x(), 0).normalized();
         for (int side = 0; side < sides; ++side) {
             const float angle = 2 * pi * side / sides;
-            const QVector3D out = up * rings[i].depth * std::cos(angle) + QVector3D(0, 0, rings[i].width * std::sin(angle));
-            limb.vertices.push_back({.position = rings[i].centre + out, .uv = signs::blank, .color = rings[i].color});
+            const QVector3D out =
+                up * rings[i].depth * std::cos(angle) + QVector3D(0, 0, rings[i].width * std::sin(angle));
+            limb.vertices.push_back(
+                {.position = rings[i].centre + out, .uv = signs::blank, .color = rings[i].color});
             model.bindings.push_back(bindings[i]);
             const std::uint32_t here = i * sides + side, next = i * sides + (side + 1) % sides;
             if (i + 1 < count)
-                limb.indices.insert(limb.indices.end(), {here, next, next + sides, here, next + sides, here + sides});
+                limb.indices.insert(limb.indices.end(),
+                                    {here, next, next + sides, here, next + sides, here + sides});
         }
     }
     limb.smoothNormals();
@@ -142,7 +145,8 @@ void addHair(HorseModel& model, const Colors& c) {
     // The mane is a row of locks, blown back from the crest.
     for (int lock = 0; lock < 9; ++lock) {
         const float along = lock / 8.0F;
-        const QVector3D root(std::lerp(0.74F, 1.33F, along), std::lerp(1.68F, 1.93F, along) + 0.04F * std::sin(pi * along), 0);
+        const QVector3D root(std::lerp(0.74F, 1.33F, along),
+                             std::lerp(1.68F, 1.93F, along) + 0.04F * std::sin(pi * along), 0);
         const float aside = lock % 2 ? 0.03F : -0.03F;
         loft(model,
              {{root + QVector3D(0.05, -0.02, 0), 0.04, 0.03, Neck, c.points},
@@ -167,8 +171,12 @@ void addFace(HorseModel& model, const Colors& c, float side) {
 }
 
 void addBridle(HorseModel& model, const Colors& c) {
-    loft(model, {{{1.63, 1.57, 0}, 0.094, 0.075, Head, c.trim}, {{1.66, 1.54, 0}, 0.088, 0.071, Head, c.trim}}, 10);
-    loft(model, {{{1.385, 1.795, 0}, 0.14, 0.103, Head, c.leather}, {{1.405, 1.78, 0}, 0.143, 0.105, Head, c.leather}}, 10);
+    loft(model,
+         {{{1.63, 1.57, 0}, 0.094, 0.075, Head, c.trim}, {{1.66, 1.54, 0}, 0.088, 0.071, Head, c.trim}}, 10);
+    loft(model,
+         {{{1.385, 1.795, 0}, 0.14, 0.103, Head, c.leather},
+          {{1.405, 1.78, 0}, 0.143, 0.105, Head, c.leather}},
+         10);
 }
 
 /// A cloth with the horse's number, laid over a barrel whose axis is level. Angles count from its top.
@@ -180,8 +188,10 @@ void addNumber(HorseModel& model, int horse, const Ring& barrel, float halfLengt
         const float angle = std::lerp(from, to, up);
         const QVector3D normal(0, std::cos(angle), std::sin(angle));
         for (const float right : {0.0F, 1.0F}) {
-            const QVector3D out(side * halfLength * (2 * right - 1), barrel.depth * normal.y(), barrel.width * normal.z());
-            model.mesh.vertices.push_back({barrel.centre + out, normal, signs::at(horse, right, up), barrel.color});
+            const QVector3D out(side * halfLength * (2 * right - 1), barrel.depth * normal.y(),
+                                barrel.width * normal.z());
+            model.mesh.vertices.push_back(
+                {barrel.centre + out, normal, signs::at(horse, right, up), barrel.color});
             model.bindings.push_back({barrel.bone, barrel.bone, 0});
         }
     }
@@ -200,9 +210,13 @@ void addJockey(HorseModel& model, const Colors& c, int horse) {
          10);
     addBall(model, {0.7, 2.08, 0}, 0.088F, Rider, c.skin, 8);
     addBall(model, {0.685, 2.125, 0}, 0.104F, Rider, c.silk, 10);
-    loft(model, {{{0.74, 2.14, 0}, 0.02, 0.085, Rider, c.trim}, {{0.87, 2.125, 0}, 0.004, 0.05, Rider, c.trim}}, 6);
-    loft(model, {{{-0.12, 1.6, 0}, 0.02, 0.08, Trunk, c.leather}, {{0.1, 1.58, 0}, 0.04, 0.15, Trunk, c.leather},
-                 {{0.4, 1.63, 0}, 0.02, 0.07, Trunk, c.leather}}, 6);
+    loft(model,
+         {{{0.74, 2.14, 0}, 0.02, 0.085, Rider, c.trim}, {{0.87, 2.125, 0}, 0.004, 0.05, Rider, c.trim}}, 6);
+    loft(model,
+         {{{-0.12, 1.6, 0}, 0.02, 0.08, Trunk, c.leather},
+          {{0.1, 1.58, 0}, 0.04, 0.15, Trunk, c.leather},
+          {{0.4, 1.63, 0}, 0.02, 0.07, Trunk, c.leather}},
+         6);
     for (const float side : {-1.0F, 1.0F}) {
         loft(model,
              {{{0.03, 1.93, 0.08F * side}, 0.085, 0.07, Rider, c.white},
@@ -220,8 +234,10 @@ void addJockey(HorseModel& model, const Colors& c, int horse) {
               {{0.85, 1.865, 0.1F * side}, 0.038, 0.034, Rider, c.skin},
               {{0.9, 1.86, 0.09F * side}, 0.005, 0.005, Rider, c.skin}},
              6);
-        addNumber(model, horse, {{0.02, 1.255, 0}, 0.335, 0.3, Trunk, paint("white")}, 0.25F, 1.85F * side, 0.25F * side);
-        addNumber(model, horse, {{0.35, 2.015, 0}, 0.13, 0.172, Rider, paint("white")}, 0.11F, 1.7F * side, 0.1F * side);
+        addNumber(model, horse, {{0.02, 1.255, 0}, 0.335, 0.3, Trunk, paint("white")}, 0.25F, 1.85F * side,
+                  0.25F * side);
+        addNumber(model, horse, {{0.35, 2.015, 0}, 0.13, 0.172, Rider, paint("white")}, 0.11F, 1.7F * side,
+                  0.1F * side);
     }
 }
 
@@ -229,8 +245,8 @@ void addJockey(HorseModel& model, const Colors& c, int horse) {
 
 HorseModel::HorseModel(int horse) {
     const Silks& own = silks.at(horse);
-    const Colors colors{paint(own.coat, 1), paint(own.points, 0.3F), paint(own.body, 0.6F), paint(own.trim, 0.6F),
-                        paint(horse % 3 == 0 ? "#f0ebe0" : own.points)};
+    const Colors colors{paint(own.coat, 1), paint(own.points, 0.3F), paint(own.body, 0.6F),
+                        paint(own.trim, 0.6F), paint(horse % 3 == 0 ? "#f0ebe0" : own.points)};
     addBody(*this, colors);
     addHair(*this, colors);
     addBridle(*this, colors);

@@ -57,10 +57,13 @@ void crowd(QPainter& p, Random& random) {
             if (random.real() < 0.08)
                 continue;
             const QPointF head(seat * 25.6 + random.real(8, 18), row * 64 + random.real(10, 22));
-            const QColor shirt = QColor::fromHslF(random.real(), random.real(0.05, 0.6), random.real(0.2, 0.9));
+            const QColor shirt =
+                QColor::fromHslF(random.real(), random.real(0.05, 0.6), random.real(0.2, 0.9));
             wrappedEllipse(p, shirt, head + QPointF(0, 29), 12, 23);
-            wrappedEllipse(p, QColor::fromHslF(0.08, 0.3, random.real(0.08, 0.4)), head - QPointF(0, 2), 7, 7);
-            wrappedEllipse(p, QColor::fromHslF(0.07, 0.45, random.real(0.4, 0.78)), head + QPointF(0, 1), 6, 7);
+            wrappedEllipse(p, QColor::fromHslF(0.08, 0.3, random.real(0.08, 0.4)), head - QPointF(0, 2), 7,
+                           7);
+            wrappedEllipse(p, QColor::fromHslF(0.07, 0.45, random.real(0.4, 0.78)), head + QPointF(0, 1), 6,
+                           7);
         }
         p.fillRect(0, row * 64 + 56, 512, 8, QColor("#868b92"));
     }
@@ -69,7 +72,8 @@ void crowd(QPainter& p, Random& random) {
 void tree(QPainter& p, Random& random) {
     p.fillRect(120, 150, 15, 106, QColor("#4a3826"));
     for (int bough = 0; bough < 46; ++bough) {
-        const QPointF middle = QPointF(128, 112) + QLineF::fromPolar(84 * std::sqrt(random.real()), random.real(0, 360)).p2();
+        const QPointF middle =
+            QPointF(128, 112) + QLineF::fromPolar(84 * std::sqrt(random.real()), random.real(0, 360)).p2();
         for (int leaf = 0; leaf < 70; ++leaf) {
             const QPointF offset = QLineF::fromPolar(random.real(0, 23), random.real(0, 360)).p2();
             const double light = 0.34 - middle.y() / 1500 - offset.y() / 300 + random.real(-0.03, 0.03);

@@ -47,7 +47,8 @@ Pose gallop(float strides, float effort) {
     Pose pose;
     const Move bounce{.shift = {0, effort * (0.06F * wave(0.87F) - 0.04F)}};
     pose[Trunk] = jointed(bounce, {0, 1.25F}, effort * 0.065F * wave(0.05F));
-    pose[Neck] = jointed(pose[Trunk], {0.6F, 1.35F}, std::lerp(0.1F + 0.03F * wave(0), 0.08F * wave(0) - 0.2F, effort));
+    pose[Neck] = jointed(pose[Trunk], {0.6F, 1.35F},
+                         std::lerp(0.1F + 0.03F * wave(0), 0.08F * wave(0) - 0.2F, effort));
     pose[Head] = jointed(pose[Neck], {1.3F, 1.82F}, effort * (0.36F - 0.08F * wave(0.05F)) - 0.1F);
     pose[Mane] = jointed(pose[Neck], {0.5F, 1.6F}, effort * 0.035F * std::sin(strides * 19));
     pose[Dock] = jointed(pose[Trunk], {-0.8F, 1.5F}, std::lerp(0.9F, 0.16F * wave(0.6F), effort));
