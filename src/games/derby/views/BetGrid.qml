@@ -10,7 +10,9 @@ Item {
     readonly property var texts: playMode.texts
     readonly property int columns: playMode.columns
     readonly property real cellWidth: width / columns
-    readonly property real cellHeight: Math.min(84, height / Math.max(1, cells.count / columns))
+    readonly property real cellHeight: height / Math.max(1, cells.count / columns)
+    // Room above each row, for a heading.
+    property real headroom: 0
 
     function moveFocus(from, step) {
         const sameRow = Math.floor(from / columns) === Math.floor((from + step) / columns)
@@ -40,9 +42,9 @@ Item {
 
             objectName: modelData.name
             x: index % grid.columns * grid.cellWidth + (role === "horses" ? 12 : 0)
-            y: Math.floor(index / grid.columns) * grid.cellHeight + (grid.height - grid.cellHeight * cells.count / grid.columns) / 2
+            y: Math.floor(index / grid.columns) * grid.cellHeight + grid.headroom
             width: grid.cellWidth - (role === "horses" || role === "tickets" ? 15 : 3)
-            height: grid.cellHeight - 3
+            height: grid.cellHeight - grid.headroom - 3
             visible: role !== "corner"
             enabled: role !== "tickets" || grid.texts[index - 1]?.length === 3
             opacity: enabled ? 1 : 0.42
@@ -82,7 +84,7 @@ Item {
                 visible: cell.role === "spot"
                 color: cell.length > 0 ? Theme.brass : Theme.lacquerLight
 
-                Numeral { anchors.fill: parent; size: 23; text: cell.modelData.label; color: cell.length > 0 ? Theme.ink : Theme.ivory }
+                Numeral { anchors.fill: parent; size: 23; font.letterSpacing: 1; text: cell.modelData.label; color: cell.length > 0 ? Theme.ink : Theme.ivory }
             }
         }
     }

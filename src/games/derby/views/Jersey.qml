@@ -8,7 +8,7 @@ Art {
 
     width: size
     height: size
-    opacity: silks ? 1 : 0.25
+    opacity: silks ? 1 : 0.45
     painter: "jersey"
     args: silks ?? { label: "", body: "#30343a", trim: "#30343a", ink: "white" }
 }

@@ -11,6 +11,7 @@ Item {
     readonly property QtObject playMode: screen.playMode
     readonly property bool boxGroup: playMode.scheme >= 6
     readonly property bool sequence: playMode.scheme === 4
+    readonly property bool position: playMode.scheme === 5
 
     anchors.fill: parent
 
@@ -77,7 +78,23 @@ Item {
                 }
             }
         }
+        Repeater {
+            model: page.position ? ["First place", "Second place", "Third place"] : []
+
+            Item {
+                required property int index
+                required property string modelData
+
+                x: grid.x
+                y: grid.y + index * grid.cellHeight
+
+                Numeral { y: 6; size: 26; text: parent.modelData; color: Theme.brassLight }
+                Jerseys { x: 21; y: 40; size: 56; spacing: grid.cellWidth - size; silks: page.screen.silks; horses: page.screen.silks.map((silks, horse) => horse) }
+            }
+        }
         BetGrid {
+            id: grid
+            headroom: page.position ? 100 : 0
             anchors.fill: parent
             anchors.margins: 8
             anchors.leftMargin: 11
@@ -112,7 +129,7 @@ Item {
             y: 262
             columns: 2
             spacing: 6
-            visible: page.playMode.scheme !== 5 && page.playMode.scheme !== 7
+            visible: !page.position && page.playMode.scheme !== 7
 
             Field {
                 id: quantity
