@@ -23,7 +23,8 @@ Shot shotOf(const Programme::Moment& now) {
 
     // The replay, along the line, so that the eye can judge it.
     if (now.replay)
-        return {above(finish, 23, 5.8), above(finish - glide(finish - 7, finish, 6, 0.8), middle + 1, 0.9), 48};
+        return {above(finish, 23, 5.8), above(finish - glide(finish - 7, finish, 6, 0.8), middle + 1, 0.9),
+                48};
     // Facing the gates, then swinging out beside the field.
     if (lead < 85) {
         const double waiting = engine::fraction(-now.time, 0, Programme::offAt);
