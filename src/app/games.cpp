@@ -9,6 +9,9 @@
 #include "games/fun/offline_board.h"
 #include "games/fun/single_jp.h"
 #include "games/keno/keno_main.h"
+#include "games/roulette/electronic/qer_main.h"
+#include "games/roulette/table3d/double_zero_table.h"
+#include "games/roulette/table3d/single_zero_table.h"
 #include "games/scratch/scratch_main.h"
 #include "games/single_target/single_target_main.h"
 #include "games/triple/triple_main.h"
@@ -35,6 +38,12 @@ std::vector<GameRow> gameTable() {
     // clang-format off
     return {
         // Screen, title, tile, game type, buttons (timed, on demand, table), count of numbers; view, controller.
+        {{"Roulette", "Roulette", "Roulette", LTTYPE_ROULETTE, "RouletteTimer", "RouletteSpin", "RouletteTable", 37},
+         "Roulette/SingleZeroScreen.qml", make<roulette::SingleZeroTable>},
+        {{"ARoulette", "American Roulette", "DoubleZero", LTTYPE_ROULETTE, "AmericanRouletteTimer", "AmericanRouletteSpin", "", 38},
+         "Roulette/DoubleZeroScreen.qml", make<roulette::DoubleZeroTable>},
+        {{"DravoniER", "Electronic Roulette", "Electronic", LTTYPE_ROULETTE, "dravoniRouletteTimer", "dravoniRouletteSpin", "", 37},
+         "Roulette/ElectronicScreen.qml", make<roulette::QERMainScript>},
         {{"TripleChance", "Triple Chance", "TripleChance", LTTYPE_TRIPPLE, "TargetTimer", "TargetSpin"},
          "Triple/TripleScreen.qml", make<TripleMainScript>},
         {{"TripleJackpot", "Triple Jackpot", "TripleJackpot", LTTYPE_TRIPPLE_JP, "TrippleJPTimer", "TrippleJPSpin"},

@@ -3,12 +3,14 @@
 #include "house/games/joker.h"
 #include "house/games/keno.h"
 #include "house/games/number_wheels.h"
+#include "house/games/roulettes.h"
 #include "house/games/scratch_cards.h"
 
 namespace vesk::house {
 
 Games allGames() {
     Games games;
+    addRoulettes(games);
     addNumberWheels(games);
     addCardGames(games);
     games.push_back(keno());

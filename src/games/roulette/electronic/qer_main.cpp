@@ -1,0 +1,180 @@
+#include "games/roulette/electronic/qer_main.h"
+
+#include "engine/sound.h"
+#include "state/globals.h"
+#include "state/message_box.h"
+
+namespace vesk::roulette {
+namespace {
+
+using Globals::money;
+
+constexpr const char* handId = "Hand ID : ";
+constexpr const char* deleteModeIsOn = "Delet Toogle is On";
+constexpr int ballLeavesAt = 14;
+constexpr double rollSeconds = 7;
+
+GameScreen::Settings screenSettings() {
+    return {.levels = {.kinds = {{"Inner", 0}, {"Outer", 6}},
+                       .choice = LevelSelector::Settings::Choice::Never,
+                       .asksStatusOfTimedGames = false},
+            .countdown = {.warnAt = 10, .warningTicks = 5, .calm = QColor(154, 255, 73), .yellowAt = 14},
+            .history = {.noHistory = "No histroy   ...!!!"},
+            .ticketCaption = handId};
+}
+
+} // namespace
+
+QERMainScript::QERMainScript()
+    : RouletteGame(screenSettings(), 37, 0, {.values = {1, 2, 5, 10, 50, 100, 500, 1000, 3000}, .selected = 1}) {
+    Globals::pays.currentGameLevel = 1;
+    connect(&countdown_, &Countdown::changed, this, [this] {
+        if (countdown_.counter() <= ballLeavesAt && !showing())
+            wheel_.hideBall();
+    });
+}
+
+void QERMainScript::begin() {
+    if (const auto& draws = Globals::round.DrawResultList; timed() && !draws.empty())
+        if (const std::optional<int> number = numberOf(draws.back()))
+            wheel_.rest(*number);
+}
+
+Controls QERMainScript::controls() const {
+    Controls now = BoardGame::controls();
+    const bool placing = now.betting && !removing();
+    now.play = now.play && placing;
+    now.playShown = !timed();
+    now.clear = now.clear && placing;
+    now.remove = now.betting;
+    now.lastBet = placing && !(lastBetLaid_ && book().total() > 0);
+    now.doubleUp = placing;
+    now.lastBetShown = now.doubleUpShown = true;
+    return now;
+}
+
+void QERMainScript::press(int spot) {
+    if (!controls().betting)
+        return;
+    for (const int cell : isGroup(spot) ? componentsOf(spot) : std::vector{spot})
+        AddBet(cell);
+}
+
+void QERMainScript::secondaryPress(int spot) {
+    if (!controls().betting)
+        return;
+    if (removing() && !isGroup(spot))
+        return MessageBox::Show(deleteModeIsOn);
+    for (const int cell : isGroup(spot) ? componentsOf(spot) : std::vector{spot})
+        MinusBet(cell);
+}
+
+void QERMainScript::AddBet(int spot) {
+    const int stake = book()[spot];
+    if (removing())
+        return stake > 0 ? commit({{spot, -stake}}) : MessageBox::Show(deleteModeIsOn);
+
+    int amount = chips_.selected();
+    if (money.userMoney < amount)
+        return MessageBox::ShowError("Low Points");
+    if (!holds(spot, stake + amount))
+        return;
+    if (const int LowerLimit = limitAt(spot).min; stake + amount < LowerLimit) {
+        MessageBox::Show("Lower Limit is " + std::to_string(LowerLimit));
+        amount = LowerLimit;
+    }
+    if (money.userMoney < amount)
+        return MessageBox::Show("Low Points");
+    engine::Sound::play("chip");
+    commit({{spot, amount}});
+}
+
+void QERMainScript::MinusBet(int spot) {
+    const int left = book()[spot] - chips_.selected();
+    const bool stays = left > 0 && left >= limitAt(spot).min;
+    if (stays)
+        engine::Sound::play("chip");
+    commit({{spot, stays ? -chips_.selected() : -book()[spot]}});
+}
+
+bool QERMainScript::holds(int spot, int stake) const {
+    const int UpperLimit = limitAt(spot).max;
+    if (stake > UpperLimit)
+        MessageBox::ShowError(" Your selected chip is " + std::to_string(chips_.selected()) +
+                              "Your Upper Limt is " + std::to_string(UpperLimit));
+    return stake <= UpperLimit;
+}
+
+BoardGame::Refusal QERMainScript::lastBetRefusal() const {
+    if (book().lastBet().empty())
+        return "No Last Bet Availeble ...!!!";
+    return money.userMoney < static_cast<double>(sumOf(book().lastBet())) ? Refusal("Low Balance") : std::nullopt;
+}
+
+/// The stakes on other cells stay.
+void QERMainScript::repeatBet() {
+    if (const Refusal refusal = lastBetRefusal())
+        return MessageBox::ShowError(*refusal);
+    Stakes changes;
+    for (const auto [spot, amount] : book().lastBet())
+        if (holds(spot, amount))
+            changes.push_back({spot, amount - book()[spot]});
+    lastBetLaid_ = true;
+    commit(changes);
+}
+
+BoardGame::Refusal QERMainScript::doubleUpRefusal() const {
+    const auto doubled = static_cast<double>(book().total() + sumOf(book().doublingOfLastBet()));
+    return money.userMoney < doubled ? Refusal("Low Points") : std::nullopt;
+}
+
+Stakes QERMainScript::doubling() const {
+    Stakes added = book().doublingOfLastBet();
+    std::erase_if(added, [this](Stake stake) { return !holds(stake.spot, 2 * stake.amount); });
+    return added;
+}
+
+QString QERMainScript::tooltipTxt(int spot) const {
+    const auto [min, max] = limitAt(spot);
+    const float pays = payOf(tuppleAt(spot)) * static_cast<float>(book()[spot]);
+    return QString("Payout : %1\nBet : %2\nPays : %3\nMin : %4\nMax : %5")
+        .arg(payoutsRatio(tuppleAt(spot), ":"))
+        .arg(book()[spot])
+        .arg(QString::fromStdString(Globals::numberText(pays)))
+        .arg(min)
+        .arg(max);
+}
+
+void QERMainScript::saleAccepted(const wire::SaleReply&) {
+    setTicketText(handId + std::to_string(Globals::round.trans_id));
+}
+
+engine::Steps QERMainScript::show(wire::Draw draw) {
+    const std::optional<int> number = numberOf(draw);
+    if (!number)
+        co_return;
+
+    engine::Sound::play("ball-circling");
+    co_await wheel_.roll(*number, rollSeconds);
+    engine::Sound::play("number-" + numberName(*number));
+    setTrophy(*number);
+    if (sold())
+        sweep_.mark(stakedSpotsOn(*number));
+    refreshResults();
+    const bool won = showTotalWin() > 0;
+    co_await engine::wait(2);
+    if (won)
+        engine::Sound::play("win");
+    co_await engine::wait(3);
+    if (onDemand())
+        wheel_.hideBall();
+}
+
+void QERMainScript::clearBoard() {
+    BoardGame::clearBoard();
+    lastBetLaid_ = false;
+    if (!showing())
+        setTrophy(-1);
+}
+
+} // namespace vesk::roulette

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "games/roulette/flat/flat_spin.h"
+#include "games/roulette/roulette_game.h"
+
+namespace vesk::roulette {
+
+/// The electronic roulette, with wheel, felt and racetrack in one view. Every cell checks its own stake,
+/// and a tier only presses its cells one after the other.
+class QERMainScript : public RouletteGame {
+    Q_OBJECT
+    Q_PROPERTY(QObject* wheel READ wheelObject CONSTANT)
+
+public:
+    QERMainScript();
+
+    void press(int spot) override;
+    void secondaryPress(int spot) override;
+    Q_INVOKABLE QString tooltipTxt(int spot) const;
+
+    bool announcesSale() const override { return false; }
+    void saleAccepted(const wire::SaleReply& reply) override;
+
+protected:
+    void begin() override;
+    Controls controls() const override;
+    Stakes feltStakes() const override { return book().placedInOrder(); }
+    bool removingLasts() const override { return true; }
+
+    void repeatBet() override;
+    Refusal lastBetRefusal() const override;
+    Refusal doubleUpRefusal() const override;
+    Stakes doubling() const override;
+    void clearBoard() override;
+    engine::Steps show(wire::Draw draw) override;
+
+private:
+    QObject* wheelObject() { return &wheel_; }
+
+    void AddBet(int spot);
+    void MinusBet(int spot);
+    /// Says so when the cell cannot hold that stake.
+    bool holds(int spot, int stake) const;
+
+    FlatSpin wheel_;
+    bool lastBetLaid_ = false;
+};
+
+} // namespace vesk::roulette

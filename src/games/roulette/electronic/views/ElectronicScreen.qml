@@ -1,0 +1,118 @@
+import QtQuick
+import Vesk.Ui
+import Vesk.Table
+import Vesk.Roulette
+
+GameFrame {
+    id: root
+
+    title: "Electronic Roulette"
+    tint: backgrounds.cloth
+    actions: ["remove", "clear", "lastBet"]
+    pages: [{ name: "rules", title: "Game rules", content: rules }, { name: "tiers", title: "Tiers", content: tiers },
+            { name: "payout", title: "Payout", content: payout }]
+    infoPage: "rules"
+    banner.anchors.verticalCenterOffset: 190
+    banner.anchors.horizontalCenterOffset: 230
+
+    ResultColumn {
+        x: 8
+        y: 8
+        width: 88
+        height: 548
+        model: root.screen.results
+        marksNewest: root.screen.controls.betting || root.screen.trophy >= 0
+    }
+    FlatWheel {
+        objectName: "result"
+        x: 96
+        y: 4
+        size: 376
+        spin: root.screen.wheel
+    }
+    BackgroundChoice {
+        id: backgrounds
+        x: 284 - width / 2
+        y: 392
+    }
+    LimitsPanel {
+        x: 108
+        y: 452
+        width: 352
+        screen: root.screen
+    }
+    Felt {
+        id: felt
+        x: 474
+        y: 16
+        width: 798
+        height: 352
+        table: root
+        trophies: root.screen.trophy < 0 ? [] : [root.screen.trophy]
+        pointedGroup: track.pointed
+    }
+    Racetrack {
+        id: track
+        x: 474
+        y: 388
+        width: 798
+        height: 168
+        table: root
+    }
+    // Under the felt, where it hides no spot that the pointer could want next.
+    Panel {
+        readonly property Item cell: felt.pointed
+
+        x: 108
+        y: 388
+        width: 352
+        height: 168
+        visible: cell !== null && root.screen.controls.betting
+
+        Numeral {
+            x: 12
+            width: 150
+            height: parent.height
+            text: parent.cell?.label ?? ""
+            size: 48
+            color: Theme.brassLight
+        }
+        Label {
+            objectName: "tooltip"
+            x: 180
+            height: parent.height
+            size: 19
+            text: parent.cell?.stake >= 0 ? root.screen.tooltipTxt(parent.cell.spot) : ""
+        }
+    }
+
+    Component {
+        id: rules
+
+        RulesPage {
+            paragraphs: [
+                "The ball comes to rest on one of the numbers from 0 to 36. Every bet that covers it wins.",
+                "Touch a number to put your chip on it, or a line or corner to cover the numbers that meet there. A long press takes one chip off again.",
+                "Last bet lays your previous stakes again, and Double doubles them.",
+                root.screen.timed ? "Your bets are sent by themselves five seconds before the draw."
+                                  : "Press Play to send your bets and spin the wheel."
+            ]
+        }
+    }
+    Component {
+        id: tiers
+
+        RulesPage {
+            paragraphs: [
+                "The oval shows the numbers in the order of the wheel. Touch one to put a chip on it and on its two neighbours to either side.",
+                "Tiers covers the twelve numbers from 27 to 33 with six chips, and Voisins the seventeen from 22 to 25 with nine.",
+                "Orphelins covers the eight numbers between them with five chips, and Zero the seven from 12 to 15 with four."
+            ]
+        }
+    }
+    Component {
+        id: payout
+
+        RoulettePays { screen: root.screen }
+    }
+}

@@ -1,0 +1,92 @@
+#include "games/roulette/roulette_game.h"
+
+#include "links/trdb.h"
+#include "state/globals.h"
+#include "wire/text.h"
+
+namespace vesk::roulette {
+
+RouletteGame::RouletteGame(Settings settings, int pockets, int groups, const ChipRack::Settings& chips)
+    : BoardGame(std::move(settings), static_cast<int>(feltOf(pockets).size()) + groups, chips), pockets_(pockets) {}
+
+QString RouletteGame::payoutsRatio(int tupple, const QString& colon) const {
+    return "10" + colon + QString::fromStdString(Globals::numberText((payOf(tupple, pockets_) - 1) * 10));
+}
+
+Stakes RouletteGame::feltStakes() const {
+    Stakes stakes = book().placed();
+    std::erase_if(stakes, [this](Stake stake) { return isGroup(stake.spot); });
+    return stakes;
+}
+
+std::vector<int> RouletteGame::stakedSpotsOn(int number) const {
+    std::vector<int> spots;
+    for (const Stake& stake : feltStakes())
+        if (feltSpot(stake.spot).covers(number))
+            spots.push_back(stake.spot);
+    return spots;
+}
+
+void RouletteGame::writeBets(wire::BetWriter& bets) const {
+    for (const auto [spot, amount] : feltStakes()) {
+        std::vector<std::string> texts;
+        for (const int number : feltSpot(spot).numbers)
+            texts.push_back(wire::zeroPadded(number, 2) + "  ");
+        bets.numbers(texts, amount);
+    }
+}
+
+std::optional<SoldBet> RouletteGame::readLine(const wire::sale_result_detail& line) const {
+    SoldBet bet{.tupple = static_cast<int>(line.numbers.size()), .nbet = line.qty};
+    for (const std::string& text : line.numbers) {
+        const std::optional<int> number = wire::parseInt(text);
+        if (!number)
+            return std::nullopt;
+        bet.nballs.push_back(*number);
+        bet.series += *number == doubleZero ? "00" : std::string(wire::trimmed(text));
+    }
+    return bet;
+}
+
+std::optional<int> RouletteGame::numberOf(const wire::Draw& draw) const {
+    const std::optional<int> number = draw.details.empty() ? std::nullopt : wire::parseInt(draw.details.back().slno);
+    // A live table reports its zero either way.
+    if (number == doubleZero && !timed() && !onDemand())
+        return 0;
+    return number && *number >= 0 && *number < pockets_ ? number : std::nullopt;
+}
+
+ResultEntry RouletteGame::readResult(const wire::Draw& draw) const {
+    const std::optional<int> number = numberOf(draw);
+    if (!number)
+        return {};
+    std::string text = draw.details.back().slno;
+    std::erase(text, ' ');
+    return {text, {*number}, {draw.details.back()}};
+}
+
+std::vector<HistorySource::Line> RouletteGame::ticketDetail(const Globals::history_struct& row) const {
+    const auto result = row.resultArray.empty() ? std::nullopt : std::optional(row.resultArray[0]);
+    std::vector<Line> lines;
+    lines.reserve(row.bets.size());
+    for (const SoldBet& bet : row.bets)
+        lines.push_back(detailLine(bet.nballs, bet.nbet, result, pockets_));
+    return lines;
+}
+
+QVariant RouletteGame::stripEntry(const wire::Draw& draw) const {
+    const std::optional<int> number = numberOf(draw);
+    return number ? entryOf(*number) : QVariant();
+}
+
+void RouletteGame::setTrophy(int number) {
+    if (std::exchange(trophy_, number) != number)
+        emit trophyChanged();
+}
+
+void RouletteGame::reloadStakesOfTheDay() {
+    if (Globals::login.UserType == 0)
+        TRDB::objTrdb->Get_Sale();
+}
+
+} // namespace vesk::roulette

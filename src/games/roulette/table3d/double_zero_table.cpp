@@ -1,0 +1,66 @@
+#include "games/roulette/table3d/double_zero_table.h"
+
+#include "games/roulette/table3d/statistics.h"
+
+namespace vesk::roulette {
+
+DoubleZeroTable::DoubleZeroTable() : RouletteMainScript(38, 0) {
+    connect(&countdown_, &Countdown::closed, this, &DoubleZeroTable::ZoomOutTabelARoulette);
+}
+
+void DoubleZeroTable::ZoomTableImage() {
+    if (!bettingOpen())
+        return;
+    IsZoomArRoulette = !IsZoomArRoulette;
+    ZoomOutTabelARoulette();
+}
+
+void DoubleZeroTable::ZoomInTabelARoulette() {
+    zoomed_ = IsZoomArRoulette && bettingOpen();
+    emit zoomChanged();
+}
+
+void DoubleZeroTable::ZoomOutTabelARoulette() {
+    zoomed_ = false;
+    emit zoomChanged();
+}
+
+void DoubleZeroTable::rememberBet() {
+    ZoomOutTabelARoulette();
+    RouletteMainScript::rememberBet();
+}
+
+engine::Steps DoubleZeroTable::throwBall(BallThrow::Aim aim, engine::Random dice) {
+    ZoomOutTabelARoulette();
+    wheel_.focusIn();
+    const BallThrow spin = BallThrow::byAngle(aim, dice.range(0, 360) % aim.pockets, wheel_.wheelAngle());
+    co_await wheel_.roll(spin, IsZoomArRoulette);
+    showTotalWin();
+    co_await engine::wait(4 * W);
+    wheel_.focusOut();
+}
+
+engine::Steps DoubleZeroTable::backToTable() {
+    return sweep_.blink(4 * W);
+}
+
+void DoubleZeroTable::refreshResults() {
+    RouletteMainScript::refreshResults();
+    std::vector<int> results;
+    for (const wire::Draw& draw : Globals::round.DrawResultList)
+        if (const std::optional<int> number = numberOf(draw))
+            results.push_back(*number);
+
+    const Statistics day = statisticsOf(results, pockets());
+    const auto entries = [](std::span<const int> numbers) {
+        QVariantList list;
+        for (const int number : numbers)
+            list << entryOf(number);
+        return list;
+    };
+    statistics_ = {{"red", day.red.c_str()},   {"black", day.black.c_str()},     {"odd", day.odd.c_str()},
+                   {"even", day.even.c_str()}, {"hot", entries(day.hotNumbers)}, {"cold", entries(day.coldNumbers)}};
+    emit statisticsChanged();
+}
+
+} // namespace vesk::roulette

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/random.h"
+#include "games/roulette/roulette_game.h"
+#include "games/roulette/table3d/ball_animation.h"
+
+namespace vesk::roulette {
+
+/// What the two 3D tables share: the stakes on the felt, and the show from the throw to the sweep.
+class RouletteMainScript : public RouletteGame {
+    Q_OBJECT
+    Q_PROPERTY(QObject* wheel READ wheelObject CONSTANT)
+    Q_PROPERTY(bool tableOpen READ tableOpen NOTIFY tableStateChanged)
+    Q_PROPERTY(QString drawText MEMBER drawText_ NOTIFY resultChanged)
+    Q_PROPERTY(QVariantMap drawn MEMBER drawn_ NOTIFY resultChanged)
+
+public:
+    void press(int spot) override;
+    void secondaryPress(int spot) override;
+    /// A chip on each of the spots inside a dragged rectangle.
+    Q_INVOKABLE void dragOver(const QList<int>& spots);
+    void Undone() override;
+
+    void saleAccepted(const wire::SaleReply& reply) override;
+    void tableChanged(bool open) override;
+
+    /// The server takes bets. A timed game goes by its countdown instead.
+    bool tableOpen() const;
+
+signals:
+    void tableStateChanged();
+    void resultChanged();
+
+protected:
+    /// The wait unit of the show.
+    static constexpr double W = 0.7;
+
+    /// `groups` further spots follow those of the felt.
+    RouletteMainScript(int pockets, int groups);
+
+    /// Until the ball is at rest, and the pause after it.
+    virtual engine::Steps throwBall(BallThrow::Aim aim, engine::Random dice) = 0;
+    /// Between the win marks and the sweep.
+    virtual engine::Steps backToTable() = 0;
+    /// The changes that take that amount off a spot.
+    virtual Stakes takingOff(int spot, int amount) const { return {{spot, -amount}}; }
+    virtual void placeChip(int spot, double available);
+
+    /// Says so when the stake and a chip fall short of the minimum, and then returns the minimum.
+    int CheckBetLimit(int stake, Globals::Limit limit) const;
+    /// What the player has staked on the spot's bet earlier today.
+    int previousBet(int spot) const;
+    int chipsPerPlacement(int spot) const;
+    /// Whether that much more fits on a spot, with what was staked on it earlier. Says so if not.
+    bool fits(int spot, int stakeAfter, int upperLimit) const;
+    void setDrawn(std::optional<int> number);
+
+    void begin() override;
+    Controls controls() const override;
+    bool stakesAreValid() override;
+    void clearBoard() override;
+    Refusal lastBetRefusal() const override;
+    Refusal doubleUpRefusal() const override;
+    engine::Steps show(wire::Draw draw) override;
+
+    BallAnimation wheel_;
+
+private:
+    QObject* wheelObject() { return &wheel_; }
+    void setDrawText(const std::string& text);
+
+    QString drawText_;
+    QVariantMap drawn_;
+};
+
+} // namespace vesk::roulette

@@ -1,0 +1,112 @@
+#include "games/roulette/table3d/single_zero_table.h"
+
+#include "engine/sound.h"
+#include "state/message_box.h"
+
+namespace vesk::roulette {
+
+SingleZeroTable::SingleZeroTable() : RouletteMainScript(37, groupCount) {
+    connect(&chips_, &ChipRack::selectedChanged, this, &SingleZeroTable::closeSidePage);
+    connect(&countdown_, &Countdown::closed, this, &SingleZeroTable::closePanels);
+    connect(&autoPlay_, &AutoSpinControler::started, this, &SingleZeroTable::closePanels);
+}
+
+Controls SingleZeroTable::controls() const {
+    Controls now = RouletteMainScript::controls();
+    now.play = now.play && !TierZoomBoolVal;
+    return now;
+}
+
+void SingleZeroTable::press(int spot) {
+    closeSidePage();
+    RouletteMainScript::press(spot);
+}
+
+void SingleZeroTable::placeChip(int spot, double available) {
+    if (!isGroup(spot))
+        return RouletteMainScript::placeChip(spot, available);
+
+    const Globals::Limit limit = limitAt(spot);
+    const int chip = chips_.selected();
+    const std::vector<int>& components = componentsOf(spot);
+    const int amount = chip * static_cast<int>(components.size());
+    CheckBetLimit(book()[spot], limit);
+    if (available < amount)
+        return MessageBox::ShowError("Low Points");
+    if (!fits(spot, book()[spot] + chip, limit.max))
+        return;
+
+    Stakes changes{{spot, amount}};
+    for (const int component : components) {
+        const int chips = static_cast<int>(std::ranges::count(components, component));
+        if (!fits(component, book()[component] + chips * chip, limit.max))
+            return;
+        changes.push_back({component, chip});
+    }
+    engine::Sound::play("chip");
+    commit(changes);
+}
+
+Stakes SingleZeroTable::takingOff(int spot, int amount) const {
+    Stakes changes{{spot, -amount}};
+    if (isGroup(spot)) {
+        for (const int component : componentsOf(spot))
+            changes.push_back({component, -amount / chipsPerPlacement(spot)});
+        return changes;
+    }
+    // A group that has lost one of its chips leaves the others on the felt as plain stakes.
+    for (const auto [group, stake] : book().placed())
+        if (isGroup(group) && std::ranges::count(componentsOf(group), spot) > 0)
+            changes.push_back({group, -stake});
+    return changes;
+}
+
+void SingleZeroTable::rememberBet() {
+    const std::vector<int> groups = spotRange(book().size() - groupCount, groupCount);
+    commit(book().removalOf(groups));
+    closePanels();
+    RouletteMainScript::rememberBet();
+}
+
+engine::Steps SingleZeroTable::throwBall(BallThrow::Aim aim, engine::Random dice) {
+    closePanels();
+    wheel_.focusIn();
+    const BallThrow spin = BallThrow::byTrigger(aim, dice.range(0, 7));
+    co_await wheel_.roll(spin, true);
+    showTotalWin();
+    co_await engine::wait(3 * W);
+}
+
+engine::Steps SingleZeroTable::backToTable() {
+    co_await engine::wait(W);
+    wheel_.focusOut();
+    setDrawn({});
+    co_await sweep_.blink(2 * W);
+}
+
+void SingleZeroTable::zoomInTier() {
+    TierZoomBoolVal = controls().betting;
+    closeSidePage();
+}
+
+void SingleZeroTable::zoomOutTier() {
+    TierZoomBoolVal = false;
+    emit panelsChanged();
+}
+
+void SingleZeroTable::OpenSidePAge() {
+    sidePageOpen_ = controls().betting;
+    emit panelsChanged();
+}
+
+void SingleZeroTable::closeSidePage() {
+    sidePageOpen_ = false;
+    emit panelsChanged();
+}
+
+void SingleZeroTable::closePanels() {
+    zoomOutTier();
+    closeSidePage();
+}
+
+} // namespace vesk::roulette

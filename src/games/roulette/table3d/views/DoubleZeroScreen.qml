@@ -1,0 +1,94 @@
+import QtQuick
+import Vesk.Ui
+import Vesk.Table
+import Vesk.Roulette
+
+RouletteTableFrame {
+    id: root
+
+    readonly property real focused: screen.wheel.focus
+    property real enlarged: screen.zoomed ? 1 : 0
+
+    Behavior on enlarged { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+
+    title: "American Roulette"
+    tint: "#153f73"
+    ownRules: ["The wheel has a 0 and a 00. Neither is red or black, odd or even."]
+    resultPanel.x: width - resultPanel.width - 40
+    resultPanel.y: 90
+
+    scenery: Wheel3D {
+        readonly property real parked: 1 - root.focused
+
+        x: -436 * parked
+        y: -22 + 30 * parked
+        width: parent.width
+        height: parent.height
+        scale: 1 + (385 / wheelWidth - 1) * parked
+        opacity: 1 - root.enlarged
+        spin: root.screen.wheel
+    }
+
+    // The table gives way to the wheel as the camera moves in.
+    Item {
+        x: root.focused * 900
+        width: parent.width
+        height: parent.height
+        opacity: 1 - root.focused
+        visible: opacity > 0
+
+        LimitsPanel {
+            x: 12
+            y: 8
+            screen: root.screen
+        }
+        StatisticsPanel {
+            x: 284
+            y: 8
+            statistics: root.screen.statistics
+        }
+        NumberStrip {
+            x: 856
+            y: 8
+            width: 412
+            height: 104
+            model: root.screen.results
+        }
+        TableFelt {
+            id: felt
+            x: 412
+            y: 160
+            width: 856
+            height: 340
+            scale: 1 + 0.3 * root.enlarged
+            transformOrigin: Item.Right
+            table: root
+        }
+        Numeral {
+            objectName: "payoutText"
+            x: 412
+            y: 516
+            text: felt.hoveredTupple > 0 ? "Payout : " + root.screen.payoutsRatio(felt.hoveredTupple, ":") : ""
+            color: Theme.brassLight
+        }
+        Row {
+            x: 12
+            y: 508
+            spacing: 8
+            enabled: root.screen.controls.betting
+
+            Button {
+                objectName: "ZoomTableButton"
+                text: "Zoom"
+                selected: root.screen.zoomMode
+                onClicked: root.screen.ZoomTableImage()
+            }
+            Button {
+                objectName: root.screen.zoomed ? "ZoomOutButton" : "ZoomInButton"
+                visible: root.screen.zoomMode
+                icon: root.screen.zoomed ? "zoom-out" : "zoom-in"
+                onClicked: root.screen.zoomed ? root.screen.ZoomOutTabelARoulette() : root.screen.ZoomInTabelARoulette()
+            }
+        }
+    }
+}

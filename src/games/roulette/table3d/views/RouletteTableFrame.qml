@@ -1,0 +1,59 @@
+import QtQuick
+import Vesk.Ui
+import Vesk.Table
+import Vesk.Roulette
+
+// What stands around both 3D tables: the pages, the draw's texts and its result.
+GameFrame {
+    id: frame
+
+    // Paragraphs on what only this table has.
+    property var ownRules: []
+    property alias resultPanel: resultPanel
+
+    pages: [{ name: "payout", title: "Payout", content: payout }, { name: "rules", title: "Game rules", content: rules }]
+    tools: TableSign {
+        visible: frame.screen.drawType === "T"
+        open: frame.screen.tableOpen
+    }
+    overlay: [
+        Panel {
+            x: 24
+            y: 90
+            width: drawText.width + 32
+            height: drawText.height + 24
+            visible: drawText.text !== "" && frame.screen.wheel.focus === 1
+
+            Label {
+                id: drawText
+                objectName: "drawText"
+                anchors.centerIn: parent
+                text: frame.screen.drawText
+                lineHeight: 1.25
+            }
+        },
+        ResultPanel {
+            id: resultPanel
+            visible: !!drawn.number
+            drawn: frame.screen.drawn
+        }
+    ]
+
+    Component {
+        id: payout
+
+        RoulettePays { screen: frame.screen }
+    }
+    Component {
+        id: rules
+
+        RulesPage {
+            paragraphs: [
+                "Touch a number to put your chip on it, or a line or corner to cover the numbers that meet there.",
+                "Drag a rectangle to put a chip on every spot inside it. A long press takes one chip off again."
+            ].concat(frame.ownRules, frame.screen.timed ? "Your bets are sent by themselves five seconds before the draw."
+                   : frame.screen.drawType === "T" ? "Press Play to send your bets while the table is open."
+                   : "Press Play to send your bets and spin the wheel.")
+        }
+    }
+}

@@ -1,0 +1,76 @@
+import QtQuick
+import Vesk.Ui
+import Vesk.Table
+import Vesk.Roulette
+
+RouletteTableFrame {
+    id: root
+
+    readonly property real wheelShown: screen.wheel.focus
+
+    title: "Roulette"
+    tint: "#0f5a38"
+    ownRules: ["The racetrack bets on a number with its four neighbours on the wheel, or on a whole section of the wheel."]
+    resultPanel.x: width - resultPanel.width - 40
+    resultPanel.y: 90
+    banner.anchors.verticalCenterOffset: 190
+
+    // It is never hidden altogether, so that its first frame is drawn before a spin needs it.
+    scenery: Wheel3D {
+        y: -22
+        width: parent.width
+        height: parent.height
+        spin: root.screen.wheel
+        opacity: root.wheelShown
+    }
+
+    Item {
+        anchors.fill: parent
+        opacity: 1 - root.wheelShown
+        visible: opacity > 0
+
+        LimitsPanel {
+            x: 12
+            y: 8
+            screen: root.screen
+        }
+        NumberStrip {
+            x: 284
+            y: 8
+            width: 620
+            height: 104
+            model: root.screen.results
+        }
+        Button {
+            objectName: "sidePage"
+            x: 12
+            y: 484
+            width: 72
+            height: 72
+            enabled: root.screen.controls.betting
+            onClicked: root.screen.OpenSidePAge()
+
+            Chip {
+                anchors.centerIn: parent
+                amount: root.screen.chips.selected
+            }
+        }
+        TableFelt {
+            x: 100
+            y: 128
+            width: 1168
+            height: 428
+            table: root
+            takesDrags: !root.screen.tierZoomed && !root.screen.sidePageOpen
+        }
+        SidePage {
+            x: 4
+            y: 560 - height
+            screen: root.screen
+        }
+        RacetrackPanel {
+            table: root
+            parked: Qt.rect(916, 8, 352, 104)
+        }
+    }
+}

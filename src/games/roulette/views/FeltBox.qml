@@ -1,0 +1,43 @@
+import QtQuick
+import Vesk.Ui
+
+// A box printed on the felt, by its entry in FeltLayout.
+Rectangle {
+    id: box
+
+    required property var modelData
+    property bool lit: false
+    readonly property bool straight: modelData.numbers.length === 1
+    readonly property color diamond: ({ RED: Theme.red, BLACK: Theme.black })[modelData.label] ?? "transparent"
+    readonly property color ground: modelData.color ?? "#38000000"
+
+    border.color: lit ? "#fff799" : Qt.alpha(Theme.brassLight, 0.75)
+    border.width: lit ? 3 : 1
+    gradient: Gradient {
+        GradientStop { position: 0; color: Qt.tint(box.ground, box.lit ? "#80ffe680" : "#1affffff") }
+        GradientStop { position: 1; color: Qt.tint(box.ground, box.lit ? "#40ffc830" : "#30000000") }
+    }
+
+    Numeral {
+        anchors.centerIn: parent
+        width: box.width - 10
+        visible: box.diamond.a === 0
+        text: box.modelData.label
+        size: Math.round(Math.min(box.width, box.height) * (box.straight ? 0.56 : box.width > box.height * 1.5 ? 0.6 : 0.32))
+        color: box.straight ? Theme.ivory : Theme.brassLight
+    }
+    Rectangle {
+        id: lozenge
+        anchors.centerIn: parent
+        width: Math.round(box.height * 0.54)
+        height: width
+        visible: box.diamond.a > 0
+        color: box.diamond
+        border.color: Theme.brassLight
+        antialiasing: true
+        transform: [
+            Rotation { origin.x: lozenge.width / 2; origin.y: lozenge.width / 2; angle: 45 },
+            Scale { origin.x: lozenge.width / 2; xScale: 2 }
+        ]
+    }
+}

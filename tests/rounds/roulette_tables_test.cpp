@@ -1,0 +1,162 @@
+#include "games/roulette/felt.h"
+#include "rounds/round_test.h"
+#include "state/globals.h"
+
+namespace vesk::test {
+namespace {
+
+class RouletteTables : public RoundTest {
+protected:
+    std::string code() { return Globals::currentGame().code(); }
+
+    void open(const std::string& button) {
+        enter(button);
+        wait(0.2);
+        click("chip:10");
+    }
+
+    void playRound(const std::string& slno) {
+        fixDraw(code(), {slno});
+        sendBets();
+        waitForResult();
+    }
+
+    void pressGroup(const std::string& name, bool secondary = false) {
+        click("board:racetrack");
+        wait(0.5);
+        secondary ? rclick(name) : click(name);
+        click("closeRacetrack");
+        wait(0.5);
+    }
+
+};
+
+TEST_F(RouletteTables, EverySpotIsReachableAndKnownToTheHouse) {
+    for (const auto& [button, spots] : {std::pair{"RouletteSpin", 157}, {"AmericanRouletteSpin", 164}, {"dravoniRouletteSpin", 157}}) {
+        restart();
+        open(button);
+        const auto& felt = roulette::feltOf(spots == 164 ? 38 : 37);
+        for (const roulette::FeltSpot& spot : felt)
+            click("spot:" + roulette::betName(spot.numbers));
+        playRound("17");
+        ASSERT_EQ(tickets().size(), 1u) << button;
+        EXPECT_EQ(std::ssize(tickets()[0].lines), spots) << button;
+        EXPECT_EQ(tickets()[0].points(), 10 * spots) << button;
+    }
+}
+
+TEST_F(RouletteTables, RacetrackChipsLieOnTheFeltAndArePaidForOnce) {
+    open("RouletteSpin");
+    pressGroup("spot:Voisins");
+    EXPECT_EQ(text("totalBet") + text("spot:0-2-3") + text("spot:4-7"), "90.002010");
+    pressGroup("spot:Voisins", true);
+    EXPECT_EQ(text("totalBet"), "0.00");
+
+    // A group that has lost a chip is no longer one.
+    pressGroup("spot:near-0");
+    rclick("spot:26");
+    pressGroup("spot:near-0", true);
+    EXPECT_EQ(text("totalBet"), "40.00");
+
+    // All of it or nothing.
+    click("clear");
+    click("chip:100");
+    click("spot:1", 10);
+    pressGroup("spot:Orphelins");
+    EXPECT_EQ(text("totalBet"), "1000.00");
+}
+
+TEST_F(RouletteTables, ADragStakesEverySpotInsideUnlessTheTableIsClosed) {
+    open("RouletteTable");
+    const auto dragOverFour = [this] {
+        const QPoint margin(10, 10);
+        driver().drag(driver().find("spot:3")->area.center().toPoint() - margin,
+                      driver().find("spot:5")->area.center().toPoint() + margin);
+        wait(0.1);
+    };
+    dragOverFour();
+    EXPECT_EQ(text("totalBet") + text("spot:2-3-5-6"), "90.0010");
+    click("play");
+    dragOverFour();
+    EXPECT_EQ(text("totalBet"), "90.00");
+}
+
+TEST_F(RouletteTables, ElectronicRouletteWinsLosesAndIsRefused) {
+    for (const char* button : {"dravoniRouletteTimer", "dravoniRouletteSpin"}) {
+        restart();
+        open(button);
+        click("doubleUp");
+        click("spot:near-17");
+        click("spot:BLACK");
+        playRound("17");
+        EXPECT_EQ(text("result") + " " + text("totalWin"), "17 380.00");
+        waitForNextRound();
+        expectBalance("10320.00");
+
+        // Neither the last bet nor its doubling touches another cell.
+        click("spot:1");
+        click("lastBet");
+        click("doubleUp");
+        EXPECT_EQ(text("totalBet"), "130.00");
+        playRound("00");
+        EXPECT_EQ(text("result"), "0");
+        waitForNextRound();
+        expectBalance("10190.00");
+
+        house()->game.refuseNextSale = -7;
+        click("spot:1");
+        sendBets();
+        waitForNextRound();
+        expectBalance("10190.00");
+    }
+}
+
+TEST_F(RouletteTables, ElectronicRouletteDeletesAFullCell) {
+    open("dravoniRouletteSpin");
+    click("chip:1000");
+    click("spot:5", 2);
+    EXPECT_EQ(takeMessage(), " Your selected chip is 1000Your Upper Limt is 1000");
+    click("remove");
+    click("spot:5");
+    EXPECT_EQ(text("totalBet"), "0.00");
+}
+
+class EveryRouletteTable : public RouletteTables, public testing::WithParamInterface<std::string> {};
+
+TEST_P(EveryRouletteTable, WinsLosesAndIsRefused) {
+    open(GetParam());
+    for (const char* spot : {"spot:17", "spot:17-20", "spot:5"})
+        click(spot);
+    playRound("17");
+    EXPECT_EQ(text("result"), "17");
+    EXPECT_EQ(text("totalWin"), "540.00");
+    EXPECT_FALSE(enabled("exit"));
+    waitUntil([this] { return shown("In12"); });
+    EXPECT_EQ(text("In12") + text("In18") + text("InEO") + text("InRB"), "2nd 121 to 18OddBlack");
+    waitForNextRound();
+    expectBalance("10510.00");
+    EXPECT_EQ(timesPlayed("number-17"), 1);
+
+    waitUntil([this] { return enabled("lastBet"); });
+    click("lastBet");
+    click("doubleUp");
+    playRound("00");
+    EXPECT_EQ(text("result"), "0");
+    waitForNextRound();
+    expectBalance("10450.00");
+
+    house()->game.refuseNextSale = -7;
+    click("spot:1");
+    sendBets();
+    waitForNextRound();
+    EXPECT_EQ(text("totalBet"), "0.00");
+    expectBalance("10450.00");
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryRouletteTable,
+                         testing::Values("RouletteTable", "RouletteTimer", "RouletteSpin", "AmericanRouletteTimer",
+                                         "AmericanRouletteSpin"),
+                         [](const auto& info) { return info.param; });
+
+} // namespace
+} // namespace vesk::test
