@@ -28,11 +28,11 @@ protected:
         click("closeRacetrack");
         wait(0.5);
     }
-
 };
 
 TEST_F(RouletteTables, EverySpotIsReachableAndKnownToTheHouse) {
-    for (const auto& [button, spots] : {std::pair{"RouletteSpin", 157}, {"AmericanRouletteSpin", 164}, {"dravoniRouletteSpin", 157}}) {
+    for (const auto& [button, spots] :
+         {std::pair{"RouletteSpin", 157}, {"AmericanRouletteSpin", 164}, {"dravoniRouletteSpin", 157}}) {
         restart();
         open(button);
         const auto& felt = roulette::feltOf(spots == 164 ? 38 : 37);
@@ -154,8 +154,8 @@ TEST_P(EveryRouletteTable, WinsLosesAndIsRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryRouletteTable,
-                         testing::Values("RouletteTable", "RouletteTimer", "RouletteSpin", "AmericanRouletteTimer",
-                                         "AmericanRouletteSpin"),
+                         testing::Values("RouletteTable", "RouletteTimer", "RouletteSpin",
+                                         "AmericanRouletteTimer", "AmericanRouletteSpin"),
                          [](const auto& info) { return info.param; });
 
 } // namespace

@@ -11,7 +11,8 @@ int limitColumnOf(int tupple);
 /// What a bet on that many numbers returns for 1; only the double-zero scheme has a row for five.
 float payOf(int tupple, int pockets = 37);
 /// A bet in a ticket's detail. Without a result nothing has won.
-HistorySource::Line detailLine(const Numbers& numbers, int stake, std::optional<int> result, int pockets = 37);
+HistorySource::Line detailLine(const Numbers& numbers, int stake, std::optional<int> result,
+                               int pockets = 37);
 /// The printed ticket has a line for each bet, whose `series` holds its numbers one after the other.
 wire::TicketLines printedLines(std::span<const Globals::SoldBet> bets);
 

@@ -19,8 +19,8 @@ Area cellOf(int number) {
 
 Area areaAtZero(const Numbers& numbers, int pockets) {
     static const std::map<std::string, Area> oneZero{
-        {"0", {0, 0, 1, 3}},   {"0-1", {1, 2, 0, 1}}, {"0-2", {1, 1, 0, 1}}, {"0-3", {1, 0, 0, 1}},
-        {"0-1-2", {1, 2}},     {"0-2-3", {1, 1}},     {"0-1-2-3", {1, 3}}};
+        {"0", {0, 0, 1, 3}}, {"0-1", {1, 2, 0, 1}}, {"0-2", {1, 1, 0, 1}}, {"0-3", {1, 0, 0, 1}},
+        {"0-1-2", {1, 2}},   {"0-2-3", {1, 1}},     {"0-1-2-3", {1, 3}}};
     // With 00 above it, 0 no longer touches 3, so the bets on both have boxes of their own below.
     constexpr double box = 0.42;
     static const std::map<std::string, Area> twoZeros{{"0", {0, 1.5, 1, 1.5}},
@@ -74,8 +74,8 @@ std::vector<FeltSpot> spotsOf(int pockets) {
 Group section(std::string label, const std::vector<Numbers>& components) {
     Group group{std::move(label)};
     for (const Numbers& numbers : components)
-        group.components.push_back(
-            static_cast<int>(std::ranges::find(feltOf(37), numbers, &FeltSpot::numbers) - feltOf(37).begin()));
+        group.components.push_back(static_cast<int>(
+            std::ranges::find(feltOf(37), numbers, &FeltSpot::numbers) - feltOf(37).begin()));
     return group;
 }
 
@@ -89,8 +89,15 @@ std::vector<Group> allGroups() {
     }
     groups.push_back(section("Tiers", {{5, 8}, {10, 11}, {13, 16}, {23, 24}, {27, 30}, {33, 36}}));
     groups.push_back(section("Orphelins", {{1}, {6, 9}, {17, 20}, {14, 17}, {31, 34}}));
-    groups.push_back(section("Voisins", {{4, 7}, {12, 15}, {18, 21}, {19, 22}, {32, 35}, {0, 2, 3}, {0, 2, 3},
-                                         {25, 26, 28, 29}, {25, 26, 28, 29}}));
+    groups.push_back(section("Voisins", {{4, 7},
+                                         {12, 15},
+                                         {18, 21},
+                                         {19, 22},
+                                         {32, 35},
+                                         {0, 2, 3},
+                                         {0, 2, 3},
+                                         {25, 26, 28, 29},
+                                         {25, 26, 28, 29}}));
     groups.push_back(section("Zero", {{26}, {0, 3}, {12, 15}, {32, 35}}));
     return groups;
 }

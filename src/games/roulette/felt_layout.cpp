@@ -9,7 +9,9 @@ namespace vesk::roulette {
 
 QVariantMap entryOf(int number) {
     return {{"number", QString::fromStdString(numberName(number))},
-            {"color", isZero(number) ? "#12834a" : isRed(number) ? "#c41e32" : "#1b1a22"}};
+            {"color", isZero(number)  ? "#12834a"
+                      : isRed(number) ? "#c41e32"
+                                      : "#1b1a22"}};
 }
 
 QSizeF FeltLayout::size() const {

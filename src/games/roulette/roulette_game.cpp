@@ -7,7 +7,8 @@
 namespace vesk::roulette {
 
 RouletteGame::RouletteGame(Settings settings, int pockets, int groups, const ChipRack::Settings& chips)
-    : BoardGame(std::move(settings), static_cast<int>(feltOf(pockets).size()) + groups, chips), pockets_(pockets) {}
+    : BoardGame(std::move(settings), static_cast<int>(feltOf(pockets).size()) + groups, chips),
+      pockets_(pockets) {}
 
 QString RouletteGame::payoutsRatio(int tupple, const QString& colon) const {
     return "10" + colon + QString::fromStdString(Globals::numberText((payOf(tupple, pockets_) - 1) * 10));
@@ -49,7 +50,8 @@ std::optional<SoldBet> RouletteGame::readLine(const wire::sale_result_detail& li
 }
 
 std::optional<int> RouletteGame::numberOf(const wire::Draw& draw) const {
-    const std::optional<int> number = draw.details.empty() ? std::nullopt : wire::parseInt(draw.details.back().slno);
+    const std::optional<int> number =
+        draw.details.empty() ? std::nullopt : wire::parseInt(draw.details.back().slno);
     // A live table reports its zero either way.
     if (number == doubleZero && !timed() && !onDemand())
         return 0;

@@ -74,8 +74,8 @@ int RouletteManager::roulette_index(Numbers numbers) {
 
 std::string betName(const Numbers& numbers) {
     if (numbers.size() >= 7) {
-        constexpr std::array names{"1ST 12", "2ND 12", "3RD 12", "3RD ROW", "2ND ROW", "1ST ROW", "SNAKE",
-                                   "1 TO 18", "19 TO 36", "RED", "BLACK", "ODD", "EVEN"};
+        constexpr std::array names{"1ST 12",  "2ND 12",   "3RD 12", "3RD ROW", "2ND ROW", "1ST ROW", "SNAKE",
+                                   "1 TO 18", "19 TO 36", "RED",    "BLACK",   "ODD",     "EVEN"};
         const int index = RouletteManager::roulette_index(numbers);
         return index < 0 ? "" : names.at(index - RouletteManager::firstDozen);
     }

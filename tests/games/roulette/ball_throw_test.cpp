@@ -32,7 +32,8 @@ TEST(BallThrow, EndsInTheDrawnPocketFromEveryStart) {
             for (int start = 0; start < 38; ++start) {
                 const BallThrow spin = BallThrow::byAngle(aim, start, -123.0 * manner);
                 expectEndsIn(spin, aim, start * 360.0 / 38);
-                EXPECT_NEAR(std::remainder(spin.poseAt(spin.restTime()).ballAngle - start * 360.0 / 38, 360), 0, 1e-6);
+                EXPECT_NEAR(std::remainder(spin.poseAt(spin.restTime()).ballAngle - start * 360.0 / 38, 360),
+                            0, 1e-6);
             }
         }
     }
@@ -48,7 +49,8 @@ TEST(BallThrow, RunsOnTheTrackAndNeverJumpsOrLeavesTheBowl) {
         for (double time = spin.releaseTime(); time < spin.wheelStopTime(); time += 0.01) {
             const WheelPose now = spin.poseAt(time);
             ASSERT_LT(std::abs(now.ballAngle - before.ballAngle), 6);
-            ASSERT_LT(std::hypot(now.ballRadius - before.ballRadius, now.ballHeight - before.ballHeight), 1.5);
+            ASSERT_LT(std::hypot(now.ballRadius - before.ballRadius, now.ballHeight - before.ballHeight),
+                      1.5);
             ASSERT_LE(now.ballRadius + bowl::ballSize, bowl::trackWall);
             ASSERT_GE(now.ballRadius - bowl::ballSize, bowl::pocketsInner);
             before = now;

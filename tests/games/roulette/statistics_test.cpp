@@ -19,7 +19,8 @@ TEST(RouletteStatistics, RanksByCountThenByNumber) {
 
     const Statistics early = statisticsOf(std::vector{5, 5}, 38), empty = statisticsOf({}, 38);
     EXPECT_EQ(early.hotNumbers, (std::array{5, 37, 36, empty.hotNumbers[3], empty.hotNumbers[4]}));
-    EXPECT_EQ(early.coldNumbers, (std::array{37, 36, empty.coldNumbers[2], empty.coldNumbers[3], empty.coldNumbers[4]}));
+    EXPECT_EQ(early.coldNumbers,
+              (std::array{37, 36, empty.coldNumbers[2], empty.coldNumbers[3], empty.coldNumbers[4]}));
 }
 
 } // namespace

@@ -18,7 +18,8 @@ Set run(int first, int count, int step = 1) {
 
 /// The inner bets go by their size, then those without 00 first, then by their numbers.
 std::vector<Set> everyBet() {
-    std::vector<Set> bets{{0}, {37}, {0, 1}, {0, 2}, {0, 3}, {0, 37}, {2, 37}, {3, 37}, {0, 1, 2}, {0, 2, 3},
+    std::vector<Set> bets{{0},        {37},       {0, 1},       {0, 2},          {0, 3},
+                          {0, 37},    {2, 37},    {3, 37},      {0, 1, 2},       {0, 2, 3},
                           {0, 2, 37}, {2, 3, 37}, {0, 1, 2, 3}, {0, 1, 2, 3, 37}};
     for (int n = 1; n <= 36; ++n) {
         std::vector<Set> from{{n}, {n, n + 3}};
@@ -30,11 +31,19 @@ std::vector<Set> everyBet() {
     }
     std::ranges::sort(bets, {}, [](const Set& bet) { return std::tuple(bet.size(), bet.back() == 37, bet); });
 
-    bets.insert(bets.end(), {run(1, 12), run(13, 12), run(25, 12), run(1, 12, 3), run(2, 12, 3), run(3, 12, 3),
-                             {1, 5, 9, 12, 14, 16, 19, 23, 27, 30, 32, 34}, run(1, 18), run(19, 18),
+    bets.insert(bets.end(), {run(1, 12),
+                             run(13, 12),
+                             run(25, 12),
+                             run(1, 12, 3),
+                             run(2, 12, 3),
+                             run(3, 12, 3),
+                             {1, 5, 9, 12, 14, 16, 19, 23, 27, 30, 32, 34},
+                             run(1, 18),
+                             run(19, 18),
                              {1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36},
                              {2, 4, 6, 8, 10, 11, 13, 15, 17, 20, 22, 24, 26, 28, 29, 31, 33, 35},
-                             run(1, 18, 2), run(2, 18, 2)});
+                             run(1, 18, 2),
+                             run(2, 18, 2)});
     return bets;
 }
 
@@ -65,7 +74,9 @@ public:
     }
 
     double win(const Bet& bet, const Booking&, const Outcome& outcome) const override {
-        return outcome.empty() ? 0 : bet.qty * rouletteReturn(numbersOf(bet), wire::parseInt(outcome[0].slno).value_or(-1));
+        return outcome.empty()
+                   ? 0
+                   : bet.qty * rouletteReturn(numbersOf(bet), wire::parseInt(outcome[0].slno).value_or(-1));
     }
 
     std::optional<int> stakeIndex(const Bet& bet) const override {

@@ -26,7 +26,8 @@ GameScreen::Settings screenSettings() {
 } // namespace
 
 QERMainScript::QERMainScript()
-    : RouletteGame(screenSettings(), 37, 0, {.values = {1, 2, 5, 10, 50, 100, 500, 1000, 3000}, .selected = 1}) {
+    : RouletteGame(screenSettings(), 37, 0,
+                   {.values = {1, 2, 5, 10, 50, 100, 500, 1000, 3000}, .selected = 1}) {
     Globals::pays.currentGameLevel = 1;
     connect(&countdown_, &Countdown::changed, this, [this] {
         if (countdown_.counter() <= ballLeavesAt && !showing())
@@ -108,7 +109,8 @@ bool QERMainScript::holds(int spot, int stake) const {
 BoardGame::Refusal QERMainScript::lastBetRefusal() const {
     if (book().lastBet().empty())
         return "No Last Bet Availeble ...!!!";
-    return money.userMoney < static_cast<double>(sumOf(book().lastBet())) ? Refusal("Low Balance") : std::nullopt;
+    return money.userMoney < static_cast<double>(sumOf(book().lastBet())) ? Refusal("Low Balance")
+                                                                          : std::nullopt;
 }
 
 /// The stakes on other cells stay.

@@ -53,8 +53,9 @@ void BallAnimation::fitAspect(double aspect) {
     struct Band {
         double from, to, fieldOfView;
     };
-    constexpr Band bands[] = {{0.9, 1.1, 44},   {1.19, 1.21, 38}, {1.24, 1.26, 36}, {1.32, 1.34, 34}, {1.36, 1.38, 32},
-                              {1.49, 1.51, 32}, {1.59, 1.61, 32}, {1.65, 1.67, 28}, {1.76, 1.78, 28}};
+    constexpr Band bands[] = {{0.9, 1.1, 44},   {1.19, 1.21, 38}, {1.24, 1.26, 36},
+                              {1.32, 1.34, 34}, {1.36, 1.38, 32}, {1.49, 1.51, 32},
+                              {1.59, 1.61, 32}, {1.65, 1.67, 28}, {1.76, 1.78, 28}};
     for (const Band& band : bands)
         if (aspect >= band.from && aspect <= band.to)
             fieldOfView_ = band.fieldOfView;

@@ -45,7 +45,8 @@ int placeUnderBall(const WheelPose& pose, int pockets) {
     return static_cast<int>(std::lround(wrapped(pose.ballAngle - pose.wheelAngle) * pockets / 360)) % pockets;
 }
 
-BallThrow::BallThrow(const Aim& aim) : pocket_(360.0 * aim.place / aim.pockets), manner_(aim.startPosNumber) {}
+BallThrow::BallThrow(const Aim& aim)
+    : pocket_(360.0 * aim.place / aim.pockets), manner_(aim.startPosNumber) {}
 
 BallThrow BallThrow::byAngle(const Aim& aim, int startPlace, double wheelAngle) {
     BallThrow spin(aim);

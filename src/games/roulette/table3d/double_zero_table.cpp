@@ -58,8 +58,9 @@ void DoubleZeroTable::refreshResults() {
             list << entryOf(number);
         return list;
     };
-    statistics_ = {{"red", day.red.c_str()},   {"black", day.black.c_str()},     {"odd", day.odd.c_str()},
-                   {"even", day.even.c_str()}, {"hot", entries(day.hotNumbers)}, {"cold", entries(day.coldNumbers)}};
+    statistics_ = {{"red", day.red.c_str()},         {"black", day.black.c_str()},
+                   {"odd", day.odd.c_str()},         {"even", day.even.c_str()},
+                   {"hot", entries(day.hotNumbers)}, {"cold", entries(day.coldNumbers)}};
     emit statisticsChanged();
 }
 

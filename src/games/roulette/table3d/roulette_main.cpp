@@ -11,7 +11,9 @@ using Globals::money;
 
 GameScreen::Settings tableSettings() {
     const char drtype = Globals::currentGame().dr_type;
-    const QString kind = drtype == Globals::DRTYPE_TIMER ? "TIMER" : drtype == Globals::DRTYPE_SPIN ? "SPIN" : "TABLE";
+    const QString kind = drtype == Globals::DRTYPE_TIMER  ? "TIMER"
+                         : drtype == Globals::DRTYPE_SPIN ? "SPIN"
+                                                          : "TABLE";
     const bool inPoints = Globals::deployment.m_gameIndex == 1 || Globals::deployment.m_gameIndex == 3;
     return {.levels = {.kinds = {{"Inner", 0}, {"Outer", 6}},
                        .choice = LevelSelector::Settings::Choice::UnlessKnown,
@@ -34,23 +36,28 @@ QList<int> playScheme(int level) {
 }
 
 std::string getTag(int tupple) {
-    static const std::map<int, std::string> tags{{1, "Straight-up"}, {2, "Split"},    {3, "Street"}, {4, "Corner"},
-                                                 {5, "Five line"},   {6, "Six line"}, {12, "Dozen"}, {18, "Outer"}};
+    static const std::map<int, std::string> tags{{1, "Straight-up"}, {2, "Split"},     {3, "Street"},
+                                                 {4, "Corner"},      {5, "Five line"}, {6, "Six line"},
+                                                 {12, "Dozen"},      {18, "Outer"}};
     return tags.at(tupple);
 }
 
 QStringList factsOf(int number) {
     if (isZero(number))
         return {};
-    return {number < 13 ? "1st 12" : number < 25 ? "2nd 12" : "3rd 12", number < 19 ? "1 to 18" : "19 to 36",
-            number % 2 ? "Odd" : "Even", isRed(number) ? "Red" : "Black"};
+    return {number < 13   ? "1st 12"
+            : number < 25 ? "2nd 12"
+                          : "3rd 12",
+            number < 19 ? "1 to 18" : "19 to 36", number % 2 ? "Odd" : "Even",
+            isRed(number) ? "Red" : "Black"};
 }
 
 /// Every terminal shows the same throw for the same draw.
 std::uint32_t seedOfDraw() {
     using FileTicks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
     constexpr std::chrono::seconds from1601To1970{11'644'473'600};
-    return static_cast<std::uint32_t>(FileTicks(Globals::clock.timeLastDraw.time_since_epoch() + from1601To1970).count());
+    return static_cast<std::uint32_t>(
+        FileTicks(Globals::clock.timeLastDraw.time_since_epoch() + from1601To1970).count());
 }
 
 } // namespace
@@ -82,7 +89,8 @@ Controls RouletteMainScript::controls() const {
     // Auto play only lays the stakes of a table game; nothing but the button sends them.
     if (!timed() && !onDemand() && autoPlay_.running())
         now.play = bettingOpen() && money.totalBet > 0;
-    for (bool* control : {&now.betting, &now.play, &now.clear, &now.undo, &now.remove, &now.lastBet, &now.doubleUp, &now.autoPlay})
+    for (bool* control : {&now.betting, &now.play, &now.clear, &now.undo, &now.remove, &now.lastBet,
+                          &now.doubleUp, &now.autoPlay})
         *control = *control && tableOpen();
     now.exit = now.exit && !sold();
     return now;
@@ -185,7 +193,8 @@ BoardGame::Refusal RouletteMainScript::doubleUpRefusal() const {
 bool RouletteMainScript::stakesAreValid() {
     for (const auto [spot, amount] : feltStakes()) {
         if (const int lowerlimit = limitAt(spot).min; amount < lowerlimit) {
-            MessageBox::Show("Lower Limit for " + betName(feltSpot(spot).numbers) + " is " + std::to_string(lowerlimit));
+            MessageBox::Show("Lower Limit for " + betName(feltSpot(spot).numbers) + " is " +
+                             std::to_string(lowerlimit));
             return false;
         }
     }

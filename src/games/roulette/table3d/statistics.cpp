@@ -13,8 +13,11 @@ namespace {
 std::string shareOf(std::span<const int> results, bool (*counts)(int)) {
     if (results.empty())
         return "0%";
-    const auto count = std::ranges::count_if(results, [=](int number) { return !isZero(number) && counts(number); });
-    return Globals::ConvertToDisplayMoney(100.0 * static_cast<double>(count) / static_cast<double>(results.size())) + "%";
+    const auto count =
+        std::ranges::count_if(results, [=](int number) { return !isZero(number) && counts(number); });
+    return Globals::ConvertToDisplayMoney(100.0 * static_cast<double>(count) /
+                                          static_cast<double>(results.size())) +
+           "%";
 }
 
 int fillIn(int seed) {

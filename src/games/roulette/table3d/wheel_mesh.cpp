@@ -81,8 +81,10 @@ Mesh bowlBrass() {
 
 Mesh rotor() {
     const QVector2D edge = onSlope(pocketsOuter);
-    const QVector2D outerFoot = at(pocketsOuter - 0.6, pocketFloor), innerFoot = at(pocketsInner + 0.6, pocketFloor);
-    Mesh mesh = turned({onSlope(rotorEdge), edge, edge, outerFoot, outerFoot, innerFoot, innerFoot, at(pocketsInner, 0)});
+    const QVector2D outerFoot = at(pocketsOuter - 0.6, pocketFloor),
+                    innerFoot = at(pocketsInner + 0.6, pocketFloor);
+    Mesh mesh = turned(
+        {onSlope(rotorEdge), edge, edge, outerFoot, outerFoot, innerFoot, innerFoot, at(pocketsInner, 0)});
     mesh.append(turned(rounded({at(pocketsInner, 0), at(36, 3.6), at(24, 6.6), at(10, 8.5)}, 1)));
     return mappedFromAbove(mesh, rotorEdge);
 }
@@ -97,10 +99,11 @@ Mesh fret() {
 }
 
 Mesh turret() {
-    Mesh mesh = turned(rounded({at(15, 7.4), at(15, 9.6), at(11, 10), at(10.5, 12), at(5, 13.5), at(2.6, 19), at(2.6, 23),
-                                at(5.4, 24), at(5.4, 28), at(2, 29), at(1.6, 31), at(4, 32.6), at(3.4, 36), at(0, 36.8)},
-                               1),
-                       32);
+    Mesh mesh = turned(
+        rounded({at(15, 7.4), at(15, 9.6), at(11, 10), at(10.5, 12), at(5, 13.5), at(2.6, 19), at(2.6, 23),
+                 at(5.4, 24), at(5.4, 28), at(2, 29), at(1.6, 31), at(4, 32.6), at(3.4, 36), at(0, 36.8)},
+                1),
+        32);
     Mesh arm = turned(rounded({at(1.6, 3), at(0.8, 9), at(1.5, 17), at(0.6, 21), at(1, 23)}, 1), 10);
     QMatrix4x4 tip;
     tip.translate(0, 24, 0);
@@ -126,21 +129,17 @@ Mesh rotorBrass(int pockets) {
 Mesh meshOf(WheelMesh::Part part, int pockets) {
     switch (part) {
     case WheelMesh::Rim:
-        return turned(rounded({at(97, -12), at(105, -2), at(106, 11), at(100, 17), at(trackWall + 1, 15.4)}, 2));
+        return turned(
+            rounded({at(97, -12), at(105, -2), at(106, 11), at(100, 17), at(trackWall + 1, 15.4)}, 2));
     case WheelMesh::Track:
-        return turned(rounded({at(trackWall, 15), at(trackWall + 0.6, slopeAt(trackWall)), onSlope(apronEdge)}, 2));
-    case WheelMesh::Apron:
-        return turned({onSlope(apronEdge), onSlope(rotorEdge)});
-    case WheelMesh::BowlBrass:
-        return bowlBrass();
-    case WheelMesh::Rotor:
-        return rotor();
-    case WheelMesh::RotorBrass:
-        return rotorBrass(pockets);
-    case WheelMesh::Ball:
-        return scene::sphere(ballSize, 24);
-    case WheelMesh::Shadow:
-        return mappedFromAbove(turned({at(1, 0), at(0, 0)}, 24), 1);
+        return turned(
+            rounded({at(trackWall, 15), at(trackWall + 0.6, slopeAt(trackWall)), onSlope(apronEdge)}, 2));
+    case WheelMesh::Apron: return turned({onSlope(apronEdge), onSlope(rotorEdge)});
+    case WheelMesh::BowlBrass: return bowlBrass();
+    case WheelMesh::Rotor: return rotor();
+    case WheelMesh::RotorBrass: return rotorBrass(pockets);
+    case WheelMesh::Ball: return scene::sphere(ballSize, 24);
+    case WheelMesh::Shadow: return mappedFromAbove(turned({at(1, 0), at(0, 0)}, 24), 1);
     }
     return {};
 }

@@ -36,8 +36,10 @@ QImage wood() {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
             const double along = 2 * std::numbers::pi * x / width;
-            const double across = y + 13 * std::sin(3 * along + y * 0.021) + 4 * std::sin(8 * along - y * 0.05);
-            const double tone = 0.42 * streakAt(across / 17) + 0.34 * streakAt(across / 5 + 40) + 0.24 * streakAt(across / 1.6);
+            const double across =
+                y + 13 * std::sin(3 * along + y * 0.021) + 4 * std::sin(8 * along - y * 0.05);
+            const double tone = 0.42 * streakAt(across / 17) + 0.34 * streakAt(across / 5 + 40) +
+                                0.24 * streakAt(across / 1.6);
             line[x] = qRgb(qRound(108 + 62 * tone), qRound(40 + 32 * tone), qRound(14 + 12 * tone));
         }
     }
@@ -113,7 +115,9 @@ QImage shadow() {
 
 void WheelTexture::componentComplete() {
     QQuick3DTextureData::componentComplete();
-    const QImage image = (surface_ == Wood ? wood() : surface_ == Rotor ? rotor(pockets_) : shadow())
+    const QImage image = (surface_ == Wood    ? wood()
+                          : surface_ == Rotor ? rotor(pockets_)
+                                              : shadow())
                              .convertToFormat(QImage::Format_RGBA8888);
     setSize(image.size());
     setFormat(RGBA8);
