@@ -1,0 +1,99 @@
+#include "games/dice/three_dice_main.h"
+
+#include "engine/sound.h"
+#include "state/money.h"
+#include "table/three_digits.h"
+
+namespace vesk {
+namespace {
+
+constexpr double blinkSeconds = 3;
+constexpr double closingSeconds = 1;
+
+ChipTable::Setup setup() {
+    ChipTable::Setup table{
+        .screen = {.levels = {.kinds = {{"Small / Big, One Dice", 0}, {"Total", 1}, {"Two Dice", 2}, {"Double", 3}, {"All Trio", 4}, {"Trio", 5}}},
+                   .history = {.betTitle = "BET POINTS", .winTitle = "WIN POINTS"},
+                   .ticketCaption = "Tran Id: ",
+                   .stripLength = std::numeric_limits<int>::max()},
+        .texts = {.noChip = "Please select a Chip", .lowBalance = "Low Points", .upperLimit = " Your upper Limit is "},
+        .onlyPlayersStake = true,
+        .secondaryEmptiesWhileRemoving = true,
+        .clearsBeforeLastBet = true};
+    for (const dice::Spot& spot : dice::spots())
+        table.spots.push_back({spot.name, dice::limitColumn(spot.kind), dice::codeOf(spot)});
+    return table;
+}
+
+dice::Throw throwOf(const wire::Draw& draw) {
+    return dice::SeparateNumbers(threeDigitsOf(draw));
+}
+
+} // namespace
+
+ThreeDiceMainScript::ThreeDiceMainScript() : ChipTable(setup()) {}
+
+void ThreeDiceMainScript::begin() {
+    ChipTable::begin();
+    if (const auto& draws = Globals::round.DrawResultList; !draws.empty())
+        dice_.place(throwOf(draws.back()));
+}
+
+QString ThreeDiceMainScript::odds(const QString& name, int matches) const {
+    const dice::Spot& spot = dice::spots().at(spotNames().indexOf(name));
+    return QString::fromStdString("1 : " + Globals::numberText(dice::payOf(spot, Globals::pays.scheme, matches) - 1));
+}
+
+BoardGame::Refusal ThreeDiceMainScript::lastBetRefusal() const {
+    if (Globals::money.userMoney < static_cast<double>(sumOf(book().lastBet())))
+        return "Low Points";
+    return std::nullopt;
+}
+
+BoardGame::Refusal ThreeDiceMainScript::doubleUpRefusal() const {
+    if (const auto spot = firstOverLimit(doubling()))
+        return upperLimitText(*spot) + " in " + dice::kindName(dice::spots()[*spot].kind);
+    if (Globals::money.userMoney < 2 * Globals::money.totalBet)
+        return "Low Point ";
+    return std::nullopt;
+}
+
+engine::Steps ThreeDiceMainScript::show(wire::Draw draw) {
+    const dice::Throw winners = throwOf(draw);
+    co_await dice_.roll(winners);
+
+    const std::vector<int> winning = dice::CheckWin(winners);
+    chips_.withdrawAbove(Globals::limitOf(0).max);
+    refreshResults();
+    showTotalWin();
+    if (markStakes(winning))
+        engine::Sound::play("win");
+    if (sold()) {
+        co_await sweep_.blink(blinkSeconds);
+        co_await sweepInTurn(winning);
+    }
+    co_await engine::wait(closingSeconds);
+}
+
+ResultEntry ThreeDiceMainScript::readResult(const wire::Draw& draw) const {
+    return threeDigitEntry(draw);
+}
+
+QVariant ThreeDiceMainScript::stripEntry(const wire::Draw& draw) const {
+    const std::string digits = threeDigitsOf(draw);
+    return digits.empty() ? QVariant() : QString::fromStdString(digits);
+}
+
+std::vector<HistorySource::Line> ThreeDiceMainScript::ticketDetail(const Globals::history_struct& row) const {
+    const dice::Throw thrown = dice::SeparateNumbers(row.result);
+    std::vector<Line> lines;
+    for (const SoldBet& bet : row.bets) {
+        const dice::Spot* spot = dice::spotOfSeries(bet.series);
+        const float pay = spot ? dice::returnOf(*spot, thrown, Globals::pays.scheme) : 0;
+        lines.push_back({spot ? spot->title : bet.series, amountText(bet.nbet, pay * static_cast<float>(bet.nbet)),
+                         spot && dice::wins(*spot, thrown)});
+    }
+    return lines;
+}
+
+} // namespace vesk

@@ -1,0 +1,187 @@
+#include "games/matka/matka_main.h"
+
+#include "engine/sound.h"
+#include "state/globals.h"
+#include "state/message_box.h"
+#include "table/three_digits.h"
+#include "wire/text.h"
+
+namespace vesk {
+namespace {
+
+using namespace matka;
+using Globals::money;
+
+constexpr int rowLength = 10;
+constexpr double bannerDelay = 1;
+constexpr double bannerSeconds = 3;
+constexpr double blinkSeconds = 2.4;
+
+ChipTable::Setup setup() {
+    const QList<int> matka_Chipvalue{1, 2, 5, 10, 25, 50, 100, 500, 1000, 5000};
+    ChipTable::Setup table{
+        .screen = {.levels = {.kinds = {{"Akda", Akda}, {"Single panna", SP}, {"Double panna", DP}, {"Triple panna", Triple}}},
+                   .history = {.betTitle = "BET POINTS", .winTitle = "WIN POINTS"},
+                   .ticketCaption = "Tran Id: ",
+                   .stripLength = std::numeric_limits<int>::max()},
+        .chips = {.values = matka_Chipvalue},
+        .texts = {.closed = "No more bets please! ",
+                  .noChip = "Please select a Chip",
+                  .lowBalance = "Low balance",
+                  .upperLimit = "Upper limit is : ",
+                  .nothingToDelete = "Nothing to delete"},
+        .onlyPlayersStake = true};
+    for (int spot = 0; spot < std::ssize(buttons()); ++spot)
+        table.spots.push_back({buttons()[spot], schemeOf(spot), codeOf(spot)});
+    return table;
+}
+
+std::string tagOf(int spot) {
+    return BetButtonCounts[schemeOf(spot)].tag;
+}
+
+} // namespace
+
+MatkaMainScript::MatkaMainScript() : ChipTable(setup()) {}
+
+QVariantList MatkaMainScript::groups() const {
+    QVariantList list;
+    for (const Group& group : BetButtonCounts)
+        list << QVariantMap{{"start", group.start}, {"count", group.count},
+                            {"pay", Globals::pays.scheme.pay(schemeOf(group.start))}};
+    return list;
+}
+
+Controls MatkaMainScript::controls() const {
+    Controls now = ChipTable::controls();
+    now.exit = now.exit && !(onDemand() && sold());
+    return now;
+}
+
+std::string MatkaMainScript::upperLimitText(int spot) const {
+    return ChipTable::upperLimitText(spot) + " in " + tagOf(spot);
+}
+
+void MatkaMainScript::betRow(int row) {
+    stakeOn({.spots = spotRange(row * rowLength, rowLength), .where = "in " + tagOf(row * rowLength)});
+}
+
+void MatkaMainScript::betColumn(int column) {
+    const Group& group = BetButtonCounts.at(playScheme_);
+    stakeOn({.spots = spotRange(group.start + column, group.count / rowLength, rowLength),
+             .where = " in " + tagOf(group.start)});
+}
+
+void MatkaMainScript::BetAll() {
+    const Group& group = BetButtonCounts.at(playScheme_);
+    stakeOn({.spots = spotRange(group.start, group.count),
+             .cannotDelete = "You Can't delete all!",
+             .lowBalance = "Low balance!",
+             .reserve = money.totalBet});
+}
+
+void MatkaMainScript::stakeOn(const Spread& spread) {
+    if (!admitsPress() || Globals::login.UserType != 0)
+        return;
+    if (removing())
+        return MessageBox::Show(spread.cannotDelete);
+    if (chips_.selected() <= 0)
+        return MessageBox::Show("Please select chip!");
+
+    // The spot with the least on it decides, so that none is left below the minimum.
+    const int amount = CheckBetLimit(std::ranges::min(spread.spots, {}, [this](int spot) { return book()[spot]; }));
+    Stakes added;
+    for (const int spot : spread.spots)
+        added.push_back({spot, amount});
+    if (money.userMoney < spread.reserve + static_cast<double>(sumOf(added)))
+        return MessageBox::Show(spread.lowBalance);
+    if (const auto spot = firstOverLimit(added))
+        return MessageBox::Show(ChipTable::upperLimitText(*spot) + spread.where);
+    engine::Sound::play("chip");
+    commit(added);
+}
+
+BoardGame::Refusal MatkaMainScript::lastBetRefusal() const {
+    if (book().lastBet().empty())
+        return "No last bet available!";
+    if (money.userMoney < static_cast<double>(sumOf(book().lastBet())))
+        return "Low balance";
+    return std::nullopt;
+}
+
+BoardGame::Refusal MatkaMainScript::doubleUpRefusal() const {
+    if (money.userMoney < 2 * money.totalBet)
+        return "Low balance";
+    if (const auto spot = firstOverLimit(book().placed()))
+        return "Upper limit reached in : " + spotAt(*spot).name;
+    return std::nullopt;
+}
+
+void MatkaMainScript::DoubleBet() {
+    setRemoving(false);
+    if (!controls().doubleUp || doubleUpRefusal() || !doubling().empty())
+        return ChipTable::DoubleBet();
+    MessageBox::Show("Place last bet to double it!");
+    LastBetNotSet();
+}
+
+void MatkaMainScript::bettingClosed() {
+    MessageBox::Show("No more bets please!");
+    ChipTable::bettingClosed();
+}
+
+engine::Steps MatkaMainScript::show(wire::Draw draw) {
+    const std::string panna = threeDigitsOf(draw);
+    co_await reels_.TweenPLAY(panna);
+    if (sold() && money.totalWin > 0) {
+        co_await engine::wait(bannerDelay);
+        showTotalWin();
+        engine::Sound::play("fanfare");
+        co_await engine::wait(bannerSeconds);
+    }
+    co_await OnAnimationEnd(panna);
+}
+
+engine::Steps MatkaMainScript::OnAnimationEnd(std::string panna) {
+    refreshResults();
+    if (markStakes(winningSpots(panna)) && money.totalWin > 0)
+        engine::Sound::play("win");
+    if (!sold())
+        co_return;
+    co_await sweep_.blink(blinkSeconds);
+    co_await sweep_.fly(1);
+    co_await engine::wait(1);
+}
+
+void MatkaMainScript::refreshResults() {
+    ChipTable::refreshResults();
+    if (const auto& draws = Globals::round.DrawResultList; !showing() && !draws.empty())
+        reels_.place(threeDigitsOf(draws.back()));
+}
+
+ResultEntry MatkaMainScript::readResult(const wire::Draw& draw) const {
+    return threeDigitEntry(draw);
+}
+
+QVariant MatkaMainScript::stripEntry(const wire::Draw& draw) const {
+    const std::string panna = threeDigitsOf(draw);
+    if (panna.empty())
+        return {};
+    return QVariantMap{{"digits", QString::fromStdString(panna)}, {"multiplier", ""}, {"akda", QString::fromStdString(akdaOf(panna))}};
+}
+
+std::string MatkaMainScript::resultCell(const Globals::history_struct& row) const {
+    return std::to_string(wire::parseInt(row.result).value_or(-1));
+}
+
+std::vector<HistorySource::Line> MatkaMainScript::ticketDetail(const Globals::history_struct& row) const {
+    std::vector<Line> lines;
+    for (const SoldBet& bet : row.bets) {
+        const auto [label, won, scheme] = judge(bet.series, row.result);
+        const float pay = won ? Globals::pays.scheme.pay(scheme) : 0;
+        lines.push_back({label, amountText(bet.nbet, pay * static_cast<float>(bet.nbet)), won});
+    }
+    return lines;
+}
+
+} // namespace vesk

@@ -1,0 +1,166 @@
+import QtQuick
+import Vesk.Ui
+import Vesk.Table
+import Vesk.Matka
+
+GameFrame {
+    id: root
+
+    readonly property var groups: screen.groups
+    readonly property var groupNames: ["Akda", "Single panna", "Double panna", "Triple panna"]
+    readonly property var limit: screen.limits[screen.playScheme] ?? { min: 0, max: 0 }
+
+    title: "Matka"
+    tint: "#7a3414"
+    pattern: "rays"
+    focusAt: -0.65
+    choosesChips: true
+    pages: [{ name: "rules", title: "Game rules", content: rules }, { name: "payout", title: "Payout", content: payout }]
+    banner.anchors.horizontalCenterOffset: 216
+    banner.stars: 32
+    banner.lights: 1
+    banner.lightMilliseconds: 100
+    banner.circling: false
+    banner.amountDelay: 0
+    banner.stayMilliseconds: 2000
+
+    ReelCabinet {
+        x: 12
+        y: 7
+        reels: root.screen.reels
+    }
+    Panel {
+        x: 12
+        y: 377
+        width: 420
+        height: 94
+
+        Numeral {
+            x: 16
+            height: parent.height
+            text: "Pays " + Number(root.groups[root.screen.playScheme].pay.toPrecision(7))
+            size: 38
+            color: Theme.brassLight
+        }
+        Label {
+            objectName: "limits"
+            x: parent.width - width - 16
+            height: parent.height
+            horizontalAlignment: Text.AlignRight
+            text: ["Akada ", "", "", "Tripple "][root.screen.playScheme] + `Min : ${root.limit.min}\nMax : ${root.limit.max}`
+            size: 17
+        }
+    }
+    Well {
+        objectName: "strip"
+        x: 12
+        y: 479
+        width: 420
+        height: 78
+        border.color: Theme.edge
+
+        ListView {
+            id: strip
+            anchors.fill: parent
+            anchors.margins: 8
+            orientation: ListView.Horizontal
+            spacing: 4
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: root.screen.results
+
+            delegate: NumberResult {
+                width: 77.6
+                parts: "Akda " + modelData.akda
+            }
+        }
+        Caption {
+            anchors.centerIn: parent
+            visible: strip.count === 0
+            text: "Results appear here"
+        }
+    }
+
+    Repeater {
+        model: ["akda", "single", "double", "triple"]
+
+        Button {
+            id: tab
+
+            required property int index
+            required property string modelData
+            readonly property var group: root.groups[index]
+            readonly property int staked: Array.from(root.screen.stakes).slice(group.start, group.start + group.count).reduce((sum, stake) => sum + stake, 0)
+            readonly property bool holdsWinner: root.screen.sweep.winners.some(spot => spot >= group.start && spot < group.start + group.count)
+
+            objectName: "board:" + modelData
+            x: 444 + index * 208
+            y: 7
+            width: 200
+            height: 48
+            text: root.groupNames[index]
+            display: true
+            size: 26
+            selected: root.screen.playScheme === index
+            onClicked: root.screen.playScheme = index
+
+            Chip {
+                x: parent.width - size + 2
+                y: 5
+                size: 38
+                visible: tab.staked > 0
+                amount: tab.staked
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: 10
+                visible: tab.holdsWinner && root.screen.sweep.lit
+                color: "#5018c964"
+                border.color: "#18c964"
+                border.width: 4
+            }
+        }
+    }
+    Panel {
+        x: 444
+        y: 61
+        width: 824
+        height: 496
+        border.color: Theme.brass
+
+        Loader {
+            anchors.fill: parent
+            anchors.margins: 8
+            sourceComponent: [akdas, singles, doubles, triples][root.screen.playScheme]
+        }
+        // The spots stay within reach, for they answer a late press with a message.
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            visible: !root.screen.controls.betting && !root.screen.showing
+            color: "#60000000"
+        }
+    }
+    Component { id: akdas; TenSpots { table: root; group: root.groups[0] } }
+    Component { id: singles; PannaGrid { table: root; group: root.groups[1] } }
+    Component { id: doubles; PannaGrid { table: root; group: root.groups[2] } }
+    Component { id: triples; TenSpots { table: root; group: root.groups[3] } }
+
+    Component {
+        id: payout
+
+        PayTable { rows: root.groupNames.map((name, i) => [name, root.groups[i].pay]) }
+    }
+    Component {
+        id: rules
+
+        RulesPage {
+            paragraphs: [
+                "The reels draw a panna: three digits in rising order, with 0 as the highest. The last digit of their sum is the Akda.",
+                "An Akda bet wins on that digit. A single, double or triple panna wins when it is the panna drawn.",
+                "Pick a chip and press a spot, or an arrow for its whole row or column. A long press takes a chip off again.",
+                "Stakes on all four panels play together. Each tab shows what lies on its panel."
+            ]
+        }
+    }
+}
