@@ -4,6 +4,8 @@
 #include "games/cards/baccarat_main.h"
 #include "games/cards/fun_ab.h"
 #include "games/derby/derby_main.h"
+#include "games/dice/three_dice_main.h"
+#include "games/matka/matka_main.h"
 #include "games/double_chance/double_main.h"
 #include "games/fun/joker_manager.h"
 #include "games/fun/offline_board.h"
@@ -60,6 +62,10 @@ std::vector<GameRow> gameTable() {
          "Cards/FunABScreen.qml", make<FunAB>},
         {{"Baccarat", "Baccarat", "Baccarat", LTTYPE_BACCARAT, "BaccaratTimer", "BaccaratSpin"},
          "Cards/BaccaratScreen.qml", make<BaccaratMainScript>},
+        {{"ThreeDice", "Three Dice", "Dice", LTTYPE_THREEDICE, "3DiceTimer", "3DiceSpin"},
+         "Dice/ThreeDiceScreen.qml", make<ThreeDiceMainScript>},
+        {{"Matka", "Matka", "Matka", LTTYPE_MATAKA, "MatkaTimer", "MatkaSpin"},
+         "Matka/MatkaScreen.qml", make<MatkaMainScript>},
         {{"Keno", "Keno", "Keno", LTTYPE_KENO, "KenoTimer", "KenoSpin"},
          "Keno/KenoScreen.qml", make<KenoMainScript>},
         {{"Scratch", "Scratch Card", "Scratch", LTTYPE_SCRATCH, "Scratch"},

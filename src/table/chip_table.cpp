@@ -14,13 +14,24 @@ void tell(const std::string& text) {
         MessageBox::Show(text);
 }
 
+GameScreen::Settings screenOf(GameScreen::Settings screen) {
+    if (const int layout = Globals::deployment.m_gameIndex; layout != 1 && layout != 3) {
+        screen.history.betTitle = "TOTAL BET";
+        screen.history.winTitle = "TOTAL WIN";
+    }
+    screen.countdown.calm = Qt::white;
+    // The strip scrolls through the whole day.
+    screen.stripLength = std::numeric_limits<int>::max();
+    return screen;
+}
+
 } // namespace
 
 ChipTable::ChipTable(Setup setup)
-    : BoardGame(std::move(setup.screen), static_cast<int>(setup.spots.size()), setup.chips),
+    : BoardGame(screenOf(std::move(setup.screen)), static_cast<int>(setup.spots.size()), setup.chips),
       spots_(std::move(setup.spots)), texts_(std::move(setup.texts)),
       onlyPlayersStake_(setup.onlyPlayersStake),
-      secondaryEmptiesWhileRemoving_(setup.secondaryEmptiesWhileRemoving) {}
+      secondaryEmptiesWhileRemoving_(setup.secondaryEmptiesWhileRemoving), clearsBeforeLastBet_(setup.clearsBeforeLastBet) {}
 
 void ChipTable::begin() {
     chips_.selectMinimumCoin(Globals::limitOf(0).min);
@@ -32,6 +43,28 @@ void ChipTable::begin() {
         limits_ << QVariantMap{{"min", limit.min}, {"max", limit.max}};
     }
     emit limitsChanged();
+}
+
+QStringList ChipTable::spotNames() const {
+    QStringList names;
+    for (int spot = 0; spot < book().size(); ++spot)
+        names << QString::fromStdString(spotAt(spot).name);
+    return names;
+}
+
+void ChipTable::Undone() {
+    setRemoving(false);
+    BoardGame::Undone();
+}
+
+double ChipTable::betTotal() const {
+    return Globals::round.grandbet * Globals::pays.scheme.mrp;
+}
+
+void ChipTable::repeatBet() {
+    if (clearsBeforeLastBet_ && bettingOpen() && !book().lastBet().empty())
+        clearBoard();
+    BoardGame::repeatBet();
 }
 
 bool ChipTable::offered(int spot) const {
@@ -111,9 +144,10 @@ std::optional<int> ChipTable::firstOverLimit(const Stakes& added) const {
     return std::nullopt;
 }
 
-void ChipTable::markStakes(std::vector<int> winning) {
+bool ChipTable::markStakes(std::vector<int> winning) {
     std::erase_if(winning, [this](int spot) { return !sold() || book()[spot] == 0; });
     sweep_.mark(winning);
+    return !winning.empty();
 }
 
 engine::Steps ChipTable::sweepInTurn(std::vector<int> winning) {

@@ -11,6 +11,7 @@ class ChipTable : public BoardGame {
     Q_OBJECT
     /// {min, max} at the player's level, by limit column.
     Q_PROPERTY(QVariantList limits MEMBER limits_ NOTIFY limitsChanged)
+    Q_PROPERTY(QStringList spotNames READ spotNames CONSTANT)
 
 public:
     struct Spot {
@@ -42,6 +43,8 @@ public:
         bool onlyPlayersStake = false;
         /// In remove mode a secondary press still takes off a stake that one chip less would leave too low.
         bool secondaryEmptiesWhileRemoving = false;
+        /// The last bet clears the table even when it is then refused.
+        bool clearsBeforeLastBet = false;
     };
 
     explicit ChipTable(Setup setup);
@@ -49,6 +52,9 @@ public:
     void press(int spot) override;
     void secondaryPress(int spot) override;
     void writeBets(wire::BetWriter& bets) const override;
+    void Undone() override;
+    double betTotal() const override;
+    QStringList spotNames() const;
 
 signals:
     void limitsChanged();
@@ -56,13 +62,14 @@ signals:
 protected:
     /// Takes the default chip in hand and the chips that are too large off the rack.
     void begin() override;
+    void repeatBet() override;
     bool stakesAreValid() override;
     virtual std::string upperLimitText(int spot) const;
 
     const Spot& spotAt(int spot) const { return spots_.at(spot); }
     Globals::Limit limitAt(int spot) const { return Globals::limitOf(spotAt(spot).column); }
     /// The server sells only so many of the spots; the others take no stake.
-    bool offered(int spot) const;
+    virtual bool offered(int spot) const;
     /// The stakes may be changed. If not, the player has been told.
     bool admitsPress() const;
     /// What a press adds: the chip in hand or, with a message, the spot's minimum.
@@ -70,8 +77,8 @@ protected:
 
     /// The first spot that these additions to the board would take over its maximum.
     std::optional<int> firstOverLimit(const Stakes& added) const;
-    /// Lights those of the winning spots whose stakes were sold.
-    void markStakes(std::vector<int> winning);
+    /// Lights those of the winning spots whose stakes were sold, and says whether there are any.
+    bool markStakes(std::vector<int> winning);
     /// Carries the lost stakes away, then those on the `winning` spots to the balance.
     engine::Steps sweepInTurn(std::vector<int> winning);
 
@@ -80,6 +87,7 @@ private:
     Texts texts_;
     bool onlyPlayersStake_;
     bool secondaryEmptiesWhileRemoving_;
+    bool clearsBeforeLastBet_;
     QVariantList limits_;
 };
 

@@ -28,7 +28,7 @@ void LevelSelector::PlayLevel(int level) {
     const bool timed = Globals::currentGame().dr_type == Globals::DRTYPE_TIMER;
     if (!timed || settings_.asksStatusOfTimedGames) {
         Globals::round.boolCanPlaceBets = TRDB::objTrdb->Get_Bet_Status();
-        if (!Globals::round.boolCanPlaceBets && !timed)
+        if (!Globals::round.boolCanPlaceBets && timed == settings_.tellsClosedWhenTimed)
             MessageBox::ShowError(tableClosedText);
     }
     if (Globals::login.isDataAvailabel)

@@ -32,6 +32,8 @@ public:
         };
         Choice choice = Choice::Always;
         bool asksStatusOfTimedGames = true;
+        /// A closed table is announced in timed games, instead of in the others.
+        bool tellsClosedWhenTimed = false;
     };
 
     explicit LevelSelector(Settings settings) : settings_(std::move(settings)) {}

@@ -12,20 +12,14 @@ class CardTable : public ChipTable {
     Q_PROPERTY(QObject* deal READ dealObject CONSTANT)
     /// The winner's letter, from the end of the deal until the table is cleared.
     Q_PROPERTY(QString winner MEMBER winner_ NOTIFY winnerChanged)
-    Q_PROPERTY(QStringList spotNames READ spotNames CONSTANT)
 
 public:
     explicit CardTable(Setup setup);
-
-    void Undone() override;
-    double betTotal() const override;
 
 signals:
     void winnerChanged();
 
 protected:
-    /// The last bet clears the table even when it is then refused.
-    void repeatBet() override;
     void clearBoard() override;
 
     /// Names the winner, marks the winning stakes and returns the win.
@@ -35,7 +29,6 @@ protected:
 
 private:
     QObject* dealObject() { return &deal_; }
-    QStringList spotNames() const;
 
     QString winner_;
 };

@@ -12,10 +12,9 @@ constexpr double closingSeconds = 1;
 
 ChipTable::Setup setup() {
     ChipTable::Setup table{
-        .screen = {.levels = {.kinds = {{"Small / Big, One Dice", 0}, {"Total", 1}, {"Two Dice", 2}, {"Double", 3}, {"All Trio", 4}, {"Trio", 5}}},
+        .screen = {.levels = {.kinds = {{"Small / Big, One Dice", 0}, {"Total", 1}, {"Two Dice", 2}, {"Double", 3}, {"All Trio", 4}, {"Trio", 5}}, .tellsClosedWhenTimed = true},
                    .history = {.betTitle = "BET POINTS", .winTitle = "WIN POINTS"},
-                   .ticketCaption = "Tran Id: ",
-                   .stripLength = std::numeric_limits<int>::max()},
+                   .ticketCaption = "Tran Id: "},
         .texts = {.noChip = "Please select a Chip", .lowBalance = "Low Points", .upperLimit = " Your upper Limit is "},
         .onlyPlayersStake = true,
         .secondaryEmptiesWhileRemoving = true,

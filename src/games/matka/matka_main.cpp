@@ -20,10 +20,9 @@ constexpr double blinkSeconds = 2.4;
 ChipTable::Setup setup() {
     const QList<int> matka_Chipvalue{1, 2, 5, 10, 25, 50, 100, 500, 1000, 5000};
     ChipTable::Setup table{
-        .screen = {.levels = {.kinds = {{"Akda", Akda}, {"Single panna", SP}, {"Double panna", DP}, {"Triple panna", Triple}}},
+        .screen = {.levels = {.kinds = {{"Akda", Akda}, {"Single panna", SP}, {"Double panna", DP}, {"Triple panna", Triple}}, .tellsClosedWhenTimed = true},
                    .history = {.betTitle = "BET POINTS", .winTitle = "WIN POINTS"},
-                   .ticketCaption = "Tran Id: ",
-                   .stripLength = std::numeric_limits<int>::max()},
+                   .ticketCaption = "Tran Id: "},
         .chips = {.values = matka_Chipvalue},
         .texts = {.closed = "No more bets please! ",
                   .noChip = "Please select a Chip",

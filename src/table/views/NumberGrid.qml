@@ -41,9 +41,7 @@ Item {
     Repeater {
         model: 20
 
-        Item {
-            id: line
-
+        LineButton {
             required property int index
             readonly property bool isRow: index < 10
             readonly property int number: index % 10
@@ -53,24 +51,8 @@ Item {
             y: isRow ? (number + 1) * grid.cellHeight : 0
             width: grid.cellWidth
             height: grid.cellHeight
-
-            Well {
-                anchors.fill: parent
-                anchors.margins: 3
-                radius: height / 2
-                color: area.containsPress ? Theme.brassDark : Theme.well
-                border.color: Theme.edge
-            }
-            Icon {
-                anchors.centerIn: parent
-                name: line.isRow ? "next" : "down"
-                size: 16
-                color: Theme.brassLight
-            }
-            PressArea {
-                id: area
-                onPrimary: grid.linePressed(grid.firstSpot + line.number * (line.isRow ? 10 : 1), line.isRow ? 1 : 10)
-            }
+            icon: isRow ? "next" : "down"
+            onClicked: grid.linePressed(grid.firstSpot + number * (isRow ? 10 : 1), isRow ? 1 : 10)
         }
     }
 }

@@ -13,6 +13,7 @@ Item {
     // Whether the lights go round and round, or only once.
     property bool circling: true
     property int amountDelay: 1000
+    property int stayMilliseconds: 3000
     property int step: 0
 
     function show() {
@@ -40,7 +41,7 @@ Item {
             SequentialAnimation {
                 PauseAnimation { duration: banner.amountDelay }
                 PropertyAction { target: figure; property: "visible"; value: true }
-                PauseAnimation { duration: 3000 - banner.amountDelay }
+                PauseAnimation { duration: banner.stayMilliseconds - banner.amountDelay }
             }
         }
         NumberAnimation { target: banner; property: "scale"; to: 0; duration: 400; easing.type: Easing.InBack }

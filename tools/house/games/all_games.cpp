@@ -1,5 +1,6 @@
 #include "house/games/card_games.h"
 #include "house/games/derby.h"
+#include "house/games/dice_and_matka.h"
 #include "house/games/joker.h"
 #include "house/games/keno.h"
 #include "house/games/number_wheels.h"
@@ -13,6 +14,8 @@ Games allGames() {
     addRoulettes(games);
     addNumberWheels(games);
     addCardGames(games);
+    games.push_back(threeDice());
+    games.push_back(matka());
     games.push_back(keno());
     addScratchCards(games);
     addJoker(games);

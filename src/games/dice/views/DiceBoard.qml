@@ -42,6 +42,7 @@ Panel {
             heading: label
             note: modelData[1] + "\n" + board.screen.odds(label)
             color: index % 2 ? "#12467e" : "#8e1424"
+            chipAt: Qt.point(width - 22, height - 22)
         }
     }
     Repeater {
@@ -164,10 +165,10 @@ Panel {
             height: 77
             table: board.table
             label: modelData
-            chipAt: Qt.point(104, height / 2)
+            chipAt: Qt.point(104, height - 22)
 
             Die { x: 12; y: 13; size: 52; face: single.index + 1 }
-            Numeral { x: 68; width: 72; height: 77; text: single.label; size: 32 }
+            Numeral { x: 68; y: 4; width: 72; height: single.stake > 0 ? 32 : 69; text: single.label; size: 32 }
         }
     }
 }

@@ -32,7 +32,7 @@ View3D {
     }
     Model {
         geometry: DiceGeometry { shape: DiceGeometry.Rim }
-        materials: PrincipledMaterial { baseColor: "#4a1a0c"; roughness: 0.22 }
+        materials: PrincipledMaterial { baseColor: "#521606"; roughness: 0.2; specularAmount: 0.25 }
     }
     Model {
         geometry: DiceGeometry { shape: DiceGeometry.Brass }

@@ -1,0 +1,172 @@
+#include "rounds/round_test.h"
+
+namespace vesk::test {
+namespace {
+
+struct Case {
+    std::string button;
+    std::string code;
+    /// Ten points on `spot` win `win` on the result `winning`, and the ticket's detail says `detail`.
+    std::string spot;
+    std::string winning;
+    int win;
+    std::string detail;
+    std::string losing;
+    /// What stands there after a result that the game cannot have.
+    std::string impossible;
+    std::string blank;
+};
+
+class DiceAndMatka : public RoundTest, public testing::WithParamInterface<Case> {
+protected:
+    void playOut(const std::string& drawn, const std::string& standing) {
+        fixDraw(GetParam().code, {"0" + drawn});
+        sendBets();
+        waitForResult();
+        EXPECT_EQ(text("result"), standing);
+        waitForNextRound();
+    }
+};
+
+TEST_P(DiceAndMatka, PlaysRoundsWonLostUnreadableAndRefused) {
+    const Case& game = GetParam();
+    const auto money = [&](int staked) { return std::to_string(10'000 - staked + game.win) + ".00"; };
+    enter(game.button);
+    const bool timed = shown("countdown");
+
+    click("chip:10");
+    click(game.spot);
+    playOut(game.winning, game.winning);
+    expectBalance(money(10));
+    EXPECT_EQ(timesPlayed("win"), 1);
+    EXPECT_TRUE(text("strip:0").starts_with(game.winning));
+    click("history");
+    click("row:0:win");
+    EXPECT_EQ(text("detail:0"), game.detail);
+    click("closeDetail");
+    click("close");
+
+    click("lastBet");
+    click("doubleUp");
+    playOut(game.losing, game.losing);
+    expectBalance(money(30));
+
+    click(game.spot);
+    playOut(game.impossible, game.blank);
+    expectBalance(money(40));
+    EXPECT_EQ(timesPlayed("win"), 1);
+
+    house()->game.refuseNextSale = -7;
+    click(game.spot);
+    sendBets();
+    EXPECT_EQ(takeMessage(), " Player debit limit exceeding ");
+    EXPECT_EQ(text("totalBet"), "0.00");
+    EXPECT_EQ(enabled("lastBet"), !timed) << "only a timed game waits for its draw";
+    waitForNextRound();
+    expectBalance(money(40));
+    EXPECT_EQ(tickets().size(), 3U);
+}
+
+std::vector<Case> cases() {
+    std::vector<Case> all;
+    for (const Case& game : {Case{"3Dice", "DICE", "spot:FOUR", "424", 30, "Four On Any Dice 10 : 30", "156", "470", "4--"},
+                             Case{"Matka", "MTKA", "spot:0", "000", 90, "0 10 : 90", "128", "x?z", "---"}}) {
+        for (const auto& [button, letter] : {std::pair("Timer", "F"), std::pair("Spin", "O")}) {
+            all.push_back(game);
+            all.back().button += button;
+            all.back().code += letter;
+        }
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, DiceAndMatka, testing::ValuesIn(cases()), [](const auto& info) { return info.param.button; });
+
+using DiceBoard = RoundTest;
+
+TEST_F(DiceBoard, LastBetAndDoubleUpKeepToTheLimitAndTheBalance) {
+    enter("3DiceSpin");
+    click("chip:1000");
+    click("spot:4", 2);
+    EXPECT_EQ(takeMessage(), " Your upper Limit is 1000");
+    fixDraw("DICEO", {"0666"});
+    fixDraw("DICEO", {"0666"});
+    sendBets();
+    waitForNextRound();
+
+    click("lastBet");
+    click("doubleUp");
+    EXPECT_EQ(takeMessage(), " Your upper Limit is 1000 in Total");
+    for (const char* total : {"5", "6", "7", "8"})
+        click(std::string("spot:") + total);
+    sendBets();
+    waitForNextRound();
+    expectBalance("4000.00");
+
+    click("lastBet");
+    EXPECT_EQ(takeMessage(), "Low Points");
+    EXPECT_EQ(text("totalBet"), "0.00");
+}
+
+using MatkaBoard = RoundTest;
+
+TEST_F(MatkaBoard, RowsColumnsAndPanelsAreStakedWholeOrNotAtAll) {
+    enter("MatkaSpin");
+    click("board:single");
+    click("chip:10");
+    click("row:1");
+    click("column:0");
+    EXPECT_EQ(text("spot:137"), "20");
+    EXPECT_EQ(text("totalBet"), "220.00");
+
+    click("chip:1000");
+    click("row:0");
+    EXPECT_EQ(takeMessage(), "Low balance") << "one such stake could be paid, but not ten";
+    click("betAll");
+    EXPECT_EQ(takeMessage(), "Low balance!");
+    click("spot:129");
+    click("chip:1");
+    click("row:0");
+    EXPECT_EQ(takeMessage(), "Upper limit is : 1000in Metro_SP");
+    click("remove");
+    click("column:3");
+    EXPECT_EQ(takeMessage(), "Can't delete all");
+    EXPECT_EQ(text("totalBet"), "1220.00");
+
+    click("undo", 2);
+    EXPECT_EQ(text("totalBet"), "100.00");
+    click("board:double");
+    click("betAll");
+    EXPECT_EQ(text("totalBet"), "190.00");
+
+    fixDraw("MTKAO", {"0139"});
+    sendBets();
+    click("spot:100");
+    EXPECT_EQ(takeMessage(), "No more bets please! ");
+    waitUntil([this] { return shown("winBanner"); });
+    EXPECT_EQ(text("akda"), "3");
+    waitForNextRound();
+    expectBalance("11310.00");
+}
+
+TEST_F(MatkaBoard, DoubleUpNeedsTheLastBetOnTheBoard) {
+    enter("MatkaSpin");
+    click("spot:1");
+    click("spot:2");
+    sendBets();
+    waitForNextRound();
+
+    click("lastBet");
+    rclick("spot:1");
+    click("doubleUp");
+    click("undo");
+    EXPECT_EQ(text("totalBet"), "1.00") << "undo takes off only what was doubled";
+    click("spot:5");
+    rclick("spot:2");
+    click("doubleUp");
+    EXPECT_EQ(takeMessage(), "Place last bet to double it!");
+    EXPECT_TRUE(enabled("lastBet"));
+}
+
+} // namespace
+} // namespace vesk::test
