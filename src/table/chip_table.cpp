@@ -31,7 +31,8 @@ ChipTable::ChipTable(Setup setup)
     : BoardGame(screenOf(std::move(setup.screen)), static_cast<int>(setup.spots.size()), setup.chips),
       spots_(std::move(setup.spots)), texts_(std::move(setup.texts)),
       onlyPlayersStake_(setup.onlyPlayersStake),
-      secondaryEmptiesWhileRemoving_(setup.secondaryEmptiesWhileRemoving), clearsBeforeLastBet_(setup.clearsBeforeLastBet) {}
+      secondaryEmptiesWhileRemoving_(setup.secondaryEmptiesWhileRemoving),
+      clearsBeforeLastBet_(setup.clearsBeforeLastBet) {}
 
 void ChipTable::begin() {
     chips_.selectMinimumCoin(Globals::limitOf(0).min);

@@ -69,8 +69,9 @@ TEST_P(DiceAndMatka, PlaysRoundsWonLostUnreadableAndRefused) {
 
 std::vector<Case> cases() {
     std::vector<Case> all;
-    for (const Case& game : {Case{"3Dice", "DICE", "spot:FOUR", "424", 30, "Four On Any Dice 10 : 30", "156", "470", "4--"},
-                             Case{"Matka", "MTKA", "spot:0", "000", 90, "0 10 : 90", "128", "x?z", "---"}}) {
+    for (const Case& game :
+         {Case{"3Dice", "DICE", "spot:FOUR", "424", 30, "Four On Any Dice 10 : 30", "156", "470", "4--"},
+          Case{"Matka", "MTKA", "spot:0", "000", 90, "0 10 : 90", "128", "x?z", "---"}}) {
         for (const auto& [button, letter] : {std::pair("Timer", "F"), std::pair("Spin", "O")}) {
             all.push_back(game);
             all.back().button += button;
@@ -80,7 +81,8 @@ std::vector<Case> cases() {
     return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, DiceAndMatka, testing::ValuesIn(cases()), [](const auto& info) { return info.param.button; });
+INSTANTIATE_TEST_SUITE_P(Games, DiceAndMatka, testing::ValuesIn(cases()),
+                         [](const auto& info) { return info.param.button; });
 
 using DiceBoard = RoundTest;
 

@@ -40,10 +40,11 @@ QVariantList DiceAnimationScript::poses() const {
     QVariantList list;
     for (std::size_t die = 0; die < poses_.size(); ++die) {
         const QVector3D position = poses_[die].position + QVector3D(0, lift_, 0);
-        list << QVariantMap{{"position", position},
-                            {"rotation", poses_[die].rotation},
-                            {"opacity", 1 - engine::fraction(position.y(), 0.6 * dice::dropHeight, dice::dropHeight)},
-                            {"blank", faces_[die] == 0}};
+        list << QVariantMap{
+            {"position", position},
+            {"rotation", poses_[die].rotation},
+            {"opacity", 1 - engine::fraction(position.y(), 0.6 * dice::dropHeight, dice::dropHeight)},
+            {"blank", faces_[die] == 0}};
     }
     return list;
 }

@@ -91,10 +91,12 @@ Mesh meshOf(DiceGeometry::Shape shape) {
     case DiceGeometry::Body: return body();
     case DiceGeometry::Pips: return pips();
     case DiceGeometry::Shadow:
-        return disc(2 * halfEdge, [](float out) { return QVector4D(0, 0, 0, std::min(1.0F, 4 * (1 - out) * (1 - out))); });
+        return disc(2 * halfEdge,
+                    [](float out) { return QVector4D(0, 0, 0, std::min(1.0F, 4 * (1 - out) * (1 - out))); });
     case DiceGeometry::Felt:
         return disc(trayRadius + 6, [](float out) {
-            return QVector4D(QVector3D(0.01F, 0.24F, 0.1F) * (1 - 0.6F * out * out - 0.36F * std::pow(out, 10.0F)), 1);
+            return QVector4D(
+                QVector3D(0.01F, 0.24F, 0.1F) * (1 - 0.6F * out * out - 0.36F * std::pow(out, 10.0F)), 1);
         });
     case DiceGeometry::Rim: return ring({trayRadius + 13, 4}, {13, 17});
     case DiceGeometry::Brass: break;

@@ -69,7 +69,8 @@ int limitColumn(Kind kind) {
 }
 
 std::string kindName(Kind kind) {
-    return std::array{"Trio", "All Trio", "Small / Big / Even / Odd", "Double", "Two Dice", "One Dice", "Total"}
+    return std::array{"Trio",     "All Trio", "Small / Big / Even / Odd", "Double", "Two Dice",
+                      "One Dice", "Total"}
         .at(static_cast<std::size_t>(kind));
 }
 

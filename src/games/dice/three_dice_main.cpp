@@ -11,14 +11,21 @@ constexpr double blinkSeconds = 3;
 constexpr double closingSeconds = 1;
 
 ChipTable::Setup setup() {
-    ChipTable::Setup table{
-        .screen = {.levels = {.kinds = {{"Small / Big, One Dice", 0}, {"Total", 1}, {"Two Dice", 2}, {"Double", 3}, {"All Trio", 4}, {"Trio", 5}}, .tellsClosedWhenTimed = true},
-                   .history = {.betTitle = "BET POINTS", .winTitle = "WIN POINTS"},
-                   .ticketCaption = "Tran Id: "},
-        .texts = {.noChip = "Please select a Chip", .lowBalance = "Low Points", .upperLimit = " Your upper Limit is "},
-        .onlyPlayersStake = true,
-        .secondaryEmptiesWhileRemoving = true,
-        .clearsBeforeLastBet = true};
+    ChipTable::Setup table{.screen = {.levels = {.kinds = {{"Small / Big, One Dice", 0},
+                                                           {"Total", 1},
+                                                           {"Two Dice", 2},
+                                                           {"Double", 3},
+                                                           {"All Trio", 4},
+                                                           {"Trio", 5}},
+                                                 .tellsClosedWhenTimed = true},
+                                      .history = {.betTitle = "BET POINTS", .winTitle = "WIN POINTS"},
+                                      .ticketCaption = "Tran Id: "},
+                           .texts = {.noChip = "Please select a Chip",
+                                     .lowBalance = "Low Points",
+                                     .upperLimit = " Your upper Limit is "},
+                           .onlyPlayersStake = true,
+                           .secondaryEmptiesWhileRemoving = true,
+                           .clearsBeforeLastBet = true};
     for (const dice::Spot& spot : dice::spots())
         table.spots.push_back({spot.name, dice::limitColumn(spot.kind), dice::codeOf(spot)});
     return table;
@@ -40,7 +47,8 @@ void ThreeDiceMainScript::begin() {
 
 QString ThreeDiceMainScript::odds(const QString& name, int matches) const {
     const dice::Spot& spot = dice::spots().at(spotNames().indexOf(name));
-    return QString::fromStdString("1 : " + Globals::numberText(dice::payOf(spot, Globals::pays.scheme, matches) - 1));
+    return QString::fromStdString("1 : " +
+                                  Globals::numberText(dice::payOf(spot, Globals::pays.scheme, matches) - 1));
 }
 
 BoardGame::Refusal ThreeDiceMainScript::lastBetRefusal() const {
@@ -89,7 +97,8 @@ std::vector<HistorySource::Line> ThreeDiceMainScript::ticketDetail(const Globals
     for (const SoldBet& bet : row.bets) {
         const dice::Spot* spot = dice::spotOfSeries(bet.series);
         const float pay = spot ? dice::returnOf(*spot, thrown, Globals::pays.scheme) : 0;
-        lines.push_back({spot ? spot->title : bet.series, amountText(bet.nbet, pay * static_cast<float>(bet.nbet)),
+        lines.push_back({spot ? spot->title : bet.series,
+                         amountText(bet.nbet, pay * static_cast<float>(bet.nbet)),
                          spot && dice::wins(*spot, thrown)});
     }
     return lines;

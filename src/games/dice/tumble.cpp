@@ -13,7 +13,8 @@ const QVector3D up(0, 1, 0);
 /// How far a turned die's lowest point lies below its middle.
 float reachDown(const QQuaternion& rotation) {
     const QVector3D down = rotation.conjugated().rotatedVector(up);
-    return (halfEdge - cornerRadius) * (std::abs(down.x()) + std::abs(down.y()) + std::abs(down.z())) + cornerRadius;
+    return (halfEdge - cornerRadius) * (std::abs(down.x()) + std::abs(down.y()) + std::abs(down.z())) +
+           cornerRadius;
 }
 
 /// A fall and its bounces, each shorter and lower than the one before. `share` runs from 0 to 1.
@@ -34,7 +35,8 @@ float hop(float share) {
 } // namespace
 
 QVector3D normalOf(int face) {
-    constexpr std::array<QVector3D, 6> normals{{{0, 1, 0}, {0, 0, 1}, {1, 0, 0}, {-1, 0, 0}, {0, 0, -1}, {0, -1, 0}}};
+    constexpr std::array<QVector3D, 6> normals{
+        {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}, {-1, 0, 0}, {0, 0, -1}, {0, -1, 0}}};
     return normals.at(face - 1);
 }
 
@@ -53,17 +55,19 @@ Pose tumble(int face, int variant, int lane, double time) {
     const float way = variant % 2 ? 1 : -1;
 
     // The dice swirl a third of a turn apart, so that they never meet.
-    const float swirled = 1 - static_cast<float>(engine::ease::out(engine::fraction(time, 0, tumbleSeconds - 0.5)));
-    const float bearing = 51.0F * static_cast<float>(variant) + 120.0F * static_cast<float>(lane) + 14 * manner(0) +
-                          way * 300 * swirled;
+    const float swirled =
+        1 - static_cast<float>(engine::ease::out(engine::fraction(time, 0, tumbleSeconds - 0.5)));
+    const float bearing = 51.0F * static_cast<float>(variant) + 120.0F * static_cast<float>(lane) +
+                          14 * manner(0) + way * 300 * swirled;
     const float radius = 42 + 12 * manner(1) + 15 * std::sin(std::numbers::pi_v<float> * left);
     const QVector3D outwards = QQuaternion::fromAxisAndAngle(up, bearing).rotatedVector({1, 0, 0});
 
     // A die that rolls along the rim turns about the line to the tray's middle.
-    const QQuaternion rest = QQuaternion::fromAxisAndAngle(up, 360 * manner(2)) *
-                             QQuaternion::rotationTo(normalOf(face), up);
-    const QQuaternion rotation = QQuaternion::fromAxisAndAngle(outwards, -way * (900 + 360 * manner(3)) * left) *
-                                 QQuaternion::fromAxisAndAngle({1, 1, 0}, 420 * left * left) * rest;
+    const QQuaternion rest =
+        QQuaternion::fromAxisAndAngle(up, 360 * manner(2)) * QQuaternion::rotationTo(normalOf(face), up);
+    const QQuaternion rotation =
+        QQuaternion::fromAxisAndAngle(outwards, -way * (900 + 360 * manner(3)) * left) *
+        QQuaternion::fromAxisAndAngle({1, 1, 0}, 420 * left * left) * rest;
     return {outwards * radius + up * (reachDown(rotation) + hop(share)), rotation};
 }
 

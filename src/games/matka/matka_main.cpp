@@ -19,17 +19,20 @@ constexpr double blinkSeconds = 2.4;
 
 ChipTable::Setup setup() {
     const QList<int> matka_Chipvalue{1, 2, 5, 10, 25, 50, 100, 500, 1000, 5000};
-    ChipTable::Setup table{
-        .screen = {.levels = {.kinds = {{"Akda", Akda}, {"Single panna", SP}, {"Double panna", DP}, {"Triple panna", Triple}}, .tellsClosedWhenTimed = true},
-                   .history = {.betTitle = "BET POINTS", .winTitle = "WIN POINTS"},
-                   .ticketCaption = "Tran Id: "},
-        .chips = {.values = matka_Chipvalue},
-        .texts = {.closed = "No more bets please! ",
-                  .noChip = "Please select a Chip",
-                  .lowBalance = "Low balance",
-                  .upperLimit = "Upper limit is : ",
-                  .nothingToDelete = "Nothing to delete"},
-        .onlyPlayersStake = true};
+    ChipTable::Setup table{.screen = {.levels = {.kinds = {{"Akda", Akda},
+                                                           {"Single panna", SP},
+                                                           {"Double panna", DP},
+                                                           {"Triple panna", Triple}},
+                                                 .tellsClosedWhenTimed = true},
+                                      .history = {.betTitle = "BET POINTS", .winTitle = "WIN POINTS"},
+                                      .ticketCaption = "Tran Id: "},
+                           .chips = {.values = matka_Chipvalue},
+                           .texts = {.closed = "No more bets please! ",
+                                     .noChip = "Please select a Chip",
+                                     .lowBalance = "Low balance",
+                                     .upperLimit = "Upper limit is : ",
+                                     .nothingToDelete = "Nothing to delete"},
+                           .onlyPlayersStake = true};
     for (int spot = 0; spot < std::ssize(buttons()); ++spot)
         table.spots.push_back({buttons()[spot], schemeOf(spot), codeOf(spot)});
     return table;
@@ -46,7 +49,8 @@ MatkaMainScript::MatkaMainScript() : ChipTable(setup()) {}
 QVariantList MatkaMainScript::groups() const {
     QVariantList list;
     for (const Group& group : BetButtonCounts)
-        list << QVariantMap{{"start", group.start}, {"count", group.count},
+        list << QVariantMap{{"start", group.start},
+                            {"count", group.count},
                             {"pay", Globals::pays.scheme.pay(schemeOf(group.start))}};
     return list;
 }
@@ -88,7 +92,8 @@ void MatkaMainScript::stakeOn(const Spread& spread) {
         return MessageBox::Show("Please select chip!");
 
     // The spot with the least on it decides, so that none is left below the minimum.
-    const int amount = CheckBetLimit(std::ranges::min(spread.spots, {}, [this](int spot) { return book()[spot]; }));
+    const int amount =
+        CheckBetLimit(std::ranges::min(spread.spots, {}, [this](int spot) { return book()[spot]; }));
     Stakes added;
     for (const int spot : spread.spots)
         added.push_back({spot, amount});
@@ -166,7 +171,9 @@ QVariant MatkaMainScript::stripEntry(const wire::Draw& draw) const {
     const std::string panna = threeDigitsOf(draw);
     if (panna.empty())
         return {};
-    return QVariantMap{{"digits", QString::fromStdString(panna)}, {"multiplier", ""}, {"akda", QString::fromStdString(akdaOf(panna))}};
+    return QVariantMap{{"digits", QString::fromStdString(panna)},
+                       {"multiplier", ""},
+                       {"akda", QString::fromStdString(akdaOf(panna))}};
 }
 
 std::string MatkaMainScript::resultCell(const Globals::history_struct& row) const {

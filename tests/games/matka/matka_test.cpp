@@ -16,7 +16,8 @@ TEST(MatkaRules, EveryPannaHasOneSpotInTheColumnOfItsAkda) {
     ASSERT_EQ(std::set(buttons().begin(), buttons().end()).size(), 230U);
     for (int spot = 10; spot < 230; ++spot)
         EXPECT_EQ(akdaOf(buttons()[spot]), buttons()[spot % 10]) << buttons()[spot];
-    for (const auto& [spot, code] : std::map<int, std::string>{{0, "3100"}, {9, "3000"}, {10, "2128"}, {130, "1100"}, {229, "0000"}})
+    for (const auto& [spot, code] :
+         std::map<int, std::string>{{0, "3100"}, {9, "3000"}, {10, "2128"}, {130, "1100"}, {229, "0000"}})
         EXPECT_EQ(codeOf(spot), code);
 }
 
@@ -32,7 +33,8 @@ TEST(MatkaRules, MarksAndPaysWhatTheHousePaysOnEveryPanna) {
             const double win = table->win(bet, *booking, house::outcomeOf({"0" + panna}));
             const Judged judged = judge(booking->slno, panna);
             ASSERT_EQ(judged.label, buttons()[spot]);
-            ASSERT_EQ(judged.won ? table->offer().scheme[judged.scheme].win_amt : 0, win) << bet.code << " on " << panna;
+            ASSERT_EQ(judged.won ? table->offer().scheme[judged.scheme].win_amt : 0, win)
+                << bet.code << " on " << panna;
             if (win > 0)
                 paid.push_back(spot);
         }

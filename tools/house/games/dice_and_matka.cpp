@@ -9,12 +9,14 @@ namespace vesk::house {
 namespace {
 
 int digitSum(const std::string& digits) {
-    return std::accumulate(digits.begin(), digits.end(), 0, [](int sum, char digit) { return sum + digit - '0'; });
+    return std::accumulate(digits.begin(), digits.end(), 0,
+                           [](int sum, char digit) { return sum + digit - '0'; });
 }
 
 /// The three digits of a result text; empty when they are not all among `allowed`.
 std::string drawn(const Outcome& outcome, const char* allowed) {
-    const std::string digits = outcome.empty() || outcome[0].slno.size() != 4 ? "" : outcome[0].slno.substr(1);
+    const std::string digits =
+        outcome.empty() || outcome[0].slno.size() != 4 ? "" : outcome[0].slno.substr(1);
     return digits.find_first_not_of(allowed) == std::string::npos ? digits : "";
 }
 
@@ -29,7 +31,22 @@ public:
                  .lt_type = 'I',
                  .totalno = 216,
                  .combination = 52,
-                 .scheme = {{4}, {3}, {2}, {7}, {7}, {9}, {13}, {18}, {31}, {61}, {6}, {11}, {2}, {2}, {31}, {181}}}) {}
+                 .scheme = {{4},
+                            {3},
+                            {2},
+                            {7},
+                            {7},
+                            {9},
+                            {13},
+                            {18},
+                            {31},
+                            {61},
+                            {6},
+                            {11},
+                            {2},
+                            {2},
+                            {31},
+                            {181}}}) {}
 
     Outcome draw(Chance& chance) const override { return outcomeOf({"0" + diceOf(below(chance, 216))}); }
 
@@ -57,7 +74,9 @@ private:
     }
 
     double payFor(const std::string& bet, const std::string& dice) const {
-        const auto shows = [&](char face) { return static_cast<std::size_t>(std::ranges::count(dice, face)); };
+        const auto shows = [&](char face) {
+            return static_cast<std::size_t>(std::ranges::count(dice, face));
+        };
         const auto payIf = [this](bool won, std::size_t row) { return won ? pay(row) : 0; };
         const bool trio = shows(dice[0]) == 3;
         const int sum = digitSum(dice);
@@ -98,7 +117,8 @@ public:
             return std::nullopt;
         const std::string panna = bet.code.substr(1);
         const int changes = (panna[0] != panna[1]) + (panna[1] != panna[2]);
-        const bool known = bet.code[0] == '3' ? panna.ends_with("00") : panna == inOrder(panna) && bet.code[0] == '0' + changes;
+        const bool known = bet.code[0] == '3' ? panna.ends_with("00")
+                                              : panna == inOrder(panna) && bet.code[0] == '0' + changes;
         return known ? std::optional(Booking{bet.code, bet.code}) : std::nullopt;
     }
 
