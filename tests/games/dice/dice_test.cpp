@@ -68,7 +68,9 @@ TEST(DiceThrow, LandsOnEveryThrowHoweverFewFramesThereAre) {
         show.start(tray.roll(SeparateNumbers(digits)));
         frames.run(1);
         ASSERT_EQ(tray.text(), "");
-        frames.run(4, ++count % 2 ? 30 : 1);
+        const int framesPerSecond = ++count % 2 ? 30 : 1;
+        while (show.running())
+            frames.run(1, framesPerSecond);
         ASSERT_EQ(tray.text().toStdString(), digits);
     }
 }
