@@ -12,6 +12,8 @@
 #include "games/keno/keno_main.h"
 #include "games/matka/matka_main.h"
 #include "games/roulette/electronic/qer_main.h"
+#include "games/roulette/multi_wheel/eight_wheels.h"
+#include "games/roulette/multi_wheel/three_wheels.h"
 #include "games/roulette/table3d/double_zero_table.h"
 #include "games/roulette/table3d/single_zero_table.h"
 #include "games/scratch/scratch_main.h"
@@ -46,6 +48,10 @@ std::vector<GameRow> gameTable() {
          "Roulette/DoubleZeroScreen.qml", make<roulette::DoubleZeroTable>},
         {{"DravoniER", "Electronic Roulette", "Electronic", LTTYPE_ROULETTE, "dravoniRouletteTimer", "dravoniRouletteSpin", "", 37},
          "Roulette/ElectronicScreen.qml", make<roulette::QERMainScript>},
+        {{"8Rollete", "8 Wheel Roulette", "EightWheel", LTTYPE_ROULETTE, "8WheelRolletTimer", "8WheelRolletSpin", "", 296},
+         "Roulette/EightWheelScreen.qml", make<roulette::EightWheels>},
+        {{"3Rollete", "3 Wheel Roulette", "ThreeWheel", LTTYPE_ROULETTE, "3WheelRolletTimer", "3WheelRolletSpin", "", 111},
+         "Roulette/ThreeWheelScreen.qml", make<roulette::ThreeWheels>},
         {{"TripleChance", "Triple Chance", "TripleChance", LTTYPE_TRIPPLE, "TargetTimer", "TargetSpin"},
          "Triple/TripleScreen.qml", make<TripleMainScript>},
         {{"TripleJackpot", "Triple Jackpot", "TripleJackpot", LTTYPE_TRIPPLE_JP, "TrippleJPTimer", "TrippleJPSpin"},

@@ -1,5 +1,7 @@
 #include "games/roulette/bet_kinds.h"
 
+#include "games/roulette/wheel.h"
+#include "state/globals.h"
 #include "state/pays.h"
 #include "wire/text.h"
 
@@ -29,6 +31,22 @@ HistorySource::Line detailLine(const Numbers& numbers, int stake, std::optional<
     const bool won = result && std::ranges::count(numbers, *result) > 0;
     const float win = won ? payOf(static_cast<int>(numbers.size()), pockets) * static_cast<float>(stake) : 0;
     return {betName(numbers), HistorySource::amountText(stake, win), won};
+}
+
+QString payRatio(int tupple, const QString& colon, int pockets) {
+    return "10" + colon + QString::fromStdString(Globals::numberText((payOf(tupple, pockets) - 1) * 10));
+}
+
+std::optional<Globals::SoldBet> soldBetOf(const wire::sale_result_detail& line) {
+    Globals::SoldBet bet{.tupple = static_cast<int>(line.numbers.size()), .nbet = line.qty};
+    for (const std::string& text : line.numbers) {
+        const std::optional<int> number = wire::parseInt(text);
+        if (!number)
+            return std::nullopt;
+        bet.nballs.push_back(*number);
+        bet.series += *number == doubleZero ? "00" : wire::trimmed(text);
+    }
+    return bet;
 }
 
 wire::TicketLines printedLines(std::span<const Globals::SoldBet> bets) {

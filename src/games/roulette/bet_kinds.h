@@ -2,6 +2,7 @@
 
 #include "games/roulette/roulette_manager.h"
 #include "table/history.h"
+#include "wire/sale.h"
 #include "wire/ticket.h"
 
 namespace vesk::roulette {
@@ -10,6 +11,10 @@ namespace vesk::roulette {
 int limitColumnOf(int tupple);
 /// What a bet on that many numbers returns for 1; only the double-zero scheme has a row for five.
 float payOf(int tupple, int pockets = 37);
+/// "10:350" for a pay of 36.
+QString payRatio(int tupple, const QString& colon, int pockets = 37);
+/// A booked line of the sale reply; nothing when one of its numbers is none.
+std::optional<Globals::SoldBet> soldBetOf(const wire::sale_result_detail& line);
 /// A bet in a ticket's detail. Without a result nothing has won.
 HistorySource::Line detailLine(const Numbers& numbers, int stake, std::optional<int> result,
                                int pockets = 37);

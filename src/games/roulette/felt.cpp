@@ -126,4 +126,8 @@ const std::vector<int>& componentsOf(int groupSpot) {
     return racetrack().at(groupSpot - feltOf(37).size()).components;
 }
 
+std::vector<int> cellsOf(int spot) {
+    return isGroup(spot) ? componentsOf(spot) : std::vector{spot};
+}
+
 } // namespace vesk::roulette

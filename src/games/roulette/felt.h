@@ -43,5 +43,7 @@ inline constexpr int groupCount = 41;
 const std::vector<Group>& racetrack();
 bool isGroup(int spot, int pockets = 37);
 const std::vector<int>& componentsOf(int groupSpot);
+/// What a press on a spot of the single-zero table reaches: a group's components, or the spot itself.
+std::vector<int> cellsOf(int spot);
 
 } // namespace vesk::roulette

@@ -10,10 +10,6 @@ RouletteGame::RouletteGame(Settings settings, int pockets, int groups, const Chi
     : BoardGame(std::move(settings), static_cast<int>(feltOf(pockets).size()) + groups, chips),
       pockets_(pockets) {}
 
-QString RouletteGame::payoutsRatio(int tupple, const QString& colon) const {
-    return "10" + colon + QString::fromStdString(Globals::numberText((payOf(tupple, pockets_) - 1) * 10));
-}
-
 Stakes RouletteGame::feltStakes() const {
     Stakes stakes = book().placed();
     std::erase_if(stakes, [this](Stake stake) { return isGroup(stake.spot); });
@@ -35,18 +31,6 @@ void RouletteGame::writeBets(wire::BetWriter& bets) const {
             texts.push_back(wire::zeroPadded(number, 2) + "  ");
         bets.numbers(texts, amount);
     }
-}
-
-std::optional<SoldBet> RouletteGame::readLine(const wire::sale_result_detail& line) const {
-    SoldBet bet{.tupple = static_cast<int>(line.numbers.size()), .nbet = line.qty};
-    for (const std::string& text : line.numbers) {
-        const std::optional<int> number = wire::parseInt(text);
-        if (!number)
-            return std::nullopt;
-        bet.nballs.push_back(*number);
-        bet.series += *number == doubleZero ? "00" : std::string(wire::trimmed(text));
-    }
-    return bet;
 }
 
 std::optional<int> RouletteGame::numberOf(const wire::Draw& draw) const {

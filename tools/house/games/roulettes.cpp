@@ -52,55 +52,80 @@ double payFor(std::size_t covered) {
     return static_cast<double>(whole);
 }
 
-class Roulette final : public Rules {
-public:
-    Roulette(std::string name, std::string stem, std::string drawTypes, int pockets)
-        : Rules({.menu = "Roulette",
-                 .name = std::move(name),
-                 .stem = std::move(stem),
-                 .lt_type = 'R',
-                 .drawTypes = std::move(drawTypes),
-                 .totalno = pockets,
-                 .combination = pockets == 38 ? 164 : 157,
-                 .scheme = rouletteScheme(pockets),
-                 .form = Offer::Form::Numbers}) {}
-
-    Outcome draw(Chance& chance) const override {
-        return outcomeOf({wire::zeroPadded(below(chance, offer().totalno), 2) + "  "});
-    }
-
-    std::optional<Booking> book(const Bet& bet, Chance&) const override {
-        return stakeIndex(bet) ? std::optional(Booking{}) : std::nullopt;
-    }
-
-    double win(const Bet& bet, const Booking&, const Outcome& outcome) const override {
-        return outcome.empty()
-                   ? 0
-                   : bet.qty * rouletteReturn(numbersOf(bet), wire::parseInt(outcome[0].slno).value_or(-1));
-    }
-
-    std::optional<int> stakeIndex(const Bet& bet) const override {
-        return rouletteBetIndex(numbersOf(bet), offer().totalno);
-    }
-
-private:
-    static Set numbersOf(const Bet& bet) {
-        Set numbers;
-        for (const std::string& text : bet.numbers)
-            numbers.push_back(wire::parseInt(text).value_or(-1));
-        return numbers;
-    }
-};
-
-} // namespace
-
-std::vector<Prize> rouletteScheme(int pockets) {
+std::vector<Prize> schemeOf(int pockets) {
     std::vector<Prize> scheme;
     for (const std::size_t covered : {18, 12, 6, 5, 4, 3, 2, 1})
         if (covered != 5 || pockets == 38)
             scheme.push_back({payFor(covered)});
     return scheme;
 }
+
+/// With several wheels, each number of a bet or a result is preceded by its wheel's index.
+class Roulette final : public Rules {
+public:
+    Roulette(std::string name, std::string stem, std::string drawTypes, int pockets, int wheels = 1)
+        : Rules({.menu = "Roulette",
+                 .name = std::move(name),
+                 .stem = std::move(stem),
+                 .lt_type = 'R',
+                 .drawTypes = std::move(drawTypes),
+                 .totalno = pockets * wheels,
+                 .combination = (pockets == 38 ? 164 : 157) * wheels,
+                 .scheme = schemeOf(pockets),
+                 .form = Offer::Form::Numbers}),
+          pockets_(pockets), wheels_(wheels) {}
+
+    Outcome draw(Chance& chance) const override {
+        Outcome outcome;
+        for (int wheel = 0; wheel < wheels_; ++wheel)
+            outcome.push_back({.prize_no = " 0",
+                               .res_no = std::to_string(wheel + 1),
+                               .slno = textOf(wheel * 100 + below(chance, pockets_))});
+        return outcome;
+    }
+
+    std::optional<Booking> book(const Bet& bet, Chance&) const override {
+        Set numbers = codesOf(bet);
+        const int wheel = numbers.empty() ? 0 : numbers[0] / 100;
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            if (bet.numbers[i] != textOf(numbers[i]))
+                return std::nullopt;
+            numbers[i] -= wheel * 100;
+        }
+        if (wheel >= wheels_ || !rouletteBetIndex(numbers, pockets_))
+            return std::nullopt;
+        return Booking{std::to_string(numbers.size())};
+    }
+
+    double win(const Bet& bet, const Booking&, const Outcome& outcome) const override {
+        const Set codes = codesOf(bet);
+        const bool hit = std::ranges::any_of(outcome, [&](const Detail& drawn) {
+            return std::ranges::count(codes, wire::parseInt(drawn.slno)) > 0;
+        });
+        return hit ? bet.qty * payFor(codes.size()) : 0;
+    }
+
+    std::optional<int> stakeIndex(const Bet& bet) const override {
+        return wheels_ == 1 ? rouletteBetIndex(codesOf(bet), pockets_) : std::nullopt;
+    }
+
+private:
+    std::string textOf(int code) const {
+        return wheels_ == 1 ? wire::zeroPadded(code, 2) + "  " : wire::zeroPadded(code, 3) + " ";
+    }
+
+    static Set codesOf(const Bet& bet) {
+        Set codes;
+        for (const std::string& text : bet.numbers)
+            codes.push_back(wire::parseInt(text).value_or(-1));
+        return codes;
+    }
+
+    int pockets_;
+    int wheels_;
+};
+
+} // namespace
 
 std::optional<int> rouletteBetIndex(std::vector<int> numbers, int pockets) {
     static const std::vector<Set> bets = everyBet();
@@ -111,13 +136,11 @@ std::optional<int> rouletteBetIndex(std::vector<int> numbers, int pockets) {
     return static_cast<int>(found - bets.begin());
 }
 
-double rouletteReturn(const std::vector<int>& numbers, int drawn) {
-    return std::ranges::count(numbers, drawn) > 0 ? payFor(numbers.size()) : 0;
-}
-
 void addRoulettes(Games& games) {
     games.push_back(std::make_unique<Roulette>("Roulette", "ROUL", "FOT", 37));
     games.push_back(std::make_unique<Roulette>("American Roulette", "AROU", "FO", 38));
+    games.push_back(std::make_unique<Roulette>("8 Wheel Roulette", "ROU8", "FO", 37, 8));
+    games.push_back(std::make_unique<Roulette>("3 Wheel Roulette", "ROU3", "FO", 37, 3));
 }
 
 } // namespace vesk::house

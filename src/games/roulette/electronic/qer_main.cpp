@@ -57,7 +57,7 @@ Controls QERMainScript::controls() const {
 void QERMainScript::press(int spot) {
     if (!controls().betting)
         return;
-    for (const int cell : isGroup(spot) ? componentsOf(spot) : std::vector{spot})
+    for (const int cell : cellsOf(spot))
         AddBet(cell);
 }
 
@@ -66,7 +66,7 @@ void QERMainScript::secondaryPress(int spot) {
         return;
     if (removing() && !isGroup(spot))
         return MessageBox::Show(deleteModeIsOn);
-    for (const int cell : isGroup(spot) ? componentsOf(spot) : std::vector{spot})
+    for (const int cell : cellsOf(spot))
         MinusBet(cell);
 }
 

@@ -50,6 +50,11 @@ void FlatSpin::rest(int number) {
     hideBall();
 }
 
+void FlatSpin::clear() {
+    standing_ = false;
+    hideBall();
+}
+
 void FlatSpin::hideBall() {
     ballShown_ = false;
     emit changed();

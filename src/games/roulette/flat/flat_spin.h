@@ -24,6 +24,8 @@ public:
     /// Stands as after that number, but without the ball.
     void rest(int number);
     void hideBall();
+    /// Shows neither ball nor number.
+    void clear();
 
     QVariantMap landed() const;
 

@@ -14,8 +14,8 @@ Rectangle {
     border.color: lit ? "#fff799" : Qt.alpha(Theme.brassLight, 0.75)
     border.width: lit ? 3 : 1
     gradient: Gradient {
-        GradientStop { position: 0; color: Qt.tint(box.ground, box.lit ? "#80ffe680" : "#1affffff") }
-        GradientStop { position: 1; color: Qt.tint(box.ground, box.lit ? "#40ffc830" : "#30000000") }
+        GradientStop { position: 0; color: Qt.tint(box.ground, box.lit ? "#58ffffff" : "#1affffff") }
+        GradientStop { position: 1; color: Qt.tint(box.ground, box.lit ? "#18ffffff" : "#30000000") }
     }
 
     Numeral {

@@ -59,7 +59,7 @@ Rectangle {
                 z: -1
                 size: track.disc
                 color: Qt.tint(neighbours.modelData.color,
-                               track.pointed?.modelData.numbers.includes(Number(text)) ? "#80ffd84a" : "transparent")
+                               track.pointed?.modelData.numbers.includes(Number(text)) ? "#58ffffff" : "transparent")
                 text: neighbours.modelData.number
                 textSize: Math.round(size * 0.6)
             }

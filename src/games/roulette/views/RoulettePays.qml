@@ -1,7 +1,7 @@
 import QtQuick
 import Vesk.Table
 
-// The pays of a RouletteGame.
+// The pays of any of the roulettes.
 PayTable {
     required property QtObject screen
 

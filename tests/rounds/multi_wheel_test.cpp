@@ -1,0 +1,111 @@
+#include "games/roulette/multi_wheel/wheel_codes.h"
+#include "rounds/round_test.h"
+#include "state/globals.h"
+
+namespace vesk::test {
+namespace {
+
+class MultiWheel : public RoundTest, public testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        enter(GetParam());
+        click("chip:10");
+    }
+
+    int wheels() const { return GetParam()[0] - '0'; }
+
+    /// Wheel A draws `first`, and each further wheel the next number. Returns them as `result` has them.
+    std::string fixRun(int first) {
+        std::vector<std::string> slnos;
+        std::string numbers;
+        for (int wheel = 0; wheel < wheels(); ++wheel) {
+            slnos.push_back(roulette::wheelCode(wheel, first + wheel));
+            numbers += (wheel > 0 ? "-" : "") + std::to_string(first + wheel);
+        }
+        fixDraw(Globals::currentGame().code(), slnos);
+        return numbers;
+    }
+
+    void playRun(int first) {
+        const std::string numbers = fixRun(first);
+        sendBets();
+        waitUntil([this] { return shown("mask"); });
+        waitUntil([this] { return text("result").empty(); });
+        waitUntil([this] { return shown("result") && !text("result").empty(); });
+        EXPECT_EQ(text("result"), numbers);
+        waitForNextRound();
+        wait(1.1);
+    }
+};
+
+TEST_P(MultiWheel, WinsLosesAndIsRefused) {
+    click("spot:6");
+    click("spot:7");
+    click("wheel:B");
+    EXPECT_EQ(Globals::money.totalBet, 20 * (wheels() - 1));
+    playRun(5);
+    // The 6 came on the wheel that was off, the 7 on wheel C.
+    const int afterWin = 10'000 - 20 * (wheels() - 1) + 360;
+    expectBalance(std::to_string(afterWin) + ".00");
+    EXPECT_EQ(tickets()[0].lines[3].bet.numbers, std::vector<std::string>{"207 "});
+    EXPECT_EQ(text("wheelCount") + " " + text("strip:2:0"), std::to_string(wheels()) + " 7");
+
+    click("history");
+    click("row:0:result");
+    EXPECT_EQ(text("wheelResult:2"), "C-07");
+    click("closeResult");
+    click("close");
+
+    click("lastBet");
+    playRun(20);
+    const std::string afterLoss = std::to_string(afterWin - 20 * wheels()) + ".00";
+    expectBalance(afterLoss);
+
+    house()->game.refuseNextSale = -7;
+    click("odd");
+    EXPECT_EQ(Globals::money.totalBet, 180 * wheels());
+    sendBets();
+    wait(1.5);
+    waitForNextRound();
+    wait(1.1);
+    expectBalance(afterLoss);
+    click("spot:1");
+    EXPECT_EQ(text("spot:1"), "10");
+}
+
+INSTANTIATE_TEST_SUITE_P(, MultiWheel,
+                         testing::Values("8WheelRolletTimer", "8WheelRolletSpin", "3WheelRolletTimer", "3WheelRolletSpin"),
+                         [](const auto& info) { return info.param; });
+
+using ThreeWheelPanel = RoundTest;
+
+TEST_F(ThreeWheelPanel, SellsOnceAndKeepsTheWheelsAsChosenAtThePress) {
+    enter("3WheelRolletSpin");
+    click("spot:1");
+    click("wheel:C");
+    click("play", 2);
+    driver().key("Space");
+    EXPECT_TRUE(tickets().empty());
+    wait(3);
+    ASSERT_EQ(tickets().size(), 1u);
+    EXPECT_EQ(tickets()[0].points(), 2);
+    waitForNextRound();
+    wait(1.1);
+    driver().key("Space");
+    click("wheel:A");
+    EXPECT_EQ(text("wheelCount"), "1");
+}
+
+TEST(WheelCodes, ABadRecordOrAPendingDrawWinsNothing) {
+    const wire::Draw draw{"120000", house::outcomeOf({"007 ", "199 ", "x"})};
+    EXPECT_EQ(roulette::wheelResults(draw, 4), (std::vector{7, -1, -1, -1}));
+
+    const Globals::SoldBet split{.nbet = 5, .nballs = {101, 104}};
+    EXPECT_EQ(roulette::wheelBetLine(split, {}).label, "B-1-4");
+    EXPECT_FALSE(roulette::wheelBetLine(split, {}).won);
+    EXPECT_FALSE(roulette::wheelBetLine(split, {1, -1}).won);
+    EXPECT_TRUE(roulette::wheelBetLine(split, {9, 4}).won);
+}
+
+} // namespace
+} // namespace vesk::test
