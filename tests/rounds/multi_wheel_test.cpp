@@ -74,7 +74,8 @@ TEST_P(MultiWheel, WinsLosesAndIsRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, MultiWheel,
-                         testing::Values("8WheelRolletTimer", "8WheelRolletSpin", "3WheelRolletTimer", "3WheelRolletSpin"),
+                         testing::Values("8WheelRolletTimer", "8WheelRolletSpin", "3WheelRolletTimer",
+                                         "3WheelRolletSpin"),
                          [](const auto& info) { return info.param; });
 
 using ThreeWheelPanel = RoundTest;

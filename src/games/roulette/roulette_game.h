@@ -17,10 +17,14 @@ class RouletteGame : public BoardGame {
     Q_PROPERTY(int trophy MEMBER trophy_ NOTIFY trophyChanged)
 
 public:
-    Q_INVOKABLE QString payoutsRatio(int tupple, const QString& colon) const { return payRatio(tupple, colon, pockets_); }
+    Q_INVOKABLE QString payoutsRatio(int tupple, const QString& colon) const {
+        return payRatio(tupple, colon, pockets_);
+    }
 
     void writeBets(wire::BetWriter& bets) const override;
-    std::optional<SoldBet> readLine(const wire::sale_result_detail& line) const override { return soldBetOf(line); }
+    std::optional<SoldBet> readLine(const wire::sale_result_detail& line) const override {
+        return soldBetOf(line);
+    }
     wire::TicketLines ticketLines(std::span<const SoldBet> bets) const override { return printedLines(bets); }
     ResultEntry readResult(const wire::Draw& draw) const override;
     std::vector<Line> ticketDetail(const Globals::history_struct& row) const override;

@@ -24,12 +24,13 @@ QVariantMap entryOrBlank(int number) {
 } // namespace
 
 RolletGameHolder::RolletGameHolder(int wheels, int stripLength)
-    : JACKPOT_GAMECONTROLLER({.spots = static_cast<int>(felt().size()),
-                              .chips = {.values = {1, 10, 25, 50, 100, 500, 1000, 5000, 25'000, 100'000}, .selected = 1},
-                              .TimerGameName = QString("%1 Wheel Roulette Timer").arg(wheels),
-                              .SpinGameName = QString("%1 Wheel Roulette Spin").arg(wheels),
-                              .stripLength = stripLength,
-                              .doublesWholeBetOnly = true}),
+    : JACKPOT_GAMECONTROLLER(
+          {.spots = static_cast<int>(felt().size()),
+           .chips = {.values = {1, 10, 25, 50, 100, 500, 1000, 5000, 25'000, 100'000}, .selected = 1},
+           .TimerGameName = QString("%1 Wheel Roulette Timer").arg(wheels),
+           .SpinGameName = QString("%1 Wheel Roulette Spin").arg(wheels),
+           .stripLength = stripLength,
+           .doublesWholeBetOnly = true}),
       ERToggle(wheels, true) {
     connect(this, &GameScreen::cleared, this, &RolletGameHolder::RolletTableToggleOFf);
     connect(&autoPlay_, &AutoSpinControler::finished, this, &RolletGameHolder::RolletTableToggleOFf);
@@ -119,7 +120,9 @@ std::vector<HistorySource::Line> RolletGameHolder::ticketDetail(const Globals::h
 }
 
 std::string RolletGameHolder::resultCell(const Globals::history_struct& row) const {
-    return row.resultArray.empty() || row.resultArray[0] < 0 ? "" : "A- " + wire::zeroPadded(row.resultArray[0], 2);
+    return row.resultArray.empty() || row.resultArray[0] < 0
+               ? ""
+               : "A- " + wire::zeroPadded(row.resultArray[0], 2);
 }
 
 QVariantList RolletGameHolder::resultpopop(int row) const {
@@ -127,7 +130,8 @@ QVariantList RolletGameHolder::resultpopop(int row) const {
     for (const int number : Globals::round.listHistory.at(row).resultArray) {
         QVariantMap box = entryOrBlank(number);
         const std::string digits = number < 0 ? "" : wire::zeroPadded(number, number == 0 ? 1 : 2);
-        box["label"] = QString::fromStdString(RolletNumberCase(static_cast<int>(boxes.size())) + ("-" + digits));
+        box["label"] =
+            QString::fromStdString(RolletNumberCase(static_cast<int>(boxes.size())) + ("-" + digits));
         boxes << box;
     }
     return boxes;

@@ -20,12 +20,16 @@ public:
     Q_INVOKABLE void playFirstWheelOnly();
 
     Q_INVOKABLE QString payoutText(int tupple) const { return "Payout : " + payoutsRatio(tupple, ":"); }
-    Q_INVOKABLE QString payoutsRatio(int tupple, const QString& colon) const { return payRatio(tupple, colon); }
+    Q_INVOKABLE QString payoutsRatio(int tupple, const QString& colon) const {
+        return payRatio(tupple, colon);
+    }
     /// The entries of a history row's numbers, each with a `label` such as "E-05".
     Q_INVOKABLE QVariantList resultpopop(int row) const;
 
     void writeBets(wire::BetWriter& bets) const override;
-    std::optional<SoldBet> readLine(const wire::sale_result_detail& line) const override { return soldBetOf(line); }
+    std::optional<SoldBet> readLine(const wire::sale_result_detail& line) const override {
+        return soldBetOf(line);
+    }
     wire::TicketLines ticketLines(std::span<const SoldBet> bets) const override { return printedLines(bets); }
     ResultEntry readResult(const wire::Draw& draw) const override;
     std::vector<Line> ticketDetail(const Globals::history_struct& row) const override;

@@ -42,7 +42,8 @@ HistorySource::Line wheelBetLine(const Globals::SoldBet& bet, const Numbers& res
     for (const int code : bet.nballs)
         numbers.push_back(code % 100);
     const bool drawn = wheel >= 0 && wheel < std::ssize(results) && results[wheel] >= 0;
-    HistorySource::Line line = detailLine(numbers, bet.nbet, drawn ? std::optional(results[wheel]) : std::nullopt);
+    HistorySource::Line line =
+        detailLine(numbers, bet.nbet, drawn ? std::optional(results[wheel]) : std::nullopt);
     line.label = RolletNumberCase(wheel) + ("-" + CardIndex(numbers));
     return line;
 }
