@@ -151,6 +151,17 @@ TEST_F(MatkaBoard, RowsColumnsAndPanelsAreStakedWholeOrNotAtAll) {
     expectBalance("11310.00");
 }
 
+TEST_F(MatkaBoard, ARowIsLiftedToTheMinimumOfEachOfItsSpots) {
+    enter("MatkaSpin", 3);
+    click("board:single");
+    click("spot:128");
+    click("chip:1");
+    click("row:0");
+    EXPECT_EQ(takeMessage(), "Lower Limit is 50");
+    EXPECT_EQ(text("spot:128"), "100");
+    EXPECT_EQ(text("spot:129"), "50");
+}
+
 TEST_F(MatkaBoard, DoubleUpNeedsTheLastBetOnTheBoard) {
     enter("MatkaSpin");
     click("spot:1");

@@ -42,7 +42,7 @@ Panel {
             heading: label
             note: modelData[1] + "\n" + board.screen.odds(label)
             color: index % 2 ? "#12467e" : "#8e1424"
-            chipAt: Qt.point(width - 22, height - 22)
+            chipAt: Qt.point(width - 18, height - 19)
         }
     }
     Repeater {

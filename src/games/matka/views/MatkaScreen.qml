@@ -104,13 +104,6 @@ GameFrame {
             selected: root.screen.playScheme === index
             onClicked: root.screen.playScheme = index
 
-            Chip {
-                x: parent.width - size + 2
-                y: 5
-                size: 38
-                visible: tab.staked > 0
-                amount: tab.staked
-            }
             Rectangle {
                 anchors.fill: parent
                 radius: 10
@@ -118,6 +111,18 @@ GameFrame {
                 color: "#5018c964"
                 border.color: "#18c964"
                 border.width: 4
+            }
+            Rectangle {
+                x: parent.width - width + 3
+                y: -4
+                width: Math.max(height, badge.width + 14)
+                height: 22
+                radius: 11
+                visible: tab.staked > 0
+                color: Theme.red
+                border.color: Theme.brassLight
+
+                Numeral { id: badge; anchors.centerIn: parent; text: tab.staked; size: 18 }
             }
         }
     }
