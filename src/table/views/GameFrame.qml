@@ -21,6 +21,8 @@ FocusScope {
     // Lets the player choose which chips the rack offers.
     property bool choosesChips: false
     property bool showsMeridiem: false
+    property string dateSeparator: "-"
+    property string playerCaption: "PlayerID: "
     property bool hasBanner: true
     property string bannerAmount: screen.totalWin
     property bool hasCountdown: screen.timed

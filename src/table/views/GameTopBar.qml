@@ -32,7 +32,7 @@ Bar {
     Label {
         x: 72
         y: 40
-        text: "PlayerID: " + Terminal.machine
+        text: bar.table.playerCaption + Terminal.machine
         size: 14
         color: Theme.muted
     }
@@ -70,7 +70,7 @@ Bar {
 
         Label {
             anchors.right: parent.right
-            text: Terminal.date + "  " + Terminal.time + (bar.table.showsMeridiem ? (Terminal.time < "12" ? " AM" : " PM") : "")
+            text: Terminal.date.split("-").join(bar.table.dateSeparator) + "  " + Terminal.time + (bar.table.showsMeridiem ? (Terminal.time < "12" ? " AM" : " PM") : "")
             size: 14
             color: Theme.muted
         }

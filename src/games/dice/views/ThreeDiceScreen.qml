@@ -11,6 +11,7 @@ GameFrame {
     title: "Three Dice"
     tint: "#0e6a42"
     focusAt: -0.7
+    playerCaption: "PlayId: "
     choosesChips: true
     hasBanner: false
     pages: [{ name: "rules", title: "Game rules", content: rules }, { name: "payout", title: "Payout", content: payout }]

@@ -14,6 +14,7 @@ GameFrame {
     tint: "#7a3414"
     pattern: "rays"
     focusAt: -0.65
+    dateSeparator: "/"
     choosesChips: true
     pages: [{ name: "rules", title: "Game rules", content: rules }, { name: "payout", title: "Payout", content: payout }]
     banner.anchors.horizontalCenterOffset: 216
