@@ -24,6 +24,13 @@ Controls BoardGame::controls() const {
     return now;
 }
 
+int BoardGame::chipOrMinimum(int stake, int minimum, const std::string& message) const {
+    if (stake + chips_.selected() >= minimum)
+        return chips_.selected();
+    MessageBox::Show(message + std::to_string(minimum));
+    return minimum;
+}
+
 void BoardGame::commit(const Stakes& changes) {
     book_.apply(changes);
     boardChanged();

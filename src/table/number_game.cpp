@@ -60,11 +60,7 @@ bool NumberGame::admitsPress() const {
 }
 
 int NumberGame::CheckBetLimit(int board, int stake) const {
-    const int minimum = limitOf(board).min;
-    if (stake + chips_.selected() >= minimum)
-        return chips_.selected();
-    MessageBox::Show("Lower Limit is " + to_string(minimum));
-    return minimum;
+    return chipOrMinimum(stake, limitOf(board).min);
 }
 
 bool NumberGame::hasRoomFor(int newSpots) const {

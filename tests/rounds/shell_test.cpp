@@ -209,6 +209,17 @@ TEST_F(Shell, ALostLinkIsAnnouncedAndEndsTheTerminal) {
     EXPECT_TRUE(driver().outside.quit);
 }
 
+TEST_F(Shell, AtARouletteTableALostLinkLeadsBackToTheLogin) {
+    enter("RouletteTimer");
+    house()->game.dropAll();
+    wait(0.2);
+    click("close");
+    wait(5);
+    EXPECT_FALSE(driver().outside.quit);
+    enter("RouletteTimer");
+    expectBalance("10000.00");
+}
+
 TEST_F(Shell, SoundSettingsOutliveTheScreen) {
     enter("TargetTimer");
     click("settings");

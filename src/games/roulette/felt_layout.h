@@ -22,6 +22,7 @@ public:
     Q_INVOKABLE QVariantList spots(int pockets) const;
     /// Each {spot, label, numbers}; a neighbour group also has its middle number's entry.
     Q_INVOKABLE QVariantList groups() const;
+    Q_INVOKABLE QVariantMap entry(int number) const { return entryOf(number); }
     /// The entries of a single-zero wheel, clockwise from 0.
     Q_INVOKABLE QVariantList pockets() const;
 };

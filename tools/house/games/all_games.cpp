@@ -13,12 +13,12 @@ Games allGames() {
     Games games;
     addRoulettes(games);
     addNumberWheels(games);
+    addJoker(games);
     addCardGames(games);
     games.push_back(threeDice());
     games.push_back(matka());
     games.push_back(keno());
     addScratchCards(games);
-    addJoker(games);
     games.push_back(derby());
     return games;
 }

@@ -24,13 +24,12 @@ Item {
     width: 340
     height: 560
 
-    component Picture: Image {
+    component Layer: Picture {
         width: 340
         height: 362
-        sourceSize: Qt.size(width * Theme.pixelScale, height * Theme.pixelScale)
     }
 
-    Picture { source: "bowl-stand.svg" }
+    Layer { source: Qt.resolvedUrl("bowl-stand.svg") }
     Repeater {
         model: 2
 
@@ -68,7 +67,7 @@ Item {
             rotation: index * 53 % 100 - 50 + machine.bowl.turn * (index % 2 ? 1 : -1)
         }
     }
-    Picture { source: "bowl-glass.svg" }
+    Layer { source: Qt.resolvedUrl("bowl-glass.svg") }
 
     Panel {
         id: tray

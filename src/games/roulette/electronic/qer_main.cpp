@@ -75,15 +75,11 @@ void QERMainScript::AddBet(int spot) {
     if (removing())
         return stake > 0 ? commit({{spot, -stake}}) : MessageBox::Show(deleteModeIsOn);
 
-    int amount = chips_.selected();
-    if (money.userMoney < amount)
+    if (money.userMoney < chips_.selected())
         return MessageBox::ShowError("Low Points");
-    if (!holds(spot, stake + amount))
+    if (!holds(spot, stake + chips_.selected()))
         return;
-    if (const int LowerLimit = limitAt(spot).min; stake + amount < LowerLimit) {
-        MessageBox::Show("Lower Limit is " + std::to_string(LowerLimit));
-        amount = LowerLimit;
-    }
+    const int amount = chipOrMinimum(stake, limitAt(spot).min);
     if (money.userMoney < amount)
         return MessageBox::Show("Low Points");
     engine::Sound::play("chip");
@@ -147,7 +143,8 @@ QString QERMainScript::tooltipTxt(int spot) const {
         .arg(max);
 }
 
-void QERMainScript::saleAccepted(const wire::SaleReply&) {
+void QERMainScript::saleAccepted(const wire::SaleReply& reply) {
+    RouletteGame::saleAccepted(reply);
     setTicketText(handId + std::to_string(Globals::round.trans_id));
 }
 
@@ -170,6 +167,7 @@ engine::Steps QERMainScript::show(wire::Draw draw) {
     co_await engine::wait(3);
     if (onDemand())
         wheel_.hideBall();
+    reloadStakesOfTheDay();
 }
 
 void QERMainScript::clearBoard() {

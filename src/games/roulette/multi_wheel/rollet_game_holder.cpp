@@ -55,11 +55,7 @@ std::optional<int> RolletGameHolder::SelfIndex(int spot) const {
 }
 
 int RolletGameHolder::amountOfPress(int spot) const {
-    const int LowerLimit = cell(spot).LowerLimit;
-    if (book()[spot] + chips_.selected() >= LowerLimit)
-        return chips_.selected();
-    MessageBox::Show("LOWER LIMIT IS-" + std::to_string(LowerLimit));
-    return LowerLimit;
+    return chipOrMinimum(book()[spot], cell(spot).LowerLimit, "LOWER LIMIT IS-");
 }
 
 BoardGame::Refusal RolletGameHolder::insertBet(Stake change, double balance) const {

@@ -92,6 +92,7 @@ Controls RouletteMainScript::controls() const {
     for (bool* control : {&now.betting, &now.play, &now.clear, &now.undo, &now.remove, &now.lastBet,
                           &now.doubleUp, &now.autoPlay})
         *control = *control && tableOpen();
+    now.playShown = !timed();
     now.exit = now.exit && !sold();
     return now;
 }
@@ -116,7 +117,7 @@ void RouletteMainScript::dragOver(const QList<int>& spots) {
 }
 
 void RouletteMainScript::placeChip(int spot, double available) {
-    const int amount = CheckBetLimit(book()[spot], limitAt(spot));
+    const int amount = CheckBetLimit(spot);
     if (available < amount)
         return MessageBox::ShowError("Low Points");
     if (fits(spot, book()[spot] + amount, limitAt(spot).max)) {
@@ -125,11 +126,8 @@ void RouletteMainScript::placeChip(int spot, double available) {
     }
 }
 
-int RouletteMainScript::CheckBetLimit(int stake, Globals::Limit limit) const {
-    if (limit.min <= stake + chips_.selected())
-        return chips_.selected();
-    MessageBox::Show("Lower Limit is " + std::to_string(limit.min));
-    return limit.min;
+int RouletteMainScript::CheckBetLimit(int spot) const {
+    return chipOrMinimum(book()[spot], limitAt(spot).min);
 }
 
 int RouletteMainScript::previousBet(int spot) const {
@@ -199,10 +197,6 @@ bool RouletteMainScript::stakesAreValid() {
         }
     }
     return true;
-}
-
-void RouletteMainScript::saleAccepted(const wire::SaleReply&) {
-    reloadStakesOfTheDay();
 }
 
 engine::Steps RouletteMainScript::show(wire::Draw draw) {

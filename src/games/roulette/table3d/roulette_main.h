@@ -21,7 +21,6 @@ public:
     Q_INVOKABLE void dragOver(const QList<int>& spots);
     void Undone() override;
 
-    void saleAccepted(const wire::SaleReply& reply) override;
     void tableChanged(bool open) override;
 
     /// The server takes bets. A timed game goes by its countdown instead.
@@ -47,7 +46,7 @@ protected:
     virtual void placeChip(int spot, double available);
 
     /// Says so when the stake and a chip fall short of the minimum, and then returns the minimum.
-    int CheckBetLimit(int stake, Globals::Limit limit) const;
+    int CheckBetLimit(int spot) const;
     /// What the player has staked on the spot's bet earlier today.
     int previousBet(int spot) const;
     int chipsPerPlacement(int spot) const;

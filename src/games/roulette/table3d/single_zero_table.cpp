@@ -30,7 +30,7 @@ void SingleZeroTable::placeChip(int spot, double available) {
     const int chip = chips_.selected();
     const std::vector<int>& components = componentsOf(spot);
     const int amount = chip * static_cast<int>(components.size());
-    CheckBetLimit(book()[spot], limit);
+    CheckBetLimit(spot);
     if (available < amount)
         return MessageBox::ShowError("Low Points");
     if (!fits(spot, book()[spot] + chip, limit.max))

@@ -17,10 +17,6 @@ Panel {
     upper: Qt.lighter(design.color, 1.1)
     lower: Qt.darker(design.color, 2.3)
 
-    component Picture: Image {
-        sourceSize: Qt.size(width * Theme.pixelScale, height * Theme.pixelScale)
-    }
-
     Item {
         anchors.fill: parent
         anchors.margins: 4
@@ -30,7 +26,7 @@ Panel {
             anchors.centerIn: emblem
             width: picture.emblemSize * 2.8
             height: width
-            source: "rays.svg"
+            source: Qt.resolvedUrl("rays.svg")
         }
         Picture {
             id: emblem
@@ -38,7 +34,7 @@ Panel {
             y: picture.emblemAt.y - height / 2 - 4
             width: picture.emblemSize
             height: width
-            source: picture.design.emblem + ".svg"
+            source: Qt.resolvedUrl(picture.design.emblem + ".svg")
         }
     }
 }

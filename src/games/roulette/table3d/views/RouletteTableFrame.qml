@@ -12,6 +12,14 @@ GameFrame {
     property alias resultPanel: resultPanel
 
     pages: [{ name: "payout", title: "Payout", content: payout }, { name: "rules", title: "Game rules", content: rules }]
+    resultCell: Sphere {
+        readonly property int number: parseInt(parent.row.result)
+
+        size: 40
+        visible: number >= 0
+        color: FeltLayout.entry(number).color
+        text: FeltLayout.entry(number).number
+    }
     tools: TableSign {
         visible: frame.screen.drawType === "T"
         open: frame.screen.tableOpen
