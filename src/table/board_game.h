@@ -52,7 +52,8 @@ protected:
     /// Remove mode stays on when the board is empty.
     virtual bool removingLasts() const { return false; }
 
-    /// The chip in hand; or, with a message that ends in it, the minimum where the chip would leave `stake` below it.
+    /// The chip in hand; or, with a message that ends in it, the minimum where the chip would leave `stake`
+    /// below it.
     int chipOrMinimum(int stake, int minimum, const std::string& message = "Lower Limit is ") const;
     /// Changes the stakes as one step for undo; the total and the balance follow.
     void commit(const Stakes& changes);
