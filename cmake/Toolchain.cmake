@@ -19,7 +19,8 @@ endif()
 
 option(VESK_FUZZ "Build vesk-fuzz; needs clang" OFF)
 if(VESK_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link)
+    # Clang reports a deprecated call inside g++ 12's own stable_sort.
+    add_compile_options(-fsanitize=fuzzer-no-link -Wno-deprecated-declarations)
 endif()
 
 find_program(CCACHE ccache)

@@ -17,6 +17,8 @@ BetSpot {
     HoverHandler { id: hover }
     SweptChips {
         anchors.centerIn: parent
+        // Beside the name, in a box that has room for both.
+        anchors.horizontalCenterOffset: place.width > 4.5 * size ? place.width * 0.3 : 0
         size: place.chipSize
         chip: place.stake > 0 ? Array.from(place.table.screen.chips.values).filter(value => place.stake % value === 0).pop() ?? 1 : 1
     }
