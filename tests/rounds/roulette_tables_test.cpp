@@ -79,6 +79,13 @@ TEST_F(RouletteTables, ADragStakesEverySpotInsideUnlessTheTableIsClosed) {
     click("play");
     dragOverFour();
     EXPECT_EQ(text("totalBet"), "90.00");
+
+    waitForNextRound();
+    waitUntil([] { return Globals::round.boolCanPlaceBets; });
+    waitUntil([] { return !Globals::round.boolCanPlaceBets; });
+    dragOverFour();
+    click("spot:1");
+    EXPECT_EQ(text("totalBet"), "0.00");
 }
 
 TEST_F(RouletteTables, ElectronicRouletteWinsLosesAndIsRefused) {

@@ -3,14 +3,15 @@
 #include "games/cards/andar_bahar_rules.h"
 #include "games/cards/card_rounds.h"
 #include "state/pays.h"
+#include "table/odds.h"
 
 namespace vesk::andar_bahar {
 
 QStringList oddsTexts() {
     QStringList texts;
     for (const Kind kind : {Side, Range, Suit, Colour, Rank})
-        texts << cards::oddsText(payOf(kind, Globals::pays.scheme));
-    return texts << cards::oddsText(firstCardPay(Globals::pays.scheme));
+        texts << oddsText(payOf(kind, Globals::pays.scheme));
+    return texts << oddsText(firstCardPay(Globals::pays.scheme));
 }
 
 QVariant stripEntryOf(const wire::Draw& draw) {

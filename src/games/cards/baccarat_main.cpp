@@ -3,6 +3,7 @@
 #include "engine/sound.h"
 #include "games/cards/baccarat_rules.h"
 #include "state/money.h"
+#include "table/odds.h"
 
 namespace vesk {
 namespace {
@@ -32,8 +33,8 @@ BaccaratMainScript::BaccaratMainScript() : CardTable(setup()) {}
 QStringList BaccaratMainScript::odds() const {
     QStringList texts;
     for (int kind = 0; kind < KindCount; ++kind)
-        texts << cards::oddsText(payOf(static_cast<Kind>(kind), Globals::pays.scheme));
-    return texts << cards::oddsText(bankerSixPay(Globals::pays.scheme));
+        texts << oddsText(payOf(static_cast<Kind>(kind), Globals::pays.scheme));
+    return texts << oddsText(bankerSixPay(Globals::pays.scheme));
 }
 
 int BaccaratMainScript::handTotal(int hand, const QList<int>& cards) const {

@@ -16,7 +16,5 @@ Result resultOf(const Globals::history_struct& row);
 using Judge = Verdict(const std::string& booked, const Result& result, const wire::PayoutScheme& scheme);
 std::vector<HistorySource::Line> detailOf(const Globals::history_struct& row, Judge* judge);
 
-/// A pay of 1.95 reads "1 : 0.95".
-QString oddsText(float pay);
 
 } // namespace vesk::cards

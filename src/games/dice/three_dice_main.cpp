@@ -3,6 +3,7 @@
 #include "engine/sound.h"
 #include "state/money.h"
 #include "table/three_digits.h"
+#include "table/odds.h"
 
 namespace vesk {
 namespace {
@@ -47,8 +48,7 @@ void ThreeDiceMainScript::begin() {
 
 QString ThreeDiceMainScript::odds(const QString& name, int matches) const {
     const dice::Spot& spot = dice::spots().at(spotNames().indexOf(name));
-    return QString::fromStdString("1 : " +
-                                  Globals::numberText(dice::payOf(spot, Globals::pays.scheme, matches) - 1));
+    return oddsText(dice::payOf(spot, Globals::pays.scheme, matches));
 }
 
 BoardGame::Refusal ThreeDiceMainScript::lastBetRefusal() const {
