@@ -16,5 +16,4 @@ Result resultOf(const Globals::history_struct& row);
 using Judge = Verdict(const std::string& booked, const Result& result, const wire::PayoutScheme& scheme);
 std::vector<HistorySource::Line> detailOf(const Globals::history_struct& row, Judge* judge);
 
-
 } // namespace vesk::cards

@@ -2,8 +2,8 @@
 
 #include "engine/sound.h"
 #include "state/money.h"
-#include "table/three_digits.h"
 #include "table/odds.h"
+#include "table/three_digits.h"
 
 namespace vesk {
 namespace {
