@@ -2,6 +2,7 @@
 #include "games/cards/baccarat_rules.h"
 #include "games/cards/card_rounds.h"
 #include "house/rules.h"
+#include "table/odds.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,8 @@ TEST(CardRules, ACardTextWithoutARankIsNoCard) {
 }
 
 TEST(CardRules, OddsShowNoRoundingError) {
-    EXPECT_EQ(cards::oddsText(1.95F), "1 : 0.95");
-    EXPECT_EQ(cards::oddsText(0.9F + 0.15F), "1 : 0.05");
+    EXPECT_EQ(oddsText(1.95F), "1 : 0.95");
+    EXPECT_EQ(oddsText(0.9F + 0.15F), "1 : 0.05");
 }
 
 TEST(CardRules, BetCodes) {

@@ -12,7 +12,7 @@ GameFrame {
     pages: [{ name: "rules", title: "Game rules", content: rules }, { name: "tiers", title: "Tiers", content: tiers },
             { name: "payout", title: "Payout", content: payout }]
     infoPage: "rules"
-    banner.anchors.verticalCenterOffset: 190
+    banner.anchors.verticalCenterOffset: 168
     banner.anchors.horizontalCenterOffset: 230
 
     ResultColumn {

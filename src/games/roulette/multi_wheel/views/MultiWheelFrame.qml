@@ -14,7 +14,7 @@ ControllerFrame {
 
     tint: backgrounds.cloth
     pages: [{ name: "payout", title: "Payout", content: payout }, { name: "rules", title: "Game rules", content: rules }]
-    banner.anchors.verticalCenterOffset: 190
+    banner.anchors.verticalCenterOffset: 168
     resultCell: Button {
         objectName: "row:" + parent.row.index + ":result"
         width: 110

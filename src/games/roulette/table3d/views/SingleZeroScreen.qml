@@ -13,7 +13,7 @@ RouletteTableFrame {
     ownRules: ["The racetrack bets on a number with its four neighbours on the wheel, or on a whole section of the wheel."]
     resultPanel.x: width - resultPanel.width - 40
     resultPanel.y: 90
-    banner.anchors.verticalCenterOffset: 190
+    banner.anchors.verticalCenterOffset: 168
 
     // It is never hidden altogether, so that its first frame is drawn before a spin needs it.
     scenery: Wheel3D {
