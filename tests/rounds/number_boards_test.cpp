@@ -132,7 +132,7 @@ TEST_F(NumberBoards, UndoOfOddTakesBackExactlyThatPress) {
     open("JPSingleTargetSpin", 350);
     click("chip:100");
     click("spot:1");
-    expectPress("spot:Odd", 300, "No enough balance");
+    expectPress("odd", 300, "No enough balance");
     EXPECT_EQ(text("spot:1") + text("spot:3") + text("spot:5") + text("spot:7"), "100100100");
     expectPress("undo", 100);
 }

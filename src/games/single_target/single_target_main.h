@@ -40,7 +40,9 @@ public:
     SingleJPMainScript() : STMainScript(true) {}
 
     /// Each digit is placed or refused on its own; undo takes the whole press back.
-    Q_INVOKABLE void PlaceBetOddOrEven(bool odd);
+    void PlaceBetOddOrEven(bool odd);
+    Q_INVOKABLE void Odd() { PlaceBetOddOrEven(true); }
+    Q_INVOKABLE void Even() { PlaceBetOddOrEven(false); }
 
 private:
     void announce(int digit, bool hit, double win) override;

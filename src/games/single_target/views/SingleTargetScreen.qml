@@ -150,27 +150,15 @@ GameFrame {
             color: Theme.brassLight
         }
     }
-    Row {
+    OddEvenButtons {
         x: 1004
         y: 496
+        visible: root.screen.jackpot
+        screen: root.screen
+        buttonWidth: 122
         spacing: 14
-
-        Repeater {
-            model: root.screen.jackpot ? ["Odd", "Even"] : []
-
-            Button {
-                required property string modelData
-
-                objectName: "spot:" + modelData
-                width: 122
-                height: 54
-                text: modelData
-                display: true
-                sound: ""
-                enabled: root.screen.controls.betting
-                onClicked: root.screen.PlaceBetOddOrEven(modelData === "Odd")
-            }
-        }
+        // The chip is heard when the stakes go on.
+        sound: ""
     }
 
     Component {
