@@ -10,9 +10,9 @@ ControllerFrame {
     tint: "#0c5a66"
     pattern: "rays"
     actions: ["undo", "clear", "lastBet", "auto"]
-    // Beside the wheel, so that the number and its multiplier stay in view.
+    // Beside the wheel, so that the number and its multiplier stay in view, and under the plaque's heading.
     banner.anchors.horizontalCenterOffset: 424
-    banner.anchors.verticalCenterOffset: -72
+    banner.anchors.verticalCenterOffset: -47
 
     component Plaque: Panel {
         property alias caption: heading.text
