@@ -29,6 +29,14 @@ std::optional<house::GameServer::LoginKind> loginKind(const std::string& name) {
     return kinds.contains(name) ? std::optional(kinds.at(name)) : std::nullopt;
 }
 
+/// Whole points, which may pass the range of an int: a ten-digit balance is worth trying out.
+std::optional<double> balanceOf(const std::string& text) {
+    if (text.empty() || text.size() > 15 ||
+        !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return std::stod(text);
+}
+
 wire::DateTime localNow() {
     const std::time_t now = std::time(nullptr);
     return wire::DateTime(seconds(now + std::localtime(&now)->tm_gmtoff));
@@ -46,8 +54,8 @@ int main(int argc, char** argv) try {
             options.gamePort = *number;
         else if (option == "--result-port" && number)
             options.resultPort = *number;
-        else if (option == "--balance" && number)
-            options.balance = *number;
+        else if (option == "--balance" && balanceOf(value))
+            options.balance = *balanceOf(value);
         else if (option == "--seed" && number)
             options.seed = *number;
         else if (option == "--login" && loginKind(value))
