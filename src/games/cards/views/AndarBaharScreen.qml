@@ -12,6 +12,7 @@ GameFrame {
 
     title: "Andar Bahar"
     playerCaption: "PlayerId: "
+    detailHoverScale: 1.5
     tint: screen.voiced ? "#6b1230" : "#0d5c3a"
     choosesChips: !screen.voiced
     hasBanner: false

@@ -15,6 +15,7 @@ GameFrame {
     }
 
     title: "Baccarat"
+    detailHoverScale: 1.3
     tint: "#0b4f5a"
     choosesChips: true
     hasBanner: false
