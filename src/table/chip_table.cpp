@@ -79,11 +79,7 @@ bool ChipTable::admitsPress() const {
 }
 
 int ChipTable::CheckBetLimit(int spot) const {
-    const int minimum = limitAt(spot).min;
-    if (book()[spot] + chips_.selected() >= minimum)
-        return chips_.selected();
-    tell("Lower Limit is " + std::to_string(minimum));
-    return minimum;
+    return chipOrMinimum(book()[spot], limitAt(spot).min);
 }
 
 std::string ChipTable::upperLimitText(int spot) const {

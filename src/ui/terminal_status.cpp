@@ -2,6 +2,7 @@
 
 #include "engine/platform.h"
 #include "state/globals.h"
+#include "ui/art/cards.h"
 
 namespace vesk {
 namespace {
@@ -32,6 +33,10 @@ bool TerminalStatus::screenKeyboard() const {
 
 QString TerminalStatus::chipLabel(int amount) const {
     return QString::fromStdString(Globals::GetCoinAmount(amount));
+}
+
+QString TerminalStatus::cardRank(int rank) const {
+    return art::deck::rankName(rank);
 }
 
 void TerminalStatus::refresh() {

@@ -33,6 +33,8 @@ public:
     QObject* messages() const { return &MessageBox::instance(); }
 
     Q_INVOKABLE QString chipLabel(int amount) const;
+    /// As a card's corner prints it, for the ranks 0 (the ace) to 12.
+    Q_INVOKABLE QString cardRank(int rank) const;
 
 signals:
     void moneyChanged();

@@ -243,6 +243,11 @@ TEST_F(Shell, ScriptsGetOneAnswerForEachCommand) {
     for (const char* wrong :
          {"click nothing", "key NoSuchKey", "wait", "wait -1", "drag 1 2 3", "shot /dev/null/x.png", "dance"})
         EXPECT_TRUE(answer(wrong)["ok"] == false && answer(wrong)["error"].isString()) << wrong;
+    for (const char* wrong : {"fix NOSUCH BD7 |", "fix ANBHO", "fix ANBHO ||"})
+        EXPECT_EQ(answer(wrong)["ok"], false) << wrong;
+    EXPECT_EQ(answer("fix ANBHO BD7 |BS7 |"), (QJsonObject{{"ok", true}}));
+    EXPECT_EQ(house()->books.table("ANBHO")->fixed.back().at(1).slno, "BS7 ")
+        << "the blank before a bar is kept";
 
     const QJsonObject field = answer("list")["items"].toArray().first().toObject();
     EXPECT_EQ(field["name"], "USERNAME");

@@ -46,6 +46,21 @@ QJsonObject frames(Driver& driver) {
             {"rss_mb", rounded(residentMegabytes())}};
 }
 
+/// "CODE TEXT|TEXT|...": the next draw of that table of the terminal's own house. The bars keep the blanks
+/// that end a result text.
+void fixDraw(Driver& driver, const QString& argument) {
+    const QString code = argument.section(' ', 0, 0);
+    std::vector<std::string> slnos;
+    for (const QString& text : argument.section(' ', 1).split('|', Qt::SkipEmptyParts))
+        slnos.push_back(text.toStdString());
+    if (!driver.ownsHouse())
+        throw Error("fix needs the terminal's own house");
+    house::Table* table = driver.house()->books.table(code.toStdString());
+    if (!table || slnos.empty())
+        throw Error("fix takes a table's code and its result texts, such as ANBHO BS7 |BH7 |");
+    table->fixed.push_back(house::outcomeOf(slnos));
+}
+
 QJsonObject carryOut(Driver& driver, const QString& command, const QString& argument) {
     if (command == "list")
         return list(driver);
@@ -63,6 +78,8 @@ QJsonObject carryOut(Driver& driver, const QString& command, const QString& argu
         driver.key(argument.trimmed());
     } else if (command == "wait") {
         driver.wait(numbers(argument, 1)[0]);
+    } else if (command == "fix") {
+        fixDraw(driver, argument);
     } else if (command == "shot") {
         driver.shot(argument.trimmed());
     } else {

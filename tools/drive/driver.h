@@ -71,6 +71,7 @@ public:
     void openScreen(const std::string& name);
 
     /// Only without ports.
+    bool ownsHouse() const { return house_ != nullptr; }
     house::House& house() { return *house_; }
     Terminal& terminal() { return *terminal_; }
 

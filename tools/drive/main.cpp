@@ -15,6 +15,8 @@ drive::Driver::Options optionsFrom(const QCommandLineParser& parser) {
     drive::Driver::Options options{.gamePort = parser.value("game-port").toInt(),
                                    .resultPort = parser.value("result-port").toInt(),
                                    .realTime = parser.isSet("real-time")};
+    if (parser.isSet("balance"))
+        options.house.balance = parser.value("balance").toDouble();
     if (parser.isSet("layout"))
         options.deployment = Globals::Deployment::built(parser.value("layout").toInt());
     if (const QString size = parser.value("size"); parser.isSet("size"))
@@ -36,11 +38,13 @@ int main(int argc, char** argv) try {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "The Vesk terminal, run by commands on standard input: list, click NAME, rclick NAME,\n"
-        "drag X1 Y1 X2 Y2, type TEXT, key NAME, wait SECONDS, shot FILE, frames.");
+        "drag X1 Y1 X2 Y2, type TEXT, key NAME, wait SECONDS, shot FILE, frames,\n"
+        "fix CODE TEXT|TEXT|... (the next result of a table of the built-in house).");
     parser.addHelpOption();
     parser.addOptions({{"game-port", "A game server on this machine, in place of the built-in house.", "N"},
                        {"result-port", "The result server that goes with it.", "N"},
                        {"layout", "The brand layout, 0 to 4.", "N"},
+                       {"balance", "What the built-in house credits each player with at first.", "N"},
                        {"screen", "Logs in and opens this screen.", "NAME"},
                        {"size", "The window's size.", "WxH"},
                        {"real-time", "Waits at 30 frames a second, drawing each."}});

@@ -9,26 +9,30 @@ namespace {
 
 struct Row {
     Kind kind;
-    const char* name;
+    std::string name;
     /// As a ticket's detail calls it.
-    const char* label;
+    std::string label;
     int code;
 };
 
-// clang-format off
-constexpr Row table[SpotCount] = {
-    {Side, "Andar", "Andar", 0},        {Side, "Bahar", "Bahar", 52},
-    {Rank, "Ace", "1", 104},            {Rank, "2", "2", 105},              {Rank, "3", "3", 106},
-    {Rank, "4", "4", 107},              {Rank, "5", "5", 108},              {Rank, "6", "6", 109},
-    {Rank, "7", "7", 110},              {Rank, "8", "8", 111},              {Rank, "9", "9", 112},
-    {Rank, "10", "10", 113},            {Rank, "Jack", "Jack", 114},        {Rank, "Queen", "Queen", 115},
-    {Rank, "King", "King", 116},
-    {Suit, "club", "Clubs", 156},       {Suit, "diamond", "Diamonds", 169},
-    {Suit, "Heart", "Hearts", 182},     {Suit, "spade", "Spades", 195},
-    {Colour, "Black", "Black", 208},    {Colour, "Red", "Red", 221},
-    {Range, "A to 6", "A to 6", 260},   {Range, "8 to k", "8 to K", 267},
+constexpr int firstRankCode = 104;
+
+/// All but the ranks, in the order of the spots.
+const Row others[] = {
+    {Side, "Andar", "Andar", 0},        {Side, "Bahar", "Bahar", 52},   {Suit, "club", "Clubs", 156},
+    {Suit, "diamond", "Diamonds", 169}, {Suit, "Heart", "Hearts", 182}, {Suit, "spade", "Spades", 195},
+    {Colour, "Black", "Black", 208},    {Colour, "Red", "Red", 221},    {Range, "A to 6", "A to 6", 260},
+    {Range, "8 to k", "8 to K", 267},
 };
-// clang-format on
+
+Row rowOf(int spot) {
+    if (spot < FirstRank)
+        return others[spot];
+    if (spot >= FirstSuit)
+        return others[spot - cards::ranks];
+    const int rank = spot - FirstRank;
+    return {Rank, rank == 0 ? "Ace" : cards::rankName(rank), cards::rankName(rank), firstRankCode + rank};
+}
 
 std::optional<int> spotOf(const std::string& booked) {
     if (booked.size() < 3)
@@ -49,15 +53,15 @@ std::optional<int> spotOf(const std::string& booked) {
 } // namespace
 
 Kind kindOf(int spot) {
-    return table[spot].kind;
+    return rowOf(spot).kind;
 }
 
 std::string nameOf(int spot) {
-    return table[spot].name;
+    return rowOf(spot).name;
 }
 
 std::string codeOf(int spot) {
-    return wire::zeroPadded(table[spot].code, 3) + ' ';
+    return wire::zeroPadded(rowOf(spot).code, 3) + ' ';
 }
 
 std::vector<int> sideBetsWon(int houseCard) {
@@ -102,7 +106,7 @@ cards::Verdict judge(const std::string& booked, const cards::Result& result,
     const auto spot = spotOf(booked);
     if (!spot)
         return {booked};
-    const Row& row = table[*spot];
+    const Row row = rowOf(*spot);
     if (!std::ranges::count(winningSpots(result), *spot))
         return {row.label};
     return {row.label, true,

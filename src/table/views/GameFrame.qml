@@ -23,6 +23,8 @@ FocusScope {
     property bool showsMeridiem: false
     property string dateSeparator: "-"
     property string playerCaption: "PlayerID: "
+    // How much the amount in a history row's bet or win cell grows under the pointer.
+    property real detailHoverScale: 1
     property bool hasBanner: true
     property string bannerAmount: screen.totalWin
     property bool hasCountdown: screen.timed

@@ -87,6 +87,8 @@ Item {
                                 minimumPixelSize: 14
                                 text: cell.text
                                 strong: cell.opensDetail || cell.key === "result"
+                                // A pointer over a cell that opens the ticket's detail makes its amount grow.
+                                scale: area.containsMouse && cell.opensDetail ? Math.min(page.table.detailHoverScale, width / Math.max(1, contentWidth)) : 1
                                 color: cell.key === "win" && cell.text !== "0" ? "#7dffb0"
                                      : cell.key === "change" && cell.text.startsWith("+") ? "#ff8585" : Theme.ivory
                             }
@@ -102,6 +104,7 @@ Item {
                             PressArea {
                                 id: area
                                 enabled: cell.opensDetail
+                                hoverEnabled: (page.table.detailHoverScale ?? 1) > 1
                                 onPrimary: page.history.OpenHistoryDetails(cell.row.index, cell.key === "win")
                             }
                         }

@@ -86,6 +86,10 @@ void paintBack(QPainter& p, const QRectF& card) {
 
 } // namespace
 
+QString deck::rankName(int rank) {
+    return QString("A 2 3 4 5 6 7 8 9 10 J Q K").section(' ', rank, rank);
+}
+
 QColor deck::inkOf(int suit) {
     return suit == Diamonds || suit == Hearts ? red : black;
 }
@@ -118,7 +122,7 @@ void card(QPainter& p, const QVariantMap& args) {
         return;
 
     const QColor ink = inkOf(which);
-    const QString name = QString("A 2 3 4 5 6 7 8 9 10 J Q K").section(' ', rank - 1, rank - 1);
+    const QString name = rankName(rank - 1);
     if (args["compact"].toBool()) {
         p.fillPath(lettering(name, 76).translated(0, -42), ink);
         p.translate(0, 48);

@@ -11,6 +11,8 @@ enum Suit { Clubs, Diamonds, Hearts, Spades };
 
 inline const QColor red("#c4162c"), black("#17161c"), gold("#dcae45"), blue("#1f4b9e"), paper("#fffdf6");
 
+/// "A", "2" to "10", "J", "Q", "K" for the ranks 0 to 12, as the corners of the cards print them.
+QString rankName(int rank);
 QColor inkOf(int suit);
 /// Reaches `size` up and down from its centre. Below the middle of the card it stands on its head.
 void paintSuit(QPainter& p, int suit, QPointF centre, double size, const QColor& ink);

@@ -8,7 +8,7 @@ Art {
     // For a card so small that its index could not be read.
     property bool compact: false
     // "10H"; "?" for a blank face.
-    readonly property string name: value >= 0 && value < 52 ? "A 2 3 4 5 6 7 8 9 10 J Q K".split(" ")[value % 13] + "CDHS"[Math.floor(value / 13)] : "?"
+    readonly property string name: value >= 0 && value < 52 ? Terminal.cardRank(value % 13) + "CDHS"[Math.floor(value / 13)] : "?"
 
     width: Math.round(height * 0.71)
     height: 140

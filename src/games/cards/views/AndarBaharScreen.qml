@@ -11,6 +11,8 @@ GameFrame {
     property bool glowing: false
 
     title: "Andar Bahar"
+    playerCaption: "PlayerId: "
+    detailHoverScale: 1.5
     tint: screen.voiced ? "#6b1230" : "#0d5c3a"
     choosesChips: !screen.voiced
     hasBanner: false
@@ -21,7 +23,7 @@ GameFrame {
         winner: parent.row.result.slice(0, 1)
     }
 
-    CardStrip {
+    DayStrip {
         x: 16
         y: 6
         width: 1248

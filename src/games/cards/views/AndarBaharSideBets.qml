@@ -1,4 +1,5 @@
 import QtQuick
+import Vesk.Ui
 import Vesk.Cards
 
 // The bets on the house card, along the foot of the board.
@@ -16,7 +17,7 @@ Item {
         title: "Card"
         kind: 4
         first: 2
-        faces: "A 2 3 4 5 6 7 8 9 10 J Q K".split(" ").map(text => ({ text }))
+        faces: Array.from({ length: 13 }, (_, rank) => ({ text: Terminal.cardRank(rank) }))
     }
     SideBets {
         table: bets.table

@@ -15,6 +15,7 @@ GameFrame {
     }
 
     title: "Baccarat"
+    detailHoverScale: 1.3
     tint: "#0b4f5a"
     choosesChips: true
     hasBanner: false
@@ -22,7 +23,7 @@ GameFrame {
     resultCellWidth: 330
     resultCell: BaccaratHands { screen: root.screen; cards: parent.row.resultArray }
 
-    CardStrip {
+    DayStrip {
         x: 16
         y: 6
         width: 1248
@@ -171,7 +172,7 @@ GameFrame {
                 LimitLine { limit: root.screen.limits[5 + pairs.index] }
             }
             Repeater {
-                model: "A 2 3 4 5 6 7 8 9 10 J Q K".split(" ")
+                model: Array.from({ length: 13 }, (_, rank) => Terminal.cardRank(rank))
 
                 CardSpot {
                     id: rank

@@ -18,7 +18,7 @@ ControllerFrame {
         winner: parent.row.result.slice(0, 1)
     }
 
-    CardStrip {
+    DayStrip {
         x: 16
         y: 6
         width: 966

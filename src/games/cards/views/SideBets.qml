@@ -58,7 +58,8 @@ Item {
                     Numeral {
                         visible: text !== ""
                         text: box.modelData.text ?? ""
-                        size: box.narrow ? 46 : 34
+                        // A stake's chip takes the right half of a narrow spot.
+                        size: box.narrow ? (box.stake > 0 ? 38 : 46) : 34
                     }
                     Repeater {
                         model: box.modelData.suits ?? []

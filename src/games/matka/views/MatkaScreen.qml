@@ -52,33 +52,18 @@ GameFrame {
             size: 17
         }
     }
-    Well {
-        objectName: "strip"
+    DayStrip {
         x: 12
         y: 479
         width: 420
         height: 78
-        border.color: Theme.edge
+        padding: 8
+        spacing: 4
+        model: root.screen.results
 
-        ListView {
-            id: strip
-            anchors.fill: parent
-            anchors.margins: 8
-            orientation: ListView.Horizontal
-            spacing: 4
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            model: root.screen.results
-
-            delegate: NumberResult {
-                width: 77.6
-                parts: "Akda " + modelData.akda
-            }
-        }
-        Caption {
-            anchors.centerIn: parent
-            visible: strip.count === 0
-            text: "Results appear here"
+        delegate: NumberResult {
+            width: 77.6
+            parts: "Akda " + modelData.akda
         }
     }
 

@@ -1,10 +1,13 @@
 import QtQuick
 import Vesk.Ui
 
-// The day's draws, the newest first, to be scrolled through.
+// All of the day's draws, the newest first, to be scrolled through. The delegate gets `index` and `modelData`.
 Well {
     property alias model: entries.model
     property alias delegate: entries.delegate
+    property alias orientation: entries.orientation
+    property alias spacing: entries.spacing
+    property real padding: 5
 
     objectName: "strip"
     color: Qt.alpha(Theme.well, 0.8)
@@ -13,7 +16,7 @@ Well {
     ListView {
         id: entries
         anchors.fill: parent
-        anchors.margins: 5
+        anchors.margins: parent.padding
         orientation: ListView.Horizontal
         boundsBehavior: Flickable.StopAtBounds
         spacing: 5
