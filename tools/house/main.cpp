@@ -1,6 +1,7 @@
 #include "house/house.h"
 #include "wire/text.h"
 
+#include <charconv>
 #include <ctime>
 #include <iostream>
 
@@ -29,6 +30,15 @@ std::optional<house::GameServer::LoginKind> loginKind(const std::string& name) {
     return kinds.contains(name) ? std::optional(kinds.at(name)) : std::nullopt;
 }
 
+// A balance may well pass the range of an int.
+std::optional<double> wideNumber(const std::string& text) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0)
+        return std::nullopt;
+    return static_cast<double>(value);
+}
+
 wire::DateTime localNow() {
     const std::time_t now = std::time(nullptr);
     return wire::DateTime(seconds(now + std::localtime(&now)->tm_gmtoff));
@@ -46,8 +56,8 @@ int main(int argc, char** argv) try {
             options.gamePort = *number;
         else if (option == "--result-port" && number)
             options.resultPort = *number;
-        else if (option == "--balance" && number)
-            options.balance = *number;
+        else if (option == "--balance" && wideNumber(value))
+            options.balance = *wideNumber(value);
         else if (option == "--seed" && number)
             options.seed = *number;
         else if (option == "--login" && loginKind(value))
