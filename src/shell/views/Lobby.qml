@@ -16,6 +16,7 @@ FocusScope {
             scan.textEdited()
         }
     }
+    Keys.onEscapePressed: options.open = false
     focus: true
 
     Flickable {
@@ -173,6 +174,12 @@ FocusScope {
         }
     }
 
+    // A press beside the open options only puts them away.
+    MouseArea {
+        anchors.fill: parent
+        visible: options.open
+        onPressed: options.open = false
+    }
     DropPanel {
         id: options
         x: parent.width - width - 12
