@@ -220,6 +220,24 @@ TEST_F(Shell, AtARouletteTableALostLinkLeadsBackToTheLogin) {
     expectBalance("10000.00");
 }
 
+TEST_F(Shell, TheAccountOptionsGoAwayByAPressBesideThemOrByEscape) {
+    logIn();
+    click("account");
+    wait(1);
+    click("menu:Cards");
+    wait(1);
+    EXPECT_FALSE(shown("report"));
+    EXPECT_FALSE(shown("AndarBaharTimer")) << "the press only put the options away";
+
+    click("account");
+    wait(1);
+    driver().key("Escape");
+    wait(1);
+    EXPECT_FALSE(shown("report"));
+    click("menu:Cards");
+    EXPECT_TRUE(shown("AndarBaharTimer"));
+}
+
 TEST_F(Shell, SoundSettingsOutliveTheScreen) {
     enter("TargetTimer");
     click("settings");

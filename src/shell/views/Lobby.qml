@@ -16,6 +16,7 @@ FocusScope {
             scan.textEdited()
         }
     }
+    Keys.onEscapePressed: options.open = false
     focus: true
 
     Flickable {
@@ -56,7 +57,21 @@ FocusScope {
         id: games
 
         readonly property int count: lobby.menu.buttons.length
-        readonly property int columns: count > 12 ? 5 : count > 6 ? 4 : 3
+        // The columns that give the largest pictures, up to a size that still reads as a tile, so
+        // that a tall screen fills with fewer columns.
+        readonly property int columns: {
+            let best = 3, bestSize = 0
+            for (let c = 6; c >= 2; --c) {
+                const tileWidth = (width + 16) / c - 16
+                const tileHeight = Math.min(tileWidth * 0.95, (height + 16) / Math.ceil(count / c) - 16)
+                const size = Math.min(tileWidth, tileHeight / 0.95, 420)
+                if (size > bestSize + 1) {
+                    best = c
+                    bestSize = size
+                }
+            }
+            return best
+        }
         readonly property int rows: Math.ceil(count / columns)
 
         x: 256
@@ -159,6 +174,12 @@ FocusScope {
         }
     }
 
+    // A press beside the open options only puts them away.
+    MouseArea {
+        anchors.fill: parent
+        visible: options.open
+        onPressed: options.open = false
+    }
     DropPanel {
         id: options
         x: parent.width - width - 12

@@ -7,7 +7,7 @@ Dialog {
     signal agreed()
 
     title: "Terms of play"
-    panelWidth: 680
+    panelWidth: 740
     panelHeight: 400
     closable: false
 
