@@ -1,6 +1,7 @@
 #include "house/house.h"
 #include "wire/text.h"
 
+#include <charconv>
 #include <ctime>
 #include <iostream>
 
@@ -34,6 +35,13 @@ wire::DateTime localNow() {
     return wire::DateTime(seconds(now + std::localtime(&now)->tm_gmtoff));
 }
 
+/// A balance may have more digits than an int holds.
+std::optional<long long> wholeNumber(std::string_view text) {
+    long long number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
@@ -46,8 +54,8 @@ int main(int argc, char** argv) try {
             options.gamePort = *number;
         else if (option == "--result-port" && number)
             options.resultPort = *number;
-        else if (option == "--balance" && number)
-            options.balance = *number;
+        else if (option == "--balance" && wholeNumber(value))
+            options.balance = static_cast<double>(*wholeNumber(value));
         else if (option == "--seed" && number)
             options.seed = *number;
         else if (option == "--login" && loginKind(value))

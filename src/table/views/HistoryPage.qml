@@ -70,6 +70,7 @@ Item {
                             objectName: `row:${line.index}:${key}`
                             width: page.widthOf(modelData)
                             height: line.height
+                            z: area.containsMouse ? 1 : 0
 
                             Well {
                                 anchors.fill: parent
@@ -81,6 +82,8 @@ Item {
                             Label {
                                 anchors.fill: parent
                                 anchors.margins: 6
+                                // A pointer over a cell that opens the ticket's detail shows its figure larger.
+                                scale: cell.opensDetail && area.containsMouse ? 1.5 : 1
                                 visible: !picture.active
                                 horizontalAlignment: Text.AlignHCenter
                                 fontSizeMode: Text.HorizontalFit
@@ -102,6 +105,7 @@ Item {
                             PressArea {
                                 id: area
                                 enabled: cell.opensDetail
+                                hoverEnabled: true
                                 onPrimary: page.history.OpenHistoryDetails(cell.row.index, cell.key === "win")
                             }
                         }

@@ -11,6 +11,7 @@ GameFrame {
     readonly property bool betting: screen.controls.betting
 
     title: "Derby"
+    playerCaption: "PLAYERID :"
     tint: "#17603f"
     actions: ["clear", "lastBet"]
     barsVisible: !racing

@@ -7,8 +7,12 @@ Item {
     id: page
 
     required property QtObject screen
+    // The draws of a chosen day, each {time, balls}; null for those of this visit's tickets.
+    property var sheet: null
+    property string sheetDate
 
     signal dateWanted()
+    signal ownWanted()
 
     ListView {
         id: list
@@ -16,7 +20,7 @@ Item {
         anchors.bottomMargin: 58
         clip: true
         spacing: 4
-        model: page.screen.OpenResult()
+        model: page.sheet ?? page.screen.OpenResult()
 
         delegate: Well {
             id: line
@@ -50,9 +54,24 @@ Item {
     Label {
         anchors.centerIn: list
         visible: list.count === 0
-        text: "The draws of your tickets will be listed here."
+        text: page.sheet ? "No draws were made on this day." : "The draws of your tickets will be listed here."
         size: 20
         color: Theme.muted
+    }
+    Row {
+        anchors.bottom: parent.bottom
+        height: 48
+        spacing: 12
+        visible: page.sheet !== null
+
+        Button {
+            objectName: "ownDraws"
+            icon: "previous"
+            text: "Your tickets"
+            onClicked: page.ownWanted()
+        }
+        Caption { height: 48; text: "Draws of"; color: Theme.brassLight }
+        Numeral { objectName: "date"; height: 48; size: 30; text: page.sheetDate }
     }
     Button {
         objectName: "resultSheet"

@@ -17,6 +17,10 @@ GameFrame {
     banner.anchors.horizontalCenterOffset: -424
     banner.anchors.verticalCenterOffset: -110
 
+    // The result sheet of a day that the player chose, in place of the draws of the player's tickets.
+    property var sheet: null
+    property string sheetDate
+
     KenoBowl { x: 12; y: 2; bowl: root.screen.bowl }
     KenoBoard { x: 360; y: 2; screen: root.screen }
     KenoTicket { x: 942; y: 2; screen: root.screen }
@@ -83,19 +87,32 @@ GameFrame {
         z: 1
         active: false
         focus: active
-        sourceComponent: DatePicker { onCloseRequested: datePicker.active = false }
+        sourceComponent: DatePicker {
+            onCloseRequested: datePicker.active = false
+            onChosen: (text, parts) => {
+                root.sheet = root.screen.ResultSheet(...parts)
+                root.sheetDate = text
+                datePicker.active = false
+            }
+        }
     }
     Connections {
         target: root.screen
 
-        function onWindowChanged() { datePicker.active = false }
+        function onWindowChanged() {
+            datePicker.active = false
+            root.sheet = null
+        }
     }
     Component {
         id: results
 
         KenoResults {
             screen: root.screen
+            sheet: root.sheet
+            sheetDate: root.sheetDate
             onDateWanted: datePicker.active = true
+            onOwnWanted: root.sheet = null
         }
     }
     Component {
