@@ -18,6 +18,8 @@ FocusScope {
     property var actions: ["remove", "undo", "clear", "lastBet", "auto"]
     property string playText: "Play"
     property string stakeCaption: "Stake"
+    // What the stake readout shows, for a game whose stake total counts tickets rather than money.
+    property string stakeValue: Terminal.totalBet
     // Lets the player choose which chips the rack offers.
     property bool choosesChips: false
     property bool showsMeridiem: false

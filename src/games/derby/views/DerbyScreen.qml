@@ -12,6 +12,7 @@ GameFrame {
 
     title: "Derby"
     playerCaption: "PLAYERID :"
+    stakeValue: (screen.totalQuantity * screen.betToAmountMuliplier).toFixed(2)
     tint: "#17603f"
     actions: ["clear", "lastBet"]
     barsVisible: !racing

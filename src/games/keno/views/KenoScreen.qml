@@ -10,7 +10,7 @@ GameFrame {
     tint: "#233a94"
     pattern: "rays"
     focusAt: -0.7
-    stakeCaption: screen.price === 1 ? "Stake" : "Tickets"
+    stakeValue: screen.cart.amount.toFixed(2)
     actions: screen.timed ? ["clear", "lastBet"] : ["clear", "lastBet", "auto"]
     pages: [{ name: "results", title: "Results", content: results }, { name: "payout", title: "Payout", content: payout }]
     resultCellWidth: 320
@@ -34,6 +34,7 @@ GameFrame {
         },
         CartEntry {
             height: 64
+            quantity: "1"
             enabled: root.screen.controls.betting
             onAdded: quantity => root.screen.AddToCart(quantity)
         }

@@ -44,16 +44,25 @@ Panel {
                             required property int modelData
                             readonly property bool hit: ticket.drawn.includes(modelData + 1)
 
-                            width: 26
+                            width: 25
                             height: 26
-                            radius: 13
+                            radius: 12.5
                             color: hit ? "#43ff54" : Theme.lacquerLight
 
                             Numeral { anchors.centerIn: parent; size: 18; text: parent.modelData + 1; color: parent.hit ? Theme.ink : Theme.ivory }
                         }
                     }
                 }
-                Numeral { x: 274; width: 34; height: 36; size: 20; text: "×" + line.modelData.quantity; color: Theme.brassLight }
+                Numeral {
+                    x: 264
+                    width: 42
+                    height: 36
+                    size: 20
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 14
+                    text: "×" + line.modelData.quantity
+                    color: Theme.brassLight
+                }
             }
         }
     }
