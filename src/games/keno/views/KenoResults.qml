@@ -18,8 +18,11 @@ Item {
         id: list
         anchors.fill: parent
         anchors.bottomMargin: 58
+        readonly property bool scrolls: contentHeight > height
+
         clip: true
         spacing: 4
+        boundsBehavior: Flickable.StopAtBounds
         model: page.sheet ?? page.screen.OpenResult()
 
         delegate: Well {
@@ -30,13 +33,13 @@ Item {
             readonly property string text: modelData.time + " " + modelData.balls.join("-")
 
             objectName: "draw:" + index
-            width: list.width
+            width: list.width - (list.scrolls ? 12 : 0)
             height: 58
 
             Numeral { width: 110; height: parent.height; text: line.modelData.time; color: Theme.brassLight }
             Row {
                 x: 116
-                y: 5
+                anchors.verticalCenter: parent.verticalCenter
                 spacing: 4
 
                 Repeater {
@@ -45,11 +48,21 @@ Item {
                     KenoBall {
                         required property int modelData
 
+                        size: Math.min(48, (line.width - 124 - 19 * 4) / 20)
                         number: modelData
                     }
                 }
             }
         }
+    }
+    Rectangle {
+        x: list.width - width
+        y: list.y + list.visibleArea.yPosition * list.height
+        width: 4
+        height: list.visibleArea.heightRatio * list.height
+        radius: 2
+        color: Theme.brass
+        visible: list.scrolls
     }
     Label {
         anchors.centerIn: list
