@@ -46,6 +46,8 @@ FocusScope {
     property alias overlay: overlayArea.data
     property alias barsVisible: topBar.visible
     readonly property alias banner: banner
+    // A game whose board would lie under it may move it.
+    readonly property alias autoPanel: autoPanel
     // Where swept chips fly to.
     readonly property Item winTarget: topBar.balance
     readonly property alias loseTarget: loseTarget
@@ -91,6 +93,7 @@ FocusScope {
         table: frame
     }
     AutoPanel {
+        id: autoPanel
         x: parent.width - width - 12
         y: bottomBar.y - height - 6
         autoPlay: frame.screen.autoPlay
