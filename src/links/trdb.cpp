@@ -172,8 +172,13 @@ void TRDB::Get_Sale() {
 }
 
 std::vector<wire::Draw> TRDB::Get_Results(std::string_view lt_code) {
-    return wire::decodeResults(Get_USRRCD(queryAboutToday(wire::GET_RESULTS, lt_code)))
-        .value_or(std::vector<wire::Draw>());
+    return Get_Results(lt_code, wire::b_date::of(Globals::GetServerTime()));
+}
+
+std::vector<wire::Draw> TRDB::Get_Results(std::string_view lt_code, wire::b_date day) {
+    wire::Writer request = queryAbout(wire::GET_RESULTS, lt_code);
+    day.write(request);
+    return wire::decodeResults(Get_USRRCD(request)).value_or(std::vector<wire::Draw>());
 }
 
 void TRDB::Get_Results() {

@@ -36,6 +36,7 @@ public:
     // These answer for any game and leave Globals alone.
     std::optional<wire::PayoutScheme> Get_Payout_Scheme(std::string_view lt_code);
     std::vector<wire::Draw> Get_Results(std::string_view lt_code);
+    std::vector<wire::Draw> Get_Results(std::string_view lt_code, wire::b_date day);
     double GetGameWinning(int serverTranNo);
 
 private:

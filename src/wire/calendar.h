@@ -17,6 +17,8 @@ struct b_date {
     static b_date of(DateTime time);
     static b_date read(Reader& in);
     void write(Writer& out) const;
+
+    bool operator==(const b_date&) const = default;
 };
 
 std::chrono::seconds timeOfDay(DateTime time);

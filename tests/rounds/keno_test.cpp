@@ -1,6 +1,7 @@
 #include "house/games/keno.h"
 #include "rounds/round_test.h"
 #include "state/globals.h"
+#include "wire/text.h"
 
 namespace vesk::test {
 namespace {
@@ -184,6 +185,36 @@ TEST_F(Keno, TheDatePickerStopsAtZeroAndKnowsNoCalendar) {
     click("date:month:less");
     click("date:submit");
     EXPECT_EQ(text("date"), "32/0/0");
+}
+
+TEST_F(Keno, TheResultSheetListsTheDrawsOfTheChosenDay) {
+    enter("KenoTimer");
+    const wire::Draw latest = house()->books.table("KENOF")->results.back();
+    const wire::b_date today = wire::b_date::of(Globals::GetServerTime());
+    const auto sheetOf = [&](const wire::b_date& day) {
+        click("results");
+        click("resultSheet");
+        for (const auto& [part, value] :
+             {std::pair{"date:day", day.day}, {"date:month", day.month}, {"date:year", day.year}}) {
+            click(part);
+            driver().type(QString::number(value));
+        }
+        click("date:submit");
+    };
+
+    sheetOf(today);
+    EXPECT_EQ(text("date"), shortDateText(today));
+    std::string balls;
+    for (const auto& detail : latest.details)
+        balls += (balls.empty() ? "" : "-") + std::to_string(*wire::parseInt(detail.slno));
+    EXPECT_EQ(text("draw:0"), wire::Get_HDR_Time(latest.draw_time).substr(0, 5) + " " + balls);
+    click("ownDraws");
+    EXPECT_FALSE(shown("draw:0"));
+    click("close");
+
+    sheetOf({today.day, today.month, today.year - 1});
+    EXPECT_FALSE(shown("draw:0"));
+    EXPECT_TRUE(shown("ownDraws"));
 }
 
 TEST_F(Keno, AutoPlayRepeatsTheCart) {

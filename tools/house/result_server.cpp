@@ -36,10 +36,11 @@ Writer scheme(const Table& table) {
     return out;
 }
 
-Writer results(const Table& table) {
+/// The house keeps today's draws only, so another day has none.
+Writer results(const Table& table, bool today) {
     Writer rows;
     int count = 0;
-    for (const wire::Draw& draw : table.results) {
+    for (const wire::Draw& draw : today ? table.results : std::vector<wire::Draw>()) {
         for (const Detail& detail : draw.details) {
             rows.text(draw.draw_time, 6).text(detail.prize_no, 2).text(detail.res_no, 4);
             rows.text(detail.slno, 4).text(detail.t_no, 8);
@@ -108,7 +109,10 @@ Writer ResultServer::query(const std::string& player, wire::Reader in) {
         return playerLevel ? Writer().i16(0).text(field(*playerLevel, 2), 2) : refused();
     case wire::GET_LEVEL_LIMIT: return limits();
     case wire::GET_SALE: return stakes(player, *table);
-    case wire::GET_RESULTS: return results(*table);
+    case wire::GET_RESULTS: {
+        const bool today = wire::b_date::read(in) == wire::b_date::of(books_.now);
+        return results(*table, today);
+    }
     case wire::GET_SCHEME: return scheme(*table);
     case wire::GET_SERIES: return series(*table);
     default: return refused();

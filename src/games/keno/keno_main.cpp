@@ -2,6 +2,7 @@
 
 #include "engine/random.h"
 #include "engine/sound.h"
+#include "links/trdb.h"
 #include "state/globals.h"
 #include "state/message_box.h"
 #include "wire/text.h"
@@ -194,6 +195,21 @@ QVariantList KenoMainScript::OpenResult() const {
             lines.prepend(
                 QVariantMap{{"time", QString::fromStdString(row.play_draw.substr(0, 5))},
                             {"balls", QVariantList(row.resultArray.begin(), row.resultArray.end())}});
+    return lines;
+}
+
+QVariantList KenoMainScript::ResultSheet(int day, int month, int year) const {
+    using namespace std::chrono;
+    QVariantList lines;
+    if (!year_month_day(std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)).ok())
+        return lines;
+    const wire::b_date date{day, month, year};
+    for (const wire::Draw& draw : TRDB::objTrdb->Get_Results(Globals::currentGame().lt_code, date)) {
+        const std::vector<int> balls = keno::ballsOf(draw);
+        lines.prepend(
+            QVariantMap{{"time", QString::fromStdString(wire::Get_HDR_Time(draw.draw_time).substr(0, 5))},
+                        {"balls", QVariantList(balls.begin(), balls.end())}});
+    }
     return lines;
 }
 

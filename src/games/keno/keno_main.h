@@ -33,6 +33,9 @@ public:
     Q_INVOKABLE void DoubleBet();
     /// The draws of this visit's tickets, the newest first: each {time, balls}.
     Q_INVOKABLE QVariantList OpenResult() const;
+    /// The draws of the day as the result server lists them, the newest first; none for a day that the
+    /// calendar does not have.
+    Q_INVOKABLE QVariantList ResultSheet(int day, int month, int year) const;
 
     void writeBets(wire::BetWriter& bets) const override;
     std::optional<SoldBet> readLine(const wire::sale_result_detail& line) const override;

@@ -18,6 +18,8 @@ FocusScope {
     property var actions: ["remove", "undo", "clear", "lastBet", "auto"]
     property string playText: "Play"
     property string stakeCaption: "Stake"
+    // What the stake readout shows, for a game whose stake total counts tickets rather than money.
+    property string stakeValue: Terminal.totalBet
     // Lets the player choose which chips the rack offers.
     property bool choosesChips: false
     property bool showsMeridiem: false
@@ -46,6 +48,8 @@ FocusScope {
     property alias overlay: overlayArea.data
     property alias barsVisible: topBar.visible
     readonly property alias banner: banner
+    // A game whose board would lie under it may move it.
+    readonly property alias autoPanel: autoPanel
     // Where swept chips fly to.
     readonly property Item winTarget: topBar.balance
     readonly property alias loseTarget: loseTarget
@@ -91,6 +95,7 @@ FocusScope {
         table: frame
     }
     AutoPanel {
+        id: autoPanel
         x: parent.width - width - 12
         y: bottomBar.y - height - 6
         autoPlay: frame.screen.autoPlay

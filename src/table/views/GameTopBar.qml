@@ -51,7 +51,7 @@ Bar {
         }
         Readout {
             caption: bar.table.stakeCaption
-            value: Terminal.totalBet
+            value: bar.table.stakeValue
             valueName: "totalBet"
         }
         Readout {

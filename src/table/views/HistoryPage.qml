@@ -70,6 +70,7 @@ Item {
                             objectName: `row:${line.index}:${key}`
                             width: page.widthOf(modelData)
                             height: line.height
+                            z: area.containsMouse ? 1 : 0
 
                             Well {
                                 anchors.fill: parent

@@ -11,6 +11,9 @@ GameFrame {
     readonly property bool betting: screen.controls.betting
 
     title: "Derby"
+    playerCaption: "PLAYERID :"
+    detailHoverScale: 1.5
+    stakeValue: (screen.totalQuantity * screen.betToAmountMuliplier).toFixed(2)
     tint: "#17603f"
     actions: ["clear", "lastBet"]
     barsVisible: !racing

@@ -5,6 +5,9 @@ import Vesk.Keno
 Dialog {
     id: dialog
 
+    // The date as the player reads it, and its day, month and year.
+    signal chosen(string text, var parts)
+
     function read() {
         picker.UpdateUI([0, 1, 2].map(part => parts.itemAt(part).text))
     }
@@ -46,19 +49,24 @@ Dialog {
                     objectName: part.name
                     width: 130
                     horizontalAlignment: TextInput.AlignHCenter
+                    placeholder: ["dd", "mm", "yyyy"][part.index]
                     keyboard: "digits"
                     maximumLength: 4
                     validator: RegularExpressionValidator { regularExpression: /\d*/ }
+                    onActiveFocusChanged: if (activeFocus) Qt.callLater(selectAll)
                 }
                 Button { objectName: part.name + ":less"; width: 130; icon: "minus"; onClicked: part.step(-1) }
             }
         }
     }
-    Numeral {
-        id: submitted
-        objectName: "date"
+    Label {
         anchors.bottom: parent.bottom
+        width: 260
         height: 56
+        wrapMode: Text.Wrap
+        size: 15
+        color: Theme.muted
+        text: "The draws of that day are listed in place of your own."
     }
     Button {
         objectName: "date:submit"
@@ -71,7 +79,7 @@ Dialog {
         display: true
         onClicked: {
             dialog.read()
-            submitted.text = picker.date.replace(/%/g, "/")
+            dialog.chosen(picker.date.replace(/%/g, "/"), picker.date.split("%").map(Number))
         }
     }
 }

@@ -7,16 +7,23 @@ Item {
     id: page
 
     required property QtObject screen
+    // The draws of a chosen day, each {time, balls}; null for those of this visit's tickets.
+    property var sheet: null
+    property string sheetDate
 
     signal dateWanted()
+    signal ownWanted()
 
     ListView {
         id: list
         anchors.fill: parent
         anchors.bottomMargin: 58
+        readonly property bool scrolls: contentHeight > height
+
         clip: true
         spacing: 4
-        model: page.screen.OpenResult()
+        boundsBehavior: Flickable.StopAtBounds
+        model: page.sheet ?? page.screen.OpenResult()
 
         delegate: Well {
             id: line
@@ -26,13 +33,13 @@ Item {
             readonly property string text: modelData.time + " " + modelData.balls.join("-")
 
             objectName: "draw:" + index
-            width: list.width
+            width: list.width - (list.scrolls ? 12 : 0)
             height: 58
 
             Numeral { width: 110; height: parent.height; text: line.modelData.time; color: Theme.brassLight }
             Row {
                 x: 116
-                y: 5
+                anchors.verticalCenter: parent.verticalCenter
                 spacing: 4
 
                 Repeater {
@@ -41,18 +48,43 @@ Item {
                     KenoBall {
                         required property int modelData
 
+                        size: Math.min(48, (line.width - 124 - 19 * 4) / 20)
                         number: modelData
                     }
                 }
             }
         }
     }
+    Rectangle {
+        x: list.width - width
+        y: list.y + list.visibleArea.yPosition * list.height
+        width: 4
+        height: list.visibleArea.heightRatio * list.height
+        radius: 2
+        color: Theme.brass
+        visible: list.scrolls
+    }
     Label {
         anchors.centerIn: list
         visible: list.count === 0
-        text: "The draws of your tickets will be listed here."
+        text: page.sheet ? "No draws were made on this day." : "The draws of your tickets will be listed here."
         size: 20
         color: Theme.muted
+    }
+    Row {
+        anchors.bottom: parent.bottom
+        height: 48
+        spacing: 12
+        visible: page.sheet !== null
+
+        Button {
+            objectName: "ownDraws"
+            icon: "previous"
+            text: "Your tickets"
+            onClicked: page.ownWanted()
+        }
+        Caption { height: 48; text: "Draws of"; color: Theme.brassLight }
+        Numeral { objectName: "date"; height: 48; size: 30; text: page.sheetDate }
     }
     Button {
         objectName: "resultSheet"

@@ -10,12 +10,17 @@ GameFrame {
     tint: "#233a94"
     pattern: "rays"
     focusAt: -0.7
-    stakeCaption: screen.price === 1 ? "Stake" : "Tickets"
+    stakeValue: screen.cart.amount.toFixed(2)
     actions: screen.timed ? ["clear", "lastBet"] : ["clear", "lastBet", "auto"]
     pages: [{ name: "results", title: "Results", content: results }, { name: "payout", title: "Payout", content: payout }]
     resultCellWidth: 320
+    detailHoverScale: 1.5
     banner.anchors.horizontalCenterOffset: -424
     banner.anchors.verticalCenterOffset: -110
+
+    // The result sheet of a day that the player chose, in place of the draws of the player's tickets.
+    property var sheet: null
+    property string sheetDate
 
     KenoBowl { x: 12; y: 2; bowl: root.screen.bowl }
     KenoBoard { x: 360; y: 2; screen: root.screen }
@@ -30,6 +35,7 @@ GameFrame {
         },
         CartEntry {
             height: 64
+            quantity: "1"
             enabled: root.screen.controls.betting
             onAdded: quantity => root.screen.AddToCart(quantity)
         }
@@ -83,19 +89,32 @@ GameFrame {
         z: 1
         active: false
         focus: active
-        sourceComponent: DatePicker { onCloseRequested: datePicker.active = false }
+        sourceComponent: DatePicker {
+            onCloseRequested: datePicker.active = false
+            onChosen: (text, parts) => {
+                root.sheet = root.screen.ResultSheet(...parts)
+                root.sheetDate = text
+                datePicker.active = false
+            }
+        }
     }
     Connections {
         target: root.screen
 
-        function onWindowChanged() { datePicker.active = false }
+        function onWindowChanged() {
+            datePicker.active = false
+            root.sheet = null
+        }
     }
     Component {
         id: results
 
         KenoResults {
             screen: root.screen
+            sheet: root.sheet
+            sheetDate: root.sheetDate
             onDateWanted: datePicker.active = true
+            onOwnWanted: root.sheet = null
         }
     }
     Component {

@@ -8,6 +8,8 @@ Panel {
     required property QtObject screen
     readonly property QtObject cart: screen.cart
     readonly property var drawn: Array.from(screen.bowl.marked)
+    // The auto play panel stands where the two buttons are, which auto play has no use for.
+    readonly property bool autoShown: screen.autoPlay.flag || screen.autoPlay.running
 
     width: 326
     height: 560
@@ -18,7 +20,7 @@ Panel {
     Column {
         x: 8
         y: 48
-        spacing: 3
+        spacing: 2
 
         Repeater {
             model: ticket.cart.rows
@@ -44,16 +46,25 @@ Panel {
                             required property int modelData
                             readonly property bool hit: ticket.drawn.includes(modelData + 1)
 
-                            width: 26
+                            width: 25
                             height: 26
-                            radius: 13
+                            radius: 12.5
                             color: hit ? "#43ff54" : Theme.lacquerLight
 
                             Numeral { anchors.centerIn: parent; size: 18; text: parent.modelData + 1; color: parent.hit ? Theme.ink : Theme.ivory }
                         }
                     }
                 }
-                Numeral { x: 274; width: 34; height: 36; size: 20; text: "×" + line.modelData.quantity; color: Theme.brassLight }
+                Numeral {
+                    x: 264
+                    width: 42
+                    height: 36
+                    size: 20
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 14
+                    text: "×" + line.modelData.quantity
+                    color: Theme.brassLight
+                }
             }
         }
     }
@@ -74,7 +85,7 @@ Panel {
 
     Grid {
         x: 8
-        y: 446
+        y: ticket.autoShown ? 432 : 446
         columns: 2
         spacing: 6
 
@@ -83,6 +94,7 @@ Panel {
         Button {
             objectName: "cart"
             width: 152
+            visible: !ticket.autoShown
             icon: "cart"
             text: "Edit cart"
             enabled: ticket.screen.controls.betting
@@ -91,6 +103,7 @@ Panel {
         Button {
             objectName: "results"
             width: 152
+            visible: !ticket.autoShown
             icon: "report"
             text: "Results"
             enabled: ticket.screen.controls.info

@@ -45,9 +45,14 @@ GameFrame {
         }
     }
 
+    // The bottom bar has room for it, where it covers nothing but the hint.
+    autoPanel.x: 12
+    autoPanel.y: height - 79
+
     tools: Label {
         height: 64
         leftPadding: 6
+        visible: !root.autoPanel.visible
         text: "A ticket wins when its number ends with a winning number."
         size: 18
         color: Theme.muted
