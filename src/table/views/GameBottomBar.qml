@@ -39,8 +39,15 @@ Bar {
             onClicked: if (!bar.table.panelsMoving) bar.choosingChips = !bar.choosingChips
         }
         ChipRow {
+            id: chipRow
+
+            // A game's own tools stand beside the chips, and take their room from them.
+            readonly property real othersWidth: Array.from(toolRow.children)
+                .filter(item => item !== chipRow && item.visible)
+                .reduce((sum, item) => sum + item.width + toolRow.spacing, 0)
+
             chips: bar.screen.chips ?? null
-            room: actionRow.x - (bar.table.choosesChips ? 80 : 24)
+            room: actionRow.x - 24 - othersWidth
         }
     }
 

@@ -19,8 +19,8 @@ Item {
     readonly property var litNumbers: (pointedGroup ?? pointed)?.modelData.numbers ?? []
     readonly property real cellWidth: width / FeltLayout.size.width
     readonly property real cellHeight: height / FeltLayout.size.height
-    // How broad a line is to a finger.
-    readonly property real reach: Math.min(32, cellWidth * 0.46, cellHeight * 0.46)
+    // How broad a line is to a finger. Its neighbours keep the rest of their cells.
+    readonly property real reach: 32
 
     function spotItems() {
         return layout.map((entry, index) => spots.itemAt(index))

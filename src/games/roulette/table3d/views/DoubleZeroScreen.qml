@@ -20,11 +20,11 @@ RouletteTableFrame {
     scenery: Wheel3D {
         readonly property real parked: 1 - root.focused
 
-        x: -436 * parked
+        x: -450 * parked
         y: -22 + 30 * parked
         width: parent.width
         height: parent.height
-        scale: 1 + (385 / wheelWidth - 1) * parked
+        scale: 1 + (360 / wheelWidth - 1) * parked
         opacity: 1 - root.enlarged
         spin: root.screen.wheel
     }
@@ -56,24 +56,28 @@ RouletteTableFrame {
         }
         TableFelt {
             id: felt
-            x: 412
+            x: 372
             y: 160
-            width: 856
+            width: 896
             height: 340
             scale: 1 + 0.3 * root.enlarged
             transformOrigin: Item.Right
             table: root
         }
+        // The enlarged felt leaves only the column at its left free.
         Numeral {
             objectName: "payoutText"
-            x: 412
-            y: 516
-            text: felt.hoveredTupple > 0 ? "Payout : " + root.screen.payoutsRatio(felt.hoveredTupple, ":") : ""
+            x: root.screen.zoomed ? 12 : 372
+            y: root.screen.zoomed ? 330 : 516
+            width: root.screen.zoomed ? 88 : implicitWidth
+            text: felt.hoveredTupple > 0 ? "Payout :" + (root.screen.zoomed ? "\n" : " ")
+                                           + root.screen.payoutsRatio(felt.hoveredTupple, ":") : ""
             color: Theme.brassLight
         }
-        Row {
+        Grid {
             x: 12
-            y: 508
+            y: root.screen.zoomed ? 452 : 508
+            columns: root.screen.zoomed ? 1 : 2
             spacing: 8
             enabled: root.screen.controls.betting
 

@@ -1,6 +1,6 @@
 import QtQuick
 
-// Lets the parea drag a rectangle over the felt that it lies on; every spot whose centre is inside gets a chip.
+// Lets the player drag a rectangle over the felt that it lies on; every spot whose centre is inside gets a chip.
 Item {
     id: area
 
