@@ -16,13 +16,15 @@ protected:
 
     /// Wheel A draws `first`, and each further wheel the next number. Returns them as `result` has them.
     std::string fixRun(int first) {
-        std::vector<std::string> slnos;
+        house::Outcome outcome;
         std::string numbers;
         for (int wheel = 0; wheel < wheels(); ++wheel) {
-            slnos.push_back(roulette::wheelCode(wheel, first + wheel));
+            outcome.push_back({.prize_no = " 0",
+                               .res_no = std::to_string(wheel + 1),
+                               .slno = roulette::wheelCode(wheel, first + wheel)});
             numbers += (wheel > 0 ? "-" : "") + std::to_string(first + wheel);
         }
-        fixDraw(Globals::currentGame().code(), slnos);
+        house()->books.table(Globals::currentGame().code())->fixed.push_back(outcome);
         return numbers;
     }
 
@@ -100,6 +102,12 @@ TEST_F(ThreeWheelPanel, SellsOnceAndKeepsTheWheelsAsChosenAtThePress) {
 TEST(WheelCodes, ABadRecordOrAPendingDrawWinsNothing) {
     const wire::Draw draw{"120000", house::outcomeOf({"007 ", "199 ", "x"})};
     EXPECT_EQ(roulette::wheelResults(draw, 4), (std::vector{7, -1, -1, -1}));
+
+    // The strip puts each record on the wheel that it names, whatever the records' order.
+    wire::Draw named{"120000", house::outcomeOf({"012 ", "005 ", "031 ", "020 "})};
+    for (const auto& [record, wheel] : {std::pair{0, "2"}, {1, "1"}, {2, "9"}, {3, "x"}})
+        named.details[record].res_no = wheel;
+    EXPECT_EQ(roulette::wheelResultsByName(named, 3), (std::vector{5, 12, -1}));
 
     const Globals::SoldBet split{.nbet = 5, .nballs = {101, 104}};
     EXPECT_EQ(roulette::wheelBetLine(split, {}).label, "B-1-4");

@@ -135,7 +135,7 @@ QVariantList RolletGameHolder::resultpopop(int row) const {
 
 QVariant RolletGameHolder::stripEntry(const wire::Draw& draw) const {
     QVariantList entries;
-    for (const int number : wheelResults(draw, wheels()))
+    for (const int number : wheelResultsByName(draw, wheels()))
         entries << entryOrBlank(number);
     return QVariantMap{{"wheels", entries}};
 }

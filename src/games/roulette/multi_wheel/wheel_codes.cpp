@@ -25,14 +25,28 @@ char RolletNumberCase(int wheel) {
     return wheel >= 0 && wheel < 8 ? static_cast<char>('A' + wheel) : ' ';
 }
 
+namespace {
+
+int numberOf(const wire::ser_drresult_dtls& record) {
+    const std::string& slno = record.slno;
+    const int number = slno.size() < 3 ? -1 : wire::parseInt(slno.substr(1, 2)).value_or(-1);
+    return number >= 0 && number <= 36 ? number : -1;
+}
+
+} // namespace
+
 Numbers wheelResults(const wire::Draw& draw, int wheels) {
     Numbers results(wheels, -1);
-    for (int wheel = 0; wheel < wheels && wheel < std::ssize(draw.details); ++wheel) {
-        const std::string& slno = draw.details[wheel].slno;
-        if (const int number = slno.size() < 3 ? -1 : wire::parseInt(slno.substr(1, 2)).value_or(-1);
-            number >= 0 && number <= 36)
-            results[wheel] = number;
-    }
+    for (int wheel = 0; wheel < wheels && wheel < std::ssize(draw.details); ++wheel)
+        results[wheel] = numberOf(draw.details[wheel]);
+    return results;
+}
+
+Numbers wheelResultsByName(const wire::Draw& draw, int wheels) {
+    Numbers results(wheels, -1);
+    for (const auto& record : draw.details)
+        if (const int wheel = wire::parseInt(record.res_no).value_or(0) - 1; wheel >= 0 && wheel < wheels)
+            results[wheel] = numberOf(record);
     return results;
 }
 
