@@ -119,8 +119,10 @@ void History::OpenHistoryDetails(int index, bool winsOnly) {
         if (line.won || !winsOnly)
             lines << QVariantMap{
                 {"label", text(line.label)}, {"amount", text(line.amount)}, {"won", line.won}};
+    const QVariantMap cells = cellsOf(index);
     detail_ = QVariantMap{{"title", winsOnly ? settings_.winTitle : settings_.betTitle},
-                          {"row", cellsOf(index)},
+                          {"row", cells},
+                          {"total", cells[winsOnly ? "win" : "bet"]},
                           {"lines", lines}};
     emit detailChanged();
 }

@@ -7,7 +7,7 @@ Dialog {
 
     required property Item table
     readonly property QtObject history: table.screen.history
-    readonly property var detail: history.detail ?? { title: "", row: { ticket: "" }, lines: [] }
+    readonly property var detail: history.detail ?? { title: "", row: { ticket: "" }, total: "", lines: [] }
 
     title: detail.title
     panelWidth: 880
@@ -15,12 +15,24 @@ Dialog {
     closeName: "closeDetail"
     onCloseRequested: history.closeDetails()
 
-    header: Label {
-        height: 48
-        text: dialog.detail.row.ticket
-        size: 20
-        strong: true
-    }
+    // The ticket, and the total that was pressed.
+    header: [
+        Label {
+            height: 48
+            text: dialog.detail.row.ticket
+            size: 20
+            strong: true
+        },
+        Label {
+            objectName: "detailTotal"
+            leftPadding: 16
+            height: 48
+            text: dialog.detail.total
+            size: 20
+            strong: true
+            color: Theme.brassLight
+        }
+    ]
 
     GridView {
         id: lines
