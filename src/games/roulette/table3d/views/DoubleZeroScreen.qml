@@ -14,8 +14,9 @@ RouletteTableFrame {
     title: "American Roulette"
     tint: "#153f73"
     ownRules: ["The wheel has a 0 and a 00. Neither is red or black, odd or even."]
-    resultPanel.x: width - resultPanel.width - 40
-    resultPanel.y: 90
+    // The number comes once the camera is back at the table: over the wheel, where it hides no bet.
+    resultPanel.x: 190 - resultPanel.width / 2
+    resultPanel.y: 372 - resultPanel.height / 2
 
     scenery: Wheel3D {
         readonly property real parked: 1 - root.focused
