@@ -40,6 +40,8 @@ FocusScope {
     property Component detailLabel: null
 
     default property alias board: boardArea.data
+    // Where the board stands, for overlays that must keep to it at every size.
+    readonly property alias boardArea: boardArea
     // Fills the whole window behind the board and the bars, for a 3D scene.
     property alias scenery: sceneryArea.data
     // Stands in the bottom bar after the chips, or where a game without chips would have them.

@@ -16,7 +16,7 @@ RouletteTableFrame {
     ownRules: ["The wheel has a 0 and a 00. Neither is red or black, odd or even."]
     // The number comes once the camera is back at the table: over the wheel, where it hides no bet.
     resultPanel.x: 190 - resultPanel.width / 2
-    resultPanel.y: 372 - resultPanel.height / 2
+    resultPanel.y: 306 - resultPanel.height / 2
 
     scenery: Wheel3D {
         readonly property real parked: 1 - root.focused

@@ -24,10 +24,16 @@ GameFrame {
         visible: frame.screen.drawType === "T"
         open: frame.screen.tableOpen
     }
-    overlay: [
+    // Over the board, which they keep to at every size.
+    overlay: Item {
+        x: frame.boardArea.x
+        y: frame.boardArea.y
+        width: frame.boardArea.width
+        height: frame.boardArea.height
+
         Panel {
             x: 24
-            y: 90
+            y: 24
             width: drawText.width + 32
             height: drawText.height + 24
             visible: drawText.text !== "" && frame.screen.wheel.focus === 1
@@ -39,13 +45,13 @@ GameFrame {
                 text: frame.screen.drawText
                 lineHeight: 1.25
             }
-        },
+        }
         ResultPanel {
             id: resultPanel
             visible: !!drawn.number
             drawn: frame.screen.drawn
         }
-    ]
+    }
 
     Component {
         id: payout

@@ -11,8 +11,8 @@ RouletteTableFrame {
     title: "Roulette"
     tint: "#0f5a38"
     ownRules: ["The racetrack bets on a number with its four neighbours on the wheel, or on a whole section of the wheel."]
-    resultPanel.x: width - resultPanel.width - 40
-    resultPanel.y: 90
+    resultPanel.x: boardArea.width - resultPanel.width - 40
+    resultPanel.y: 24
     banner.anchors.verticalCenterOffset: 168
 
     // It is never hidden altogether, so that its first frame is drawn before a spin needs it.
