@@ -59,6 +59,14 @@ GameFrame {
         height: 168
         table: root
     }
+    // The felt and the racetrack take nothing from the last seconds before a draw until the next round.
+    BetMask {
+        x: felt.x - 6
+        y: felt.y - 6
+        width: felt.width + 12
+        height: track.y + track.height - felt.y + 12
+        screen: root.screen
+    }
     // Under the felt, where it hides no spot that the pointer could want next.
     Panel {
         readonly property Item cell: felt.pointed
