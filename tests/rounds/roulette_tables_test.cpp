@@ -144,6 +144,15 @@ TEST_P(EveryRouletteTable, WinsLosesAndIsRefused) {
     expectBalance("10510.00");
     EXPECT_EQ(timesPlayed("number-17"), 1);
 
+    // The win's detail lists the winning bets only, under the total that was pressed.
+    click("history");
+    click("row:0:win");
+    EXPECT_EQ(text("detailTotal") + "|" + text("detail:0") + "|" + text("detail:1"),
+              "540|17 10 : 360|17-20 10 : 180");
+    EXPECT_FALSE(shown("detail:2"));
+    click("closeDetail");
+    click("close");
+
     waitUntil([this] { return enabled("lastBet"); });
     click("lastBet");
     click("doubleUp");
