@@ -18,34 +18,34 @@ GameFrame {
     ResultColumn {
         x: 8
         y: 8
-        width: 88
+        width: 72
         height: 548
         model: root.screen.results
         marksNewest: root.screen.controls.betting || root.screen.trophy >= 0
     }
     FlatWheel {
         objectName: "result"
-        x: 96
-        y: 4
-        size: 376
+        x: 80
+        y: 12
+        size: 292
         spin: root.screen.wheel
     }
     BackgroundChoice {
         id: backgrounds
-        x: 284 - width / 2
-        y: 392
+        x: 226 - width / 2
+        y: 356
     }
     LimitsPanel {
-        x: 108
+        x: 88
         y: 452
-        width: 352
+        width: 280
         screen: root.screen
     }
     Felt {
         id: felt
-        x: 474
+        x: 376
         y: 16
-        width: 798
+        width: 896
         height: 352
         table: root
         trophies: root.screen.trophy < 0 ? [] : [root.screen.trophy]
@@ -53,9 +53,9 @@ GameFrame {
     }
     Racetrack {
         id: track
-        x: 474
+        x: 376
         y: 388
-        width: 798
+        width: 896
         height: 168
         table: root
     }
@@ -71,24 +71,26 @@ GameFrame {
     Panel {
         readonly property Item cell: felt.pointed
 
-        x: 108
-        y: 388
-        width: 352
-        height: 168
+        x: 88
+        y: 340
+        width: 280
+        height: 216
         visible: cell !== null && root.screen.controls.betting
 
         Numeral {
             x: 12
-            width: 150
-            height: parent.height
+            y: 8
+            width: parent.width - 24
+            height: 64
             text: parent.cell?.label ?? ""
             size: 48
             color: Theme.brassLight
         }
         Label {
             objectName: "tooltip"
-            x: 180
-            height: parent.height
+            x: 24
+            y: 76
+            height: parent.height - 84
             size: 19
             text: parent.cell?.stake >= 0 ? root.screen.tooltipTxt(parent.cell.spot) : ""
         }
