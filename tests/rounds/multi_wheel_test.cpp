@@ -16,15 +16,13 @@ protected:
 
     /// Wheel A draws `first`, and each further wheel the next number. Returns them as `result` has them.
     std::string fixRun(int first) {
-        house::Outcome outcome;
+        std::vector<std::string> slnos;
         std::string numbers;
         for (int wheel = 0; wheel < wheels(); ++wheel) {
-            outcome.push_back({.prize_no = " 0",
-                               .res_no = std::to_string(wheel + 1),
-                               .slno = roulette::wheelCode(wheel, first + wheel)});
+            slnos.push_back(roulette::wheelCode(wheel, first + wheel));
             numbers += (wheel > 0 ? "-" : "") + std::to_string(first + wheel);
         }
-        house()->books.table(Globals::currentGame().code())->fixed.push_back(outcome);
+        fixDraw(Globals::currentGame().code(), slnos);
         return numbers;
     }
 

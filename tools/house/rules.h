@@ -94,11 +94,11 @@ inline int below(Chance& chance, int count) {
     return std::uniform_int_distribution(0, count - 1)(chance);
 }
 
-/// An outcome with one detail for each result text.
+/// An outcome with one detail for each result text, numbered from 1 as the wheels of a roulette are.
 inline Outcome outcomeOf(const std::vector<std::string>& slnos) {
     Outcome outcome;
     for (const std::string& slno : slnos)
-        outcome.push_back({.prize_no = " 0", .slno = slno});
+        outcome.push_back({.prize_no = " 0", .res_no = std::to_string(outcome.size() + 1), .slno = slno});
     return outcome;
 }
 
