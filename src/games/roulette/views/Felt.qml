@@ -22,6 +22,14 @@ Item {
     // How broad a line is to a finger. Its neighbours keep the rest of their cells.
     readonly property real reach: 32
 
+    readonly property int chipSize: Math.round(Math.max(34, Math.min(44, cellWidth * 0.56)))
+
+    // Where a box's chip goes so that the box's name stays readable: beside it, under it, or on it.
+    function chipSideOf(entry, width, height) {
+        if (entry.numbers.length === 1 || entry.label === "RED" || entry.label === "BLACK")
+            return ""
+        return width >= 2.6 * chipSize ? "right" : height >= 2 * chipSize ? "below" : ""
+    }
     function spotItems() {
         return layout.map((entry, index) => spots.itemAt(index))
     }
@@ -36,6 +44,9 @@ Item {
             height: Math.round((modelData.area.y + modelData.area.height) * felt.cellHeight) - y
             lit: straight ? felt.litNumbers.includes(modelData.spot) || felt.trophies.includes(modelData.spot)
                           : felt.pointed?.spot === modelData.spot
+            chipSide: felt.chipSideOf(modelData, width, height)
+            chipSize: felt.chipSize
+            staked: (felt.table.screen.stakes[modelData.spot] ?? 0) > 0
         }
     }
     Repeater {
@@ -54,7 +65,8 @@ Item {
             width: area.width * felt.cellWidth || felt.reach
             height: area.height * felt.cellHeight || felt.reach
             table: felt.table
-            chipSize: Math.round(Math.max(34, Math.min(44, felt.cellWidth * 0.56)))
+            chipSize: felt.chipSize
+            chipSide: area.width > 0 && area.height > 0 ? felt.chipSideOf(modelData, width, height) : ""
             onPointedAtChanged: felt.pointed = pointedAt ? place : felt.pointed === place ? null : felt.pointed
         }
     }

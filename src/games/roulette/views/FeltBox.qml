@@ -7,6 +7,11 @@ Rectangle {
 
     required property var modelData
     property bool lit: false
+    // Where a chip on the box lies, which the name gives way to.
+    property string chipSide: ""
+    property real chipSize: 36
+    property bool staked: false
+    readonly property string yielding: staked ? chipSide : ""
     readonly property bool straight: modelData.numbers.length === 1
     readonly property color diamond: ({ RED: Theme.red, BLACK: Theme.black })[modelData.label] ?? "transparent"
     readonly property color ground: modelData.color ?? "#38000000"
@@ -20,7 +25,9 @@ Rectangle {
 
     Numeral {
         anchors.centerIn: parent
-        width: box.width - 10
+        anchors.horizontalCenterOffset: box.yielding === "right" ? -(box.chipSize + 8) / 2 : 0
+        anchors.verticalCenterOffset: box.yielding === "below" ? -box.chipSize / 2 + 2 : 0
+        width: box.width - 10 - (box.yielding === "right" ? box.chipSize + 8 : 0)
         visible: box.diamond.a === 0
         text: box.modelData.label
         size: Math.round(Math.min(box.width, box.height) * (box.straight ? 0.56 : box.width > box.height * 1.5 ? 0.6 : 0.32))

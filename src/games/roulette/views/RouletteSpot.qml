@@ -8,6 +8,8 @@ BetSpot {
 
     required property var modelData
     property real chipSize: 36
+    // "right" or "below" in a box whose name should stay readable beside the chip.
+    property string chipSide: ""
     readonly property bool pointedAt: hover.hovered || pressed
 
     spot: modelData.spot
@@ -17,8 +19,8 @@ BetSpot {
     HoverHandler { id: hover }
     SweptChips {
         anchors.centerIn: parent
-        // Beside the name, in a box that has room for both.
-        anchors.horizontalCenterOffset: place.width > 4.5 * size ? place.width * 0.3 : 0
+        anchors.horizontalCenterOffset: place.chipSide === "right" ? place.width / 2 - size / 2 - 6 : 0
+        anchors.verticalCenterOffset: place.chipSide === "below" ? place.height / 2 - size / 2 - 4 : 0
         size: place.chipSize
         chip: place.stake > 0 ? Array.from(place.table.screen.chips.values).filter(value => place.stake % value === 0).pop() ?? 1 : 1
     }
