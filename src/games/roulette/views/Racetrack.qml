@@ -84,6 +84,7 @@ Rectangle {
                 height: sections.height
                 table: track.table
                 chipSize: track.disc
+                chipSide: width >= 2.6 * chipSize ? "right" : ""
                 onPointedAtChanged: track.notePointer(section)
 
                 Panel {
@@ -94,6 +95,7 @@ Rectangle {
 
                     Numeral {
                         anchors.centerIn: parent
+                        anchors.horizontalCenterOffset: section.stake > 0 && section.chipSide !== "" ? -(section.chipSize + 8) / 2 : 0
                         text: section.label
                         size: Math.round(track.disc * 0.66)
                         color: Theme.brassLight
