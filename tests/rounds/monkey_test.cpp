@@ -129,6 +129,11 @@ protected:
                    Globals::traitsOf(Globals::currentGame().lt_type).instant;
         });
         wait(2);
+        // The countdown may have sent the board meanwhile, and its reply may still be on the way.
+        for (int asked = -1; asked != salesAsked;) {
+            asked = salesAsked;
+            wait(1);
+        }
         const house::Cents inHouse = house()->books.account(player).balance();
         EXPECT_EQ(house::toCents(Globals::accountBalance()), inHouse);
         if (Globals::round.boolInteractable && !Globals::traitsOf(Globals::currentGame().lt_type).instant) {
@@ -151,6 +156,7 @@ protected:
     QStringList trail;
     int rounds = 0;
     std::atomic<int> salesThisRound = 0;
+    std::atomic<int> salesAsked = 0;
 };
 
 TEST_P(Monkey, CannotBreakTheGame) {
@@ -158,6 +164,7 @@ TEST_P(Monkey, CannotBreakTheGame) {
     house()->game.login.status = 'R';
     house()->game.intercept = [this](house::Server::Peer&, const wire::Frame& request) {
         salesThisRound += request.tran_type == wire::SALETRAN;
+        salesAsked += request.tran_type == wire::SALETRAN;
         return false;
     };
     engine::platform().dataFolder = "/dev/null/nowhere";
