@@ -63,7 +63,7 @@ BoardGame::Refusal BaccaratMainScript::lastBetRefusal() const {
 }
 
 BoardGame::Refusal BaccaratMainScript::doubleUpRefusal() const {
-    if (const Refusal refusal = limitRefusal(doubling()))
+    if (Refusal refusal = limitRefusal(doubling()))
         return refusal;
     if (Globals::money.userMoney < 2 * static_cast<double>(sumOf(doubling())))
         return "Low Balance!";

@@ -176,7 +176,7 @@ QVariantList DerbyPlayModeScript::shownFields() const {
     const QStringList roles{"corner", "column", "row", "spot", "horses", "tickets"};
     QVariantList shown;
     for (const auto [role, index] : fields()) {
-        const QString kind = roles[static_cast<int>(role)];
+        const QString& kind = roles[static_cast<int>(role)];
         const QString label =
             role == Role::Cell ? QString::fromStdString(derby::labelOf(sheets()[sheet()].cells[index].places))
                                : QString::number(index);

@@ -20,6 +20,7 @@ std::optional<int> spotOf(std::string_view text) {
 
 std::vector<std::string> GetWheelIndexList() {
     std::vector<std::string> cards;
+    cards.reserve(cardCount);
     for (int slot = 0; slot < cardCount; ++slot)
         cards.push_back({ranks[slot % ranks.size()], suits[slot % suits.size()]});
     return cards;

@@ -90,7 +90,8 @@ void signs(QPainter& p, Random&) {
     p.fillRect(0, 0, 512, 512, Qt::white);
     for (int horse = 0; horse < derby::horseCount; ++horse) {
         const derby::Silks& own = derby::silks[horse];
-        sign(QRectF(horse % 4 * 128, horse / 4 * 128, 128, 128), own.body, own.ink, own.label);
+        const int column = horse % 4, row = horse / 4;
+        sign(QRectF(column * 128, row * 128, 128, 128), own.body, own.ink, own.label);
     }
     sign(QRectF(0, 384, 256, 128), "#b3182b", "#ffffff", "FINISH");
     sign(QRectF(256, 384, 256, 128), "#0f4a30", "#fbe8a9", "DERBY");

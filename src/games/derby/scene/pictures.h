@@ -35,7 +35,8 @@ inline constexpr int banner = 12;
 
 /// `right` and `up` run from 0 to 1 across the cell.
 constexpr QVector2D at(int cell, float right, float up) {
-    return {(cell % 4 + 0.03F + 0.94F * right) / 4, (cell / 4 + 0.97F - 0.94F * up) / 4};
+    const int column = cell % 4, row = cell / 4;
+    return {(column + 0.03F + 0.94F * right) / 4, (row + 0.97F - 0.94F * up) / 4};
 }
 inline constexpr QVector2D blank = at(10, 1, 0.5F);
 
