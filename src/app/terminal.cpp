@@ -52,6 +52,10 @@ Terminal::Terminal(const engine::Clock& clock, const Options& options)
 
     screens_->setStage(window_->property("stage").value<QQuickItem*>());
     QObject::connect(screens_.get(), &engine::Screens::replacing, engine::Sound::stopAll);
+#ifdef __GLIBC__
+    // The raised trim threshold keeps what a screen frees; the next screen seldom needs as much.
+    QObject::connect(screens_.get(), &engine::Screens::settled, [] { malloc_trim(0); });
+#endif
     QObject::connect(&MessageBox::instance(), &MessageBox::serverBoxClosed, screens_.get(), [this] {
         links_.client.callOffQuit();
         links_.disconnect();

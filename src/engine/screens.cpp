@@ -23,6 +23,10 @@ Steps Screens::loadSteps(std::string name) {
     } while (entry.component->isLoading());
     report(false, 1);
     show(name, entry);
+    // The renderer lets go of the old screen's nodes and textures only in the frames that follow.
+    co_await nextFrame();
+    co_await nextFrame();
+    emit settled();
 }
 
 void Screens::close() {

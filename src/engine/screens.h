@@ -39,6 +39,8 @@ signals:
     void progressChanged();
     /// The old screen is gone and the new one not yet made.
     void replacing();
+    /// A few frames after a screen was shown, when what the old one held has been freed.
+    void settled();
 
 private:
     struct Entry {

@@ -8,6 +8,9 @@
 
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QSGRendererInterface>
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
 #include <qtestsupport_gui.h>
@@ -214,6 +217,15 @@ void Driver::runFrame(nanoseconds span) {
 void Driver::draw() {
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(&terminal_->window(), &request);
+    // Here every frame is drawn, even one in which nothing changed, and the window draws that one without
+    // showing it. The software renderer rasterises it later, in threads of its own, so that the next frame
+    // shown would wait for everything queued meanwhile, and the queue would hold its memory. Waiting here
+    // charges each frame with its own drawing, as showing it does in the terminal.
+    QQuickWindow& window = terminal_->window();
+    if (auto* context = static_cast<QOpenGLContext*>(
+            window.rendererInterface()->getResource(&window, QSGRendererInterface::OpenGLContextResource));
+        context && context->makeCurrent(&window))
+        context->functions()->glFinish();
 }
 
 void Driver::settle() {
