@@ -3,6 +3,8 @@
 #include "wire/text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace vesk::wire {
 namespace {
@@ -80,7 +82,11 @@ std::optional<PayoutScheme> decodeScheme(ByteView data) {
     Reader in(data);
     in.skip(6);
     const int ndetail = in.i16();
-    return in.finish(PayoutScheme{static_cast<float>(in.amount()), in.list(ndetail, readPrize)});
+    const double mrp = in.amount();
+    auto scheme = in.finish(PayoutScheme{static_cast<float>(mrp), in.list(ndetail, readPrize)});
+    // Every stake is priced with it, and some games count in whole prices.
+    const bool priced = std::isfinite(mrp) && mrp >= 0 && mrp <= std::numeric_limits<int>::max();
+    return priced ? scheme : std::nullopt;
 }
 
 std::optional<std::map<int, int>> decodeStakes(ByteView data) {

@@ -143,5 +143,18 @@ TEST(Records, ErrorCodesOutsideTheirTablesReadAsAPlainFailure) {
     }
 }
 
+/// Records that the fuzzer built, each of which once reached a game and failed there.
+TEST(Records, WhatTheFuzzerFoundIsRefusedWhole) {
+    // The race counts in whole prices. A price beyond an int, or beyond a float and so infinite once
+    // stored, left that conversion undefined.
+    const std::pair<const char*, const char*> prices[] = {
+        {"1e300", "9C7500883CE4377E"}, {"-1e300", "9C7500883CE437FE"}, {"-1.3e28", "42CB0E8AAC00C5C5"},
+        {"3e9", "000000C00B5AE641"},   {"-1", "000000000000F0BF"},
+    };
+    for (const auto& [what, price] : prices)
+        EXPECT_FALSE(decodeScheme(hex(std::string("'GAME1' 00 0000 ") + price))) << what;
+    EXPECT_TRUE(decodeScheme(hex("'GAME1' 00 0000 0000000000000000"))) << "a price of 0";
+}
+
 } // namespace
 } // namespace vesk::wire
