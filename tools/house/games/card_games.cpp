@@ -19,6 +19,7 @@ Card cardNumber(int number) {
 
 std::vector<Card> shuffled(int packs, Chance& chance) {
     std::vector<Card> shoe;
+    shoe.reserve(52 * packs);
     for (int number = 0; number < 52 * packs; ++number)
         shoe.push_back(cardNumber(number));
     std::ranges::shuffle(shoe, chance);
@@ -27,6 +28,7 @@ std::vector<Card> shuffled(int packs, Chance& chance) {
 
 Outcome dealt(char winner, const std::vector<Card>& cards) {
     std::vector<std::string> texts;
+    texts.reserve(cards.size());
     for (const Card& card : cards)
         texts.push_back((card == noCard ? ' ' : winner) + card + ' ');
     return outcomeOf(texts);
