@@ -14,41 +14,47 @@ Panel {
     width: 574
     height: 560
 
-    Grid {
+    Still {
         x: 9
         y: 10
-        columns: 10
-        spacing: 4
+        width: cells.width
+        height: cells.height
 
-        Repeater {
-            model: 80
+        Grid {
+            id: cells
+            columns: 10
+            spacing: 4
 
-            Panel {
-                id: cell
+            Repeater {
+                model: 80
 
-                required property int index
-                readonly property string text: index + 1
-                readonly property bool picked: board.picks.includes(index)
-                readonly property bool drawn: board.drawn.includes(index + 1)
+                Panel {
+                    id: cell
 
-                objectName: "spot:" + text
-                width: 52
-                height: 54
-                radius: 9
-                scale: area.containsPress && board.open ? 0.92 : 1
-                upper: drawn ? "#43ff54" : picked ? "#ff4343" : board.open ? "white" : Theme.lacquerLight
-                lower: drawn ? "#1cb83a" : picked ? "#b01424" : board.open ? "#cfc8b4" : Theme.lacquer
-                border.color: drawn || picked ? "white" : Theme.brassDark
+                    required property int index
+                    readonly property string text: index + 1
+                    readonly property bool picked: board.picks.includes(index)
+                    readonly property bool drawn: board.drawn.includes(index + 1)
 
-                Numeral {
-                    anchors.centerIn: parent
-                    text: cell.text
-                    size: 32
-                    color: cell.drawn || board.open && !cell.picked ? "#16204a" : Theme.ivory
-                }
-                PressArea {
-                    id: area
-                    onPrimary: board.screen.PlacingBets(cell.index)
+                    objectName: "spot:" + text
+                    width: 52
+                    height: 54
+                    radius: 9
+                    scale: area.containsPress && board.open ? 0.92 : 1
+                    upper: drawn ? "#43ff54" : picked ? "#ff4343" : board.open ? "white" : Theme.lacquerLight
+                    lower: drawn ? "#1cb83a" : picked ? "#b01424" : board.open ? "#cfc8b4" : Theme.lacquer
+                    border.color: drawn || picked ? "white" : Theme.brassDark
+
+                    Numeral {
+                        anchors.centerIn: parent
+                        text: cell.text
+                        size: 32
+                        color: cell.drawn || board.open && !cell.picked ? "#16204a" : Theme.ivory
+                    }
+                    PressArea {
+                        id: area
+                        onPrimary: board.screen.PlacingBets(cell.index)
+                    }
                 }
             }
         }
