@@ -3,7 +3,7 @@ import Vesk.Ui
 import Vesk.Table
 
 // A hundred numbers, with a button before each row and above each column that stakes all ten.
-Item {
+Still {
     id: grid
 
     required property Item table

@@ -138,6 +138,7 @@ GameFrame {
             y: 8
             table: root
             cellWidth: 62
+            still: pairs.enlarged === 0
             onLinePressed: (first, step) => root.screen.pressGroup(first, step)
         }
         Column {

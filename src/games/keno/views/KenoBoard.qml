@@ -14,41 +14,60 @@ Panel {
     width: 574
     height: 560
 
-    Grid {
+    // A row to a picture: a drawn number paints only its own row again.
+    Column {
         x: 9
         y: 10
-        columns: 10
         spacing: 4
 
         Repeater {
-            model: 80
+            model: 8
 
-            Panel {
-                id: cell
+            Still {
+                id: line
 
                 required property int index
-                readonly property string text: index + 1
-                readonly property bool picked: board.picks.includes(index)
-                readonly property bool drawn: board.drawn.includes(index + 1)
 
-                objectName: "spot:" + text
-                width: 52
-                height: 54
-                radius: 9
-                scale: area.containsPress && board.open ? 0.92 : 1
-                upper: drawn ? "#43ff54" : picked ? "#ff4343" : board.open ? "white" : Theme.lacquerLight
-                lower: drawn ? "#1cb83a" : picked ? "#b01424" : board.open ? "#cfc8b4" : Theme.lacquer
-                border.color: drawn || picked ? "white" : Theme.brassDark
+                width: cells.width
+                height: cells.height
 
-                Numeral {
-                    anchors.centerIn: parent
-                    text: cell.text
-                    size: 32
-                    color: cell.drawn || board.open && !cell.picked ? "#16204a" : Theme.ivory
-                }
-                PressArea {
-                    id: area
-                    onPrimary: board.screen.PlacingBets(cell.index)
+                Row {
+                    id: cells
+                    spacing: 4
+
+                    Repeater {
+                        model: 10
+
+                        Panel {
+                            id: cell
+
+                            required property int index
+                            readonly property int number: line.index * 10 + index
+                            readonly property string text: number + 1
+                            readonly property bool picked: board.picks.includes(number)
+                            readonly property bool drawn: board.drawn.includes(number + 1)
+
+                            objectName: "spot:" + text
+                            width: 52
+                            height: 54
+                            radius: 9
+                            scale: area.containsPress && board.open ? 0.92 : 1
+                            upper: drawn ? "#43ff54" : picked ? "#ff4343" : board.open ? "white" : Theme.lacquerLight
+                            lower: drawn ? "#1cb83a" : picked ? "#b01424" : board.open ? "#cfc8b4" : Theme.lacquer
+                            border.color: drawn || picked ? "white" : Theme.brassDark
+
+                            Numeral {
+                                anchors.centerIn: parent
+                                text: cell.text
+                                size: 32
+                                color: cell.drawn || board.open && !cell.picked ? "#16204a" : Theme.ivory
+                            }
+                            PressArea {
+                                id: area
+                                onPrimary: board.screen.PlacingBets(cell.number)
+                            }
+                        }
+                    }
                 }
             }
         }

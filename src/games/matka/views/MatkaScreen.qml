@@ -119,10 +119,14 @@ GameFrame {
         height: 496
         border.color: Theme.brass
 
-        Loader {
+        Still {
             anchors.fill: parent
             anchors.margins: 8
-            sourceComponent: [akdas, singles, doubles, triples][root.screen.playScheme]
+
+            Loader {
+                anchors.fill: parent
+                sourceComponent: [akdas, singles, doubles, triples][root.screen.playScheme]
+            }
         }
         // The spots stay within reach, for they answer a late press with a message.
         Rectangle {

@@ -34,19 +34,25 @@ Item {
         return layout.map((entry, index) => spots.itemAt(index))
     }
 
-    Repeater {
-        model: felt.layout.filter(entry => entry.area.width > 0 && entry.area.height > 0)
+    // The boxes change only when one is lit or staked.
+    Still {
+        width: felt.width
+        height: felt.height
 
-        FeltBox {
-            x: Math.round(modelData.area.x * felt.cellWidth)
-            y: Math.round(modelData.area.y * felt.cellHeight)
-            width: Math.round((modelData.area.x + modelData.area.width) * felt.cellWidth) - x
-            height: Math.round((modelData.area.y + modelData.area.height) * felt.cellHeight) - y
-            lit: straight ? felt.litNumbers.includes(modelData.spot) || felt.trophies.includes(modelData.spot)
-                          : felt.pointed?.spot === modelData.spot
-            chipSide: felt.chipSideOf(modelData, width, height)
-            chipSize: felt.chipSize
-            staked: (felt.table.screen.stakes[modelData.spot] ?? 0) > 0
+        Repeater {
+            model: felt.layout.filter(entry => entry.area.width > 0 && entry.area.height > 0)
+
+            FeltBox {
+                x: Math.round(modelData.area.x * felt.cellWidth)
+                y: Math.round(modelData.area.y * felt.cellHeight)
+                width: Math.round((modelData.area.x + modelData.area.width) * felt.cellWidth) - x
+                height: Math.round((modelData.area.y + modelData.area.height) * felt.cellHeight) - y
+                lit: straight ? felt.litNumbers.includes(modelData.spot) || felt.trophies.includes(modelData.spot)
+                              : felt.pointed?.spot === modelData.spot
+                chipSide: felt.chipSideOf(modelData, width, height)
+                chipSize: felt.chipSize
+                staked: (felt.table.screen.stakes[modelData.spot] ?? 0) > 0
+            }
         }
     }
     Repeater {

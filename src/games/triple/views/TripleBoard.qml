@@ -14,8 +14,6 @@ Panel {
     readonly property int pane: board === 2 ? screen.paneSelected : 0
     readonly property real position: screen.panels.positions[board]
     readonly property bool covered: board > 0 && screen.panels.positions[board - 1] === 1
-    // A board is made when it is first seen.
-    property bool needed: false
 
     x: (1 - position) * width
     width: parent.width
@@ -24,8 +22,6 @@ Panel {
     upper: Qt.darker(tint, 3.2)
     lower: Qt.darker(tint, 6)
     border.color: Theme.brass
-    onVisibleChanged: needed = needed || visible
-    Component.onCompleted: needed = board === 0
 
     MouseArea { anchors.fill: parent }
 
@@ -63,7 +59,6 @@ Panel {
     Loader {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 68
-        active: panel.needed
         sourceComponent: panel.board === 0 ? digits : hundred
     }
     Component {
