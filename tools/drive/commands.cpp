@@ -46,6 +46,28 @@ QJsonObject frames(Driver& driver) {
             {"rss_mb", rounded(residentMegabytes())}};
 }
 
+/// "X1 Y1 X2 Y2" in the window, or "NAME X1 Y1 X2 Y2" as fractions of that item, so that a script drags the
+/// same part of a board at every window size.
+void drag(Driver& driver, const QString& argument) {
+    const QString first = argument.section(' ', 0, 0, QString::SectionSkipEmpty);
+    bool isNumber = false;
+    first.toDouble(&isNumber);
+    if (isNumber) {
+        const auto at = numbers(argument, 4);
+        driver.drag(QPointF(at[0], at[1]).toPoint(), QPointF(at[2], at[3]).toPoint());
+        return;
+    }
+    const auto item = driver.find(first);
+    if (!item)
+        throw Error("no item named " + first + " is on screen");
+    const auto at = numbers(argument.section(' ', 1, -1, QString::SectionSkipEmpty), 4);
+    const QRectF area = item->area;
+    const auto point = [&](double x, double y) {
+        return QPointF(area.x() + x * area.width(), area.y() + y * area.height()).toPoint();
+    };
+    driver.drag(point(at[0], at[1]), point(at[2], at[3]));
+}
+
 /// "CODE TEXT|TEXT|...": the next draw of that table of the terminal's own house. The bars keep the blanks
 /// that end a result text.
 void fixDraw(Driver& driver, const QString& argument) {
@@ -70,8 +92,9 @@ QJsonObject carryOut(Driver& driver, const QString& command, const QString& argu
     if (command == "click" || command == "rclick") {
         driver.click(argument.trimmed(), command == "click" ? Qt::LeftButton : Qt::RightButton);
     } else if (command == "drag") {
-        const auto at = numbers(argument, 4);
-        driver.drag(QPointF(at[0], at[1]).toPoint(), QPointF(at[2], at[3]).toPoint());
+        drag(driver, argument);
+    } else if (command == "hover") {
+        driver.hover(argument.trimmed());
     } else if (command == "type") {
         driver.type(argument);
     } else if (command == "key") {

@@ -161,6 +161,11 @@ void Driver::drag(QPoint from, QPoint to) {
     settle();
 }
 
+void Driver::hover(const QString& name) {
+    QTest::mouseMove(&terminal_->window(), centreOf(name));
+    settle();
+}
+
 void Driver::type(const QString& text) {
     for (const QChar character : text)
         QTest::sendKeyEvent(QTest::Click, &terminal_->window(), Qt::Key(character.toUpper().unicode()),

@@ -55,6 +55,8 @@ public:
     void click(const QString& name, Qt::MouseButton button = Qt::LeftButton);
     void hold(const QString& name, double seconds);
     void drag(QPoint from, QPoint to);
+    /// Moves the pointer, with no button down, to the centre of that item.
+    void hover(const QString& name);
     void type(const QString& text);
     void key(const QString& name);
     void wait(double seconds, int framesPerSecond = engine::FrameLoop::framesPerSecond);
