@@ -17,7 +17,17 @@ Item {
         border.color: Theme.edge
     }
 
-    Racecourse { anchors.fill: parent; race: view.race }
+    // The software renderer's multisampling doubles the cost of every pixel, so the course is drawn at
+    // three quarters of the size and stretched: its edges stay smooth, and the frame takes about half as long.
+    Racecourse {
+        readonly property real detail: 0.75
+
+        width: parent.width * detail
+        height: parent.height * detail
+        scale: 1 / detail
+        transformOrigin: Item.TopLeft
+        race: view.race
+    }
 
     Plate {
         x: 16
