@@ -17,7 +17,7 @@ constexpr double runDown = 2.5;
 engine::Steps BoulScript::StartAnimation(std::vector<int> numbers) {
     fallen_ = 0;
     balls_ = {numbers.begin(), numbers.end()};
-    emit moved();
+    emit fallenChanged();
     emit ballsChanged();
     co_await engine::wait(leadIn);
 
@@ -25,7 +25,9 @@ engine::Steps BoulScript::StartAnimation(std::vector<int> numbers) {
     const double lastLands = firstBall + count * perBall, end = lastLands + runDown;
     engine::Clip clip(end, [=, this](double time) {
         const double slowing = engine::fraction(time, lastLands, end);
-        fallen_ = std::clamp((time - firstBall) / perBall, 0.0, count);
+        if (const double fallen = std::clamp((time - firstBall) / perBall, 0.0, count);
+            std::exchange(fallen_, fallen) != fallen)
+            emit fallenChanged();
         stir_ = engine::ease::inOut(engine::fraction(time, 0, firstBall) * (1 - slowing));
         turn_ = 300 * (std::min(time, lastLands) + runDown * slowing * (1 - slowing / 2));
         emit moved();

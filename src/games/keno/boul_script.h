@@ -14,7 +14,7 @@ class BoulScript : public QObject {
     /// The numbers that are marked on the board.
     Q_PROPERTY(QList<int> marked MEMBER marked_ NOTIFY markedChanged)
     /// How many balls lie in the tray; the fraction is how far the next one has come.
-    Q_PROPERTY(double fallen MEMBER fallen_ NOTIFY moved)
+    Q_PROPERTY(double fallen MEMBER fallen_ NOTIFY fallenChanged)
     /// The paddles' angle, in degrees.
     Q_PROPERTY(double turn MEMBER turn_ NOTIFY moved)
     /// From 0, where the balls lie in a heap, to 1, where they fly.
@@ -27,6 +27,7 @@ public:
 signals:
     void ballsChanged();
     void markedChanged();
+    void fallenChanged();
     void moved();
 
 private:

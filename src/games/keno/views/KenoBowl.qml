@@ -12,6 +12,10 @@ Item {
 
     readonly property point centre: Qt.point(170, 146)
     readonly property point mouth: Qt.point(170, 322)
+    // What each ball in the bowl reads in every frame, as plain numbers: reading a point's coordinate in a
+    // binding makes a new object each time, and their garbage took a collection every three seconds.
+    readonly property real stir: bowl.stir
+    readonly property real turn: stir > 0 ? bowl.turn : 0
     // Where the balls lie at rest: rows from the bottom up, as wide as the glass allows.
     readonly property var heap: [3, 5, 6, 7, 8, 7].reduce((places, count, row) => places.concat(
         Array.from({ length: count }, (_, i) => Qt.point((i - (count - 1) / 2) * 29, 108 - row * 23 + (i * 7 + row * 3) % 5))), [])
@@ -56,12 +60,15 @@ Item {
         KenoBall {
             required property int index
             required property point modelData
-            readonly property real stir: machine.bowl.stir
-            readonly property real angle: machine.bowl.turn / 57.3 * (0.6 + index % 7 * 0.11) + index * 2.4
-            readonly property real reach: 68 + 44 * Math.sin(angle * (0.7 + index % 3 * 0.45) + index)
+            readonly property real originX: machine.centre.x - size / 2
+            readonly property real originY: machine.centre.y - size / 2
+            readonly property real restX: originX + modelData.x
+            readonly property real restY: originY + modelData.y
+            readonly property real angle: machine.turn / 57.3 * (0.6 + index % 7 * 0.11) + index * 2.4
+            readonly property real reach: machine.stir > 0 ? 68 + 44 * Math.sin(angle * (0.7 + index % 3 * 0.45) + index) : 0
 
-            x: machine.centre.x - size / 2 + modelData.x * (1 - stir) + reach * Math.cos(angle) * stir
-            y: machine.centre.y - size / 2 + modelData.y * (1 - stir) + reach * Math.sin(angle) * stir
+            x: machine.stir > 0 ? restX + (originX + reach * Math.cos(angle) - restX) * machine.stir : restX
+            y: machine.stir > 0 ? restY + (originY + reach * Math.sin(angle) - restY) * machine.stir : restY
             size: 30
             number: index * 37 % 80 + 1
             rotation: index * 53 % 100 - 50 + machine.bowl.turn * (index % 2 ? 1 : -1)
