@@ -259,11 +259,14 @@ TEST_F(Shell, ScriptsGetOneAnswerForEachCommand) {
     const auto answer = [this](const char* line) { return drive::execute(driver(), line); };
     EXPECT_EQ(answer("type a b"), (QJsonObject{{"ok", true}}));
     for (const char* wrong :
-         {"click nothing", "key NoSuchKey", "wait", "wait -1", "drag 1 2 3", "shot /dev/null/x.png", "dance"})
+         {"click nothing", "key NoSuchKey", "wait", "wait -1", "drag 1 2 3", "drag nothing 0 0 1 1",
+          "drag USERNAME 0 0 1", "hover nothing", "shot /dev/null/x.png", "dance"})
         EXPECT_TRUE(answer(wrong)["ok"] == false && answer(wrong)["error"].isString()) << wrong;
     for (const char* wrong : {"fix NOSUCH BD7 |", "fix ANBHO", "fix ANBHO ||"})
         EXPECT_EQ(answer(wrong)["ok"], false) << wrong;
     EXPECT_EQ(answer("fix ANBHO BD7 |BS7 |"), (QJsonObject{{"ok", true}}));
+    EXPECT_EQ(answer("drag USERNAME 0.1 0.5 0.9 0.5"), (QJsonObject{{"ok", true}}));
+    EXPECT_EQ(answer("hover USERNAME"), (QJsonObject{{"ok", true}}));
     EXPECT_EQ(house()->books.table("ANBHO")->fixed.back().at(1).slno, "BS7 ")
         << "the blank before a bar is kept";
 
