@@ -17,16 +17,10 @@ Item {
         border.color: Theme.edge
     }
 
-    // The software renderer's multisampling doubles the cost of every pixel, so the course is drawn at
-    // three quarters of the size and stretched: its edges stay smooth, and the frame takes about half as long.
-    Racecourse {
-        readonly property real detail: 0.75
+    Stretched {
+        anchors.fill: parent
 
-        width: parent.width * detail
-        height: parent.height * detail
-        scale: 1 / detail
-        transformOrigin: Item.TopLeft
-        race: view.race
+        Racecourse { anchors.fill: parent; race: view.race }
     }
 
     Plate {

@@ -4,7 +4,7 @@ import Vesk.Ui
 import Vesk.Roulette
 
 // The wheel, its ball and its camera, as a BallAnimation has them.
-View3D {
+Stretched {
     id: view
 
     required property QtObject spin
@@ -14,136 +14,140 @@ View3D {
     readonly property real aspect: width / height
 
     objectName: "result"
-    environment: StudioEnvironment { probeExposure: 1.35 }
     onAspectChanged: spin.fitAspect(aspect)
     Component.onCompleted: spin.fitAspect(aspect)
 
-    Node {
-        eulerRotation.y: -view.spin.cameraYaw
+    View3D {
+        anchors.fill: parent
+        environment: StudioEnvironment { probeExposure: 1.35 }
 
         Node {
-            z: 5 - 41 * view.spin.closeness
-            eulerRotation.x: -47 - 7 * view.spin.focus - 9 * view.spin.closeness
+            eulerRotation.y: -view.spin.cameraYaw
 
-            PerspectiveCamera {
-                id: camera
-                z: 520 - 95 * view.spin.focus - 175 * view.spin.closeness
-                fieldOfView: view.spin.fieldOfView
-                clipNear: 100
-                clipFar: 800
-            }
-        }
-    }
+            Node {
+                z: 5 - 41 * view.spin.closeness
+                eulerRotation.x: -47 - 7 * view.spin.focus - 9 * view.spin.closeness
 
-    Texture {
-        id: wood
-        generateMipmaps: true
-        mipFilter: Texture.Nearest
-        textureData: WheelTexture { surface: WheelTexture.Wood }
-    }
-    PrincipledMaterial {
-        id: lacquer
-        baseColorMap: wood
-        roughness: 0.1
-        specularAmount: 0.35
-    }
-    PrincipledMaterial {
-        id: brass
-        baseColor: "#eec062"
-        metalness: 1
-        roughness: 0.24
-    }
-    PrincipledMaterial {
-        id: shade
-        lighting: PrincipledMaterial.NoLighting
-        alphaMode: PrincipledMaterial.Blend
-        baseColorMap: Texture {
-            textureData: WheelTexture { surface: WheelTexture.Shadow }
-        }
-    }
-    WheelMesh {
-        id: patch
-        part: WheelMesh.Shadow
-    }
-
-    Model {
-        position: Qt.vector3d(0, -13, 4)
-        scale: Qt.vector3d(126, 1, 126)
-        geometry: patch
-        materials: shade
-    }
-    Model {
-        geometry: WheelMesh { part: WheelMesh.Rim }
-        materials: lacquer
-    }
-    Model {
-        geometry: WheelMesh { part: WheelMesh.Track }
-        materials: PrincipledMaterial {
-            baseColor: "#1f0c05"
-            roughness: 0.1
-            specularAmount: 0.35
-        }
-    }
-    Model {
-        geometry: WheelMesh { part: WheelMesh.Apron }
-        materials: lacquer
-    }
-    Model {
-        geometry: WheelMesh { part: WheelMesh.BowlBrass }
-        materials: brass
-    }
-
-    Node {
-        eulerRotation.y: -view.spin.wheelAngle
-
-        Model {
-            geometry: WheelMesh {
-                part: WheelMesh.Rotor
-                pockets: view.spin.pockets
-            }
-            materials: PrincipledMaterial {
-                roughness: 0.16
-                specularAmount: 0.2
-                baseColorMap: Texture {
-                    generateMipmaps: true
-                    mipFilter: Texture.Nearest
-                    textureData: WheelTexture {
-                        surface: WheelTexture.Rotor
-                        pockets: view.spin.pockets
-                    }
+                PerspectiveCamera {
+                    id: camera
+                    z: 520 - 95 * view.spin.focus - 175 * view.spin.closeness
+                    fieldOfView: view.spin.fieldOfView
+                    clipNear: 100
+                    clipFar: 800
                 }
             }
         }
-        Model {
-            geometry: WheelMesh {
-                part: WheelMesh.RotorBrass
-                pockets: view.spin.pockets
-            }
-            materials: brass
-        }
-    }
 
-    Node {
-        eulerRotation.y: -view.spin.ballAngle
-        visible: view.spin.ballShown
-
-        Model {
-            y: view.spin.ballHeight
-            z: -view.spin.ballRadius
-            geometry: WheelMesh { part: WheelMesh.Ball }
-            materials: PrincipledMaterial {
-                baseColor: "#fffdf4"
-                roughness: 0.12
-                emissiveFactor: Qt.vector3d(0.12, 0.12, 0.11)
+        Texture {
+            id: wood
+            generateMipmaps: true
+            mipFilter: Texture.Nearest
+            textureData: WheelTexture { surface: WheelTexture.Wood }
+        }
+        PrincipledMaterial {
+            id: lacquer
+            baseColorMap: wood
+            roughness: 0.1
+            specularAmount: 0.35
+        }
+        PrincipledMaterial {
+            id: brass
+            baseColor: "#eec062"
+            metalness: 1
+            roughness: 0.24
+        }
+        PrincipledMaterial {
+            id: shade
+            lighting: PrincipledMaterial.NoLighting
+            alphaMode: PrincipledMaterial.Blend
+            baseColorMap: Texture {
+                textureData: WheelTexture { surface: WheelTexture.Shadow }
             }
         }
+        WheelMesh {
+            id: patch
+            part: WheelMesh.Shadow
+        }
+
         Model {
-            y: view.spin.floorHeight + 0.9
-            z: -view.spin.ballRadius
-            scale: Qt.vector3d(4.2, 1, 4.2)
-            opacity: 0.7
+            position: Qt.vector3d(0, -13, 4)
+            scale: Qt.vector3d(126, 1, 126)
             geometry: patch
             materials: shade
+        }
+        Model {
+            geometry: WheelMesh { part: WheelMesh.Rim }
+            materials: lacquer
+        }
+        Model {
+            geometry: WheelMesh { part: WheelMesh.Track }
+            materials: PrincipledMaterial {
+                baseColor: "#1f0c05"
+                roughness: 0.1
+                specularAmount: 0.35
+            }
+        }
+        Model {
+            geometry: WheelMesh { part: WheelMesh.Apron }
+            materials: lacquer
+        }
+        Model {
+            geometry: WheelMesh { part: WheelMesh.BowlBrass }
+            materials: brass
+        }
+
+        Node {
+            eulerRotation.y: -view.spin.wheelAngle
+
+            Model {
+                geometry: WheelMesh {
+                    part: WheelMesh.Rotor
+                    pockets: view.spin.pockets
+                }
+                materials: PrincipledMaterial {
+                    roughness: 0.16
+                    specularAmount: 0.2
+                    baseColorMap: Texture {
+                        generateMipmaps: true
+                        mipFilter: Texture.Nearest
+                        textureData: WheelTexture {
+                            surface: WheelTexture.Rotor
+                            pockets: view.spin.pockets
+                        }
+                    }
+                }
+            }
+            Model {
+                geometry: WheelMesh {
+                    part: WheelMesh.RotorBrass
+                    pockets: view.spin.pockets
+                }
+                materials: brass
+            }
+        }
+
+        Node {
+            eulerRotation.y: -view.spin.ballAngle
+            visible: view.spin.ballShown
+
+            Model {
+                y: view.spin.ballHeight
+                z: -view.spin.ballRadius
+                geometry: WheelMesh { part: WheelMesh.Ball }
+                materials: PrincipledMaterial {
+                    baseColor: "#fffdf4"
+                    roughness: 0.12
+                    emissiveFactor: Qt.vector3d(0.12, 0.12, 0.11)
+                }
+            }
+            Model {
+                y: view.spin.floorHeight + 0.9
+                z: -view.spin.ballRadius
+                scale: Qt.vector3d(4.2, 1, 4.2)
+                opacity: 0.7
+                geometry: patch
+                materials: shade
+            }
         }
     }
 }
