@@ -2,16 +2,23 @@ import QtQuick
 import Vesk.Ui
 import Vesk.Cards
 
-// The bets on the house card, along the foot of the board.
-Item {
+// The bets on the house card, along the foot of the board. They change only when one is staked, lit or pointed at,
+// so they are painted once into a picture; a chip that is swept away leaves it for the board.
+Still {
     id: bets
 
     required property Item table
 
+    x: 16
+    y: 350
+    width: 1248
+    height: 210
+    // A lit stake's glow stands out of the spots at the ends.
+    margin: 24
+
     SideBets {
         table: bets.table
-        x: 16
-        y: 354
+        y: 4
         width: 1248
         spotHeight: 84
         title: "Card"
@@ -21,8 +28,7 @@ Item {
     }
     SideBets {
         table: bets.table
-        x: 16
-        y: 468
+        y: 118
         width: 296
         title: "Range"
         kind: 1
@@ -31,8 +37,8 @@ Item {
     }
     SideBets {
         table: bets.table
-        x: 330
-        y: 468
+        x: 314
+        y: 118
         width: 600
         title: "Suit"
         kind: 2
@@ -41,8 +47,8 @@ Item {
     }
     SideBets {
         table: bets.table
-        x: 948
-        y: 468
+        x: 932
+        y: 118
         width: 316
         title: "Colour"
         kind: 3
