@@ -50,7 +50,8 @@ Terminal::Terminal(const engine::Clock& clock, const Options& options)
     if (!window_)
         qFatal("The window cannot be made: %s", qPrintable(component.errorString()));
 
-    screens_->setStage(window_->property("stage").value<QQuickItem*>());
+    screens_->setStage(window_->property("stage").value<QQuickItem*>(),
+                       window_->property("screenHolder").value<QQmlComponent*>());
     QObject::connect(screens_.get(), &engine::Screens::replacing, engine::Sound::stopAll);
 #ifdef __GLIBC__
     // The raised trim threshold keeps what a screen frees; the next screen seldom needs as much.

@@ -31,6 +31,7 @@ Steps Screens::loadSteps(std::string name) {
 
 void Screens::close() {
     view_.reset();
+    holding_.reset();
     controller_.reset();
 }
 
@@ -41,9 +42,13 @@ void Screens::show(const std::string& name, Entry& entry) {
     name_ = name;
     controller_ = entry.makeController();
     QQmlEngine::setObjectOwnership(controller_.get(), QQmlEngine::CppOwnership);
+    holding_.reset(holder_->createWithInitialProperties({{"parent", QVariant::fromValue(stage_)}}));
+    if (!holding_)
+        qFatal("The screen's holder cannot be made: %s", qPrintable(holder_->errorString()));
     if (entry.component->isReady())
-        view_.reset(entry.component->createWithInitialProperties(
-            {{"screen", QVariant::fromValue(controller_.get())}, {"parent", QVariant::fromValue(stage_)}}));
+        view_.reset(
+            entry.component->createWithInitialProperties({{"screen", QVariant::fromValue(controller_.get())},
+                                                          {"parent", QVariant::fromValue(holding_.get())}}));
     if (!view_)
         qFatal("The screen %s cannot be shown: %s", name.c_str(), qPrintable(entry.component->errorString()));
 }

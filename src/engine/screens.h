@@ -23,7 +23,11 @@ public:
     /// On a virtual clock views must load synchronously, or a load would take no fixed number of frames.
     Screens(QQmlEngine& qml, QQmlComponent::CompilationMode mode) : qml_(qml), mode_(mode) {}
 
-    void setStage(QQuickItem* stage) { stage_ = stage; }
+    /// Screens are shown on `stage`, each inside an item of its own that `holder` makes.
+    void setStage(QQuickItem* stage, QQmlComponent* holder) {
+        stage_ = stage;
+        holder_ = holder;
+    }
     void add(const std::string& name, QUrl view, Factory makeController);
     bool has(const std::string& name) const { return entries_.contains(name); }
 
@@ -55,9 +59,11 @@ private:
     QQmlEngine& qml_;
     QQmlComponent::CompilationMode mode_;
     QQuickItem* stage_ = nullptr;
+    QQmlComponent* holder_ = nullptr;
     std::map<std::string, Entry> entries_;
     std::string name_;
     std::unique_ptr<QObject> controller_;
+    std::unique_ptr<QObject> holding_;
     std::unique_ptr<QObject> view_;
     bool loading_ = false;
     double progress_ = 0;

@@ -9,6 +9,18 @@ Window {
 
     required property QtObject screens
     readonly property alias stage: stage
+    // Each screen is drawn into a picture of its own, at the window's pixels, and the picture onto the
+    // window. The renderer that draws a picture keeps what it drew with for reuse, buffers that only
+    // ever grow; it goes with its screen. The window's own renderer would keep them to the end.
+    readonly property Component screenHolder: Component {
+        FocusScope {
+            anchors.fill: parent
+            focus: true
+            layer.enabled: true
+            layer.textureSize: Qt.size(Math.ceil(width * Theme.pixelScale), Math.ceil(height * Theme.pixelScale))
+            layer.smooth: Theme.pixelScale !== 1
+        }
+    }
     readonly property real zoom: Math.min(width / 1280, height / 720)
 
     width: 1280
