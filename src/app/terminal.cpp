@@ -28,6 +28,10 @@ void Terminal::prepareProcess() {
     QLoggingCategory::setFilterRules("*.debug=false");
     // Shows are computed on the main thread, frame by frame; a render thread would only add a handover.
     qputenv("QSG_RENDER_LOOP", "basic");
+    // A depth buffer lets the renderer skip what lies under opaque drawings. The screens are mostly rounded,
+    // blended shapes, so there is little to skip, and the software renderer spends more on keeping it.
+    // This reaches the screens' own layers too, which the window's graphics configuration does not.
+    qputenv("QSG_NO_DEPTH_BUFFER", "1");
 #ifdef __GLIBC__
     // A software renderer takes and frees large buffers in every frame. Handing them back to the system
     // each time can halve a 3D scene's frame rate.
