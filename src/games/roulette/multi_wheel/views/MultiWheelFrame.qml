@@ -8,6 +8,8 @@ ControllerFrame {
     id: frame
 
     property bool tracking: false
+    // Something opaque lies over the whole board, which then need not be drawn.
+    property bool covered: false
     // The history row whose numbers are shown; -1 for none.
     property int popUpRow: -1
     readonly property bool betting: screen.controls.betting
@@ -26,82 +28,87 @@ ControllerFrame {
     onBettingChanged: tracking = false
     Keys.onSpacePressed: screen.playFirstWheelOnly()
 
-    Column {
-        x: 10
-        y: 200
-        width: 210
-        spacing: 12
+    Item {
+        anchors.fill: parent
+        visible: !frame.covered
 
-        OddEvenButtons {
-            screen: frame.screen
-            buttonWidth: 100
-        }
-        Button {
-            objectName: "board:racetrack"
-            width: parent.width
-            height: 54
-            text: "Racetrack"
-            display: true
-            enabled: frame.betting
-            selected: frame.tracking
-            onClicked: frame.tracking = !frame.tracking
-        }
-        Panel {
-            width: parent.width
-            height: 160
+        Column {
+            x: 10
+            y: 200
+            width: 210
+            spacing: 12
 
-            Caption {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 14
-                text: "Wheels in play"
+            OddEvenButtons {
+                screen: frame.screen
+                buttonWidth: 100
             }
-            Numeral {
-                objectName: "wheelCount"
-                y: 32
+            Button {
+                objectName: "board:racetrack"
                 width: parent.width
-                text: frame.screen.wheelsOn.filter(on => on).length
-                size: 64
+                height: 54
+                text: "Racetrack"
+                display: true
+                enabled: frame.betting
+                selected: frame.tracking
+                onClicked: frame.tracking = !frame.tracking
             }
-            Numeral {
-                objectName: "payoutText"
-                y: 112
+            Panel {
                 width: parent.width
-                text: felt.pointed ? frame.screen.payoutText(felt.pointed.modelData.numbers.length) : ""
-                color: Theme.brassLight
-            }
-        }
-        BackgroundChoice { id: backgrounds }
-    }
-    Felt {
-        id: felt
-        x: 234
-        y: 206
-        width: 1036
-        height: 350
-        table: frame
-        trophies: frame.screen.trophies
-        pointedGroup: track.pointed
-    }
-    Rectangle {
-        x: felt.x - 4
-        y: felt.y + felt.height - height + 4
-        width: felt.width + 8
-        height: 200
-        radius: 100
-        color: Theme.lacquerDark
-        visible: frame.tracking
+                height: 160
 
-        PressArea { hoverEnabled: true }
-        Racetrack {
-            id: track
-            anchors.fill: parent
+                Caption {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 14
+                    text: "Wheels in play"
+                }
+                Numeral {
+                    objectName: "wheelCount"
+                    y: 32
+                    width: parent.width
+                    text: frame.screen.wheelsOn.filter(on => on).length
+                    size: 64
+                }
+                Numeral {
+                    objectName: "payoutText"
+                    y: 112
+                    width: parent.width
+                    text: felt.pointed ? frame.screen.payoutText(felt.pointed.modelData.numbers.length) : ""
+                    color: Theme.brassLight
+                }
+            }
+            BackgroundChoice { id: backgrounds }
+        }
+        Felt {
+            id: felt
+            x: 234
+            y: 206
+            width: 1036
+            height: 350
             table: frame
+            trophies: frame.screen.trophies
+            pointedGroup: track.pointed
         }
-    }
-    BetMask {
-        anchors.fill: felt
-        anchors.margins: -6
-        screen: frame.screen
+        Rectangle {
+            x: felt.x - 4
+            y: felt.y + felt.height - height + 4
+            width: felt.width + 8
+            height: 200
+            radius: 100
+            color: Theme.lacquerDark
+            visible: frame.tracking
+
+            PressArea { hoverEnabled: true }
+            Racetrack {
+                id: track
+                anchors.fill: parent
+                table: frame
+            }
+        }
+        BetMask {
+            anchors.fill: felt
+            anchors.margins: -6
+            screen: frame.screen
+        }
     }
     Connections {
         target: frame.screen

@@ -6,11 +6,13 @@ MultiWheelFrame {
     id: root
 
     title: "3 Wheel Roulette"
+    covered: screen.panelDown === 1
 
     Row {
         x: 10
         y: 8
         spacing: 12
+        visible: !root.covered
 
         Repeater {
             model: 3
