@@ -54,8 +54,10 @@ Terminal::Terminal(const engine::Clock& clock, const Options& options)
     if (!window_)
         qFatal("The window cannot be made: %s", qPrintable(component.errorString()));
 
-    screens_->setStage(window_->property("stage").value<QQuickItem*>(),
-                       window_->property("screenHolder").value<QQmlComponent*>());
+    auto* holder = window_->property("screenHolder").value<QQmlComponent*>();
+    if (!holder)
+        qFatal("The window has no holder for its screens");
+    screens_->setStage(window_->property("stage").value<QQuickItem*>(), holder);
     QObject::connect(screens_.get(), &engine::Screens::replacing, engine::Sound::stopAll);
 #ifdef __GLIBC__
     // The raised trim threshold keeps what a screen frees; the next screen seldom needs as much.
