@@ -39,6 +39,10 @@ void refreshBalance() {
         money.userMoney = get2Decimal(accountBalance() - money.totalBet);
 }
 
+bool affords(double more) {
+    return get2Decimal(money.userMoney - more) >= 0;
+}
+
 void setTotalBet(double total) {
     money.totalBet = total;
     refreshBalance();

@@ -22,6 +22,9 @@ inline Money money;
 double accountBalance();
 /// Shows the account less the stake on the board, unless betting is closed.
 void refreshBalance();
+/// Whether the balance shown covers `more` on top of the stake already on the board. The shown balance
+/// has that stake taken off, so it is never counted a second time.
+bool affords(double more);
 void setTotalBet(double total);
 
 /// The betting gate. Reopening it shows the balance again.
