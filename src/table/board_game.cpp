@@ -47,20 +47,28 @@ void BoardGame::boardChanged() {
 }
 
 void BoardGame::ClearBets() {
-    if (controls().betting)
-        clearBoard();
+    const Controls now = controls();
+    if (!now.betting)
+        return;
+    if (!now.clear && answers(Control::Clear))
+        return answer(Control::Clear);
+    clearBoard();
 }
 
 void BoardGame::Undone() {
     if (!controls().undo)
-        return;
+        return refuse(Control::Undo);
     book_.undo();
     boardChanged();
 }
 
 void BoardGame::OnClickLastBet() {
-    if (controls().betting)
-        repeatBet();
+    const Controls now = controls();
+    if (!now.betting)
+        return;
+    if (!now.lastBet && answers(Control::LastBet))
+        return answer(Control::LastBet);
+    repeatBet();
 }
 
 void BoardGame::repeatBet() {
@@ -78,7 +86,7 @@ void BoardGame::repeatBet() {
 
 void BoardGame::DoubleBet() {
     if (!controls().doubleUp)
-        return;
+        return refuse(Control::DoubleUp);
     if (const Refusal refusal = doubleUpRefusal())
         return MessageBox::ShowError(*refusal);
     if (const Stakes added = doubling(); !added.empty()) {
@@ -88,7 +96,9 @@ void BoardGame::DoubleBet() {
 }
 
 void BoardGame::RemoveBet() {
-    setRemoving(!removing_ && controls().remove);
+    if (!removing_ && !controls().remove)
+        return refuse(Control::Remove);
+    setRemoving(!removing_);
 }
 
 void BoardGame::setRemoving(bool removing) {

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 
 namespace vesk {
+
+/// The bar's controls that a game can give words to when they cannot act.
+enum class Control { Play, Clear, Undo, LastBet, DoubleUp, Remove };
 
 /// Which of a game's controls take a press just now. It is worked out afresh from the game's state in
 /// every frame, so no path through a round can leave a button locked.
@@ -22,6 +26,7 @@ struct Controls {
     Q_PROPERTY(bool history MEMBER history)
     Q_PROPERTY(bool info MEMBER info)
     Q_PROPERTY(bool exit MEMBER exit)
+    Q_PROPERTY(QStringList answering MEMBER answering)
 
 public:
     /// The player may change the stakes.
@@ -39,6 +44,9 @@ public:
     bool history = false;
     bool info = false;
     bool exit = false;
+    /// The names of the controls above that cannot act but still take a press, to say why. They look
+    /// dimmed.
+    QStringList answering;
 
     bool operator==(const Controls&) const = default;
 };

@@ -89,12 +89,26 @@ Controls GameScreen::liveControls() const {
     Controls now = controls();
     const wire::DateTime due = std::max(closedAt_, Globals::clock.timeLastDraw);
     now.exit = now.exit || (!bettingOpen() && !showing_ && Globals::GetServerTime() >= due + 20s);
+    const std::pair<Control, bool> acting[] = {
+        {Control::Play, now.play},       {Control::Clear, now.clear},       {Control::Undo, now.undo},
+        {Control::LastBet, now.lastBet}, {Control::DoubleUp, now.doubleUp}, {Control::Remove, now.remove}};
+    static constexpr const char* names[] = {"play", "clear", "undo", "lastBet", "doubleUp", "remove"};
+    for (const auto& [control, acts] : acting)
+        if (!acts && answers(control))
+            now.answering.append(names[static_cast<int>(control)]);
     return now;
+}
+
+void GameScreen::refuse(Control control) {
+    if (answers(control))
+        answer(control);
 }
 
 void GameScreen::Play() {
     if (controls().play)
         sell();
+    else
+        refuse(Control::Play);
 }
 
 void GameScreen::bettingClosed() {

@@ -88,6 +88,12 @@ protected:
     /// The level is known and the board about to appear.
     virtual void begin() {}
     virtual Controls controls() const;
+    /// Whether a press on the control, while it cannot act, says why. It then looks dimmed but takes the
+    /// press, and `answer()` gives the game's words.
+    virtual bool answers(Control /*control*/) const { return false; }
+    virtual void answer(Control /*control*/) {}
+    /// For a press on a control that cannot act: the game's words, if it has any.
+    void refuse(Control control);
 
     /// The last word before a sale. A game that says no has told the player why.
     virtual bool stakesAreValid() { return true; }

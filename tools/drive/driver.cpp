@@ -49,8 +49,10 @@ void collect(const QQuickItem& item, QRectF shown, std::vector<Driver::Item>& it
     if (!item.objectName().isEmpty() && shown.contains(area.center())) {
         // A password field tells what it shows, not what it holds.
         const QVariant masked = item.property("displayText");
-        items.push_back({item.objectName(), (masked.isValid() ? masked : item.property("text")).toString(),
-                         item.isEnabled() && item.property("enabled").toBool(), area});
+        items.push_back(
+            {item.objectName(), (masked.isValid() ? masked : item.property("text")).toString(),
+             item.isEnabled() && item.property("enabled").toBool() && !item.property("dimmed").toBool(),
+             area});
     }
     for (const QQuickItem* child : backToFront(item))
         collect(*child, item.clip() ? shown & area : shown, items);

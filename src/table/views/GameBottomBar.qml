@@ -16,6 +16,11 @@ Bar {
 
     component Action: Button {
         property string action: objectName
+        // What the game says this control may do now.
+        property bool acts: true
+
+        enabled: acts || bar.controls.answering.includes(objectName)
+        dimmed: !acts
 
         width: 80
         height: 64
@@ -63,21 +68,21 @@ Bar {
             icon: "remove"
             text: "Remove"
             selected: bar.screen.removing ?? false
-            enabled: bar.controls.remove
+            acts: bar.controls.remove
             onClicked: bar.screen.RemoveBet()
         }
         Action {
             objectName: "undo"
             icon: "undo"
             text: "Undo"
-            enabled: bar.controls.undo
+            acts: bar.controls.undo
             onClicked: bar.screen.Undone()
         }
         Action {
             objectName: "clear"
             icon: "clear"
             text: "Clear"
-            enabled: bar.controls.clear
+            acts: bar.controls.clear
             onClicked: bar.screen.ClearBets()
         }
         Action {
@@ -85,7 +90,7 @@ Bar {
             visible: bar.table.actions.includes("lastBet") && bar.controls.lastBetShown
             icon: "repeat"
             text: "Last bet"
-            enabled: bar.controls.lastBet
+            acts: bar.controls.lastBet
             onClicked: bar.screen.OnClickLastBet()
         }
         Action {
@@ -93,7 +98,7 @@ Bar {
             visible: bar.table.actions.includes("lastBet") && bar.controls.doubleUpShown
             icon: "double"
             text: "Double"
-            enabled: bar.controls.doubleUp
+            acts: bar.controls.doubleUp
             onClicked: bar.screen.DoubleBet()
         }
         Action {
@@ -101,7 +106,7 @@ Bar {
             icon: "auto"
             text: "Auto"
             selected: bar.screen.autoPlay.flag || bar.screen.autoPlay.running
-            enabled: bar.controls.autoPlay
+            acts: bar.controls.autoPlay
             onClicked: bar.screen.autoPlay.OnClickAuto()
         }
         CountdownPlate {
@@ -118,10 +123,11 @@ Bar {
             primary: true
             display: true
             size: 40
-            enabled: bar.controls.play
+            enabled: bar.controls.play || bar.controls.answering.includes("play")
+            dimmed: !bar.controls.play
             onClicked: bar.screen.Play()
 
-            Pulse { visible: parent.enabled }
+            Pulse { visible: bar.controls.play }
         }
     }
 }

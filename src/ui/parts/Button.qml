@@ -9,6 +9,8 @@ Item {
     // Brass, for the one thing to do next.
     property bool primary: false
     property bool selected: false
+    // Looks unavailable but still takes the press, so that the game can say why it cannot act.
+    property bool dimmed: false
     // The icon above the text instead of beside it.
     property bool stacked: false
     // Sets the text in the display face.
@@ -19,7 +21,7 @@ Item {
     // A key of the on-screen keyboard leaves the focus in its field.
     property bool keepsField: false
 
-    readonly property bool lit: enabled && primary || selected
+    readonly property bool lit: enabled && !dimmed && primary || selected
     readonly property color ink: lit ? Theme.ink : Theme.ivory
 
     signal clicked()
@@ -44,7 +46,7 @@ Item {
         height: parent.height
         radius: button.radius
         scale: area.containsPress ? 0.95 : 1
-        opacity: button.enabled ? 1 : button.selected ? 0.7 : 0.42
+        opacity: button.enabled && !button.dimmed ? 1 : button.selected ? 0.7 : 0.42
         upper: area.containsPress ? lower : button.lit ? Theme.brassLight : Theme.lacquerLight
         lower: button.lit ? "#c8962f" : Theme.lacquerDark
         border.color: button.activeFocus ? "white" : button.lit ? Theme.brassLight : Theme.edge
