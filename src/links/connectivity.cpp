@@ -16,7 +16,7 @@ bool Connectivity::logIn(const std::string& user, std::string_view password) {
         return false;
     }
     engine::random().seed(wire::timeOfDay(Globals::GetServerTime()).count() % 60);
-    Globals::money.userMoney = trdb.Init();
+    trdb.Init();
     Globals::login.isLoggedIn = true;
     client.startPolling();
     return true;

@@ -75,9 +75,9 @@ bool RecPayHandler(wire::ByteView data) {
     if (!amt)
         return false;
     const double amount = get2Decimal(*amt), before = money.userMoney;
-    // The debit total follows with a push of its own.
-    if (Globals::round.boolInteractable)
-        money.userMoney = get2Decimal(Globals::accountBalance() - money.totalBet - amount);
+    // The debit total follows with a push of its own; until then the balance must not give the amount back.
+    money.unbooked = get2Decimal(money.unbooked + amount);
+    Globals::refreshBalance();
     recordBalanceChange(-amount, before, {.trans_id = " ", .rolling_com = std::nullopt});
     return true;
 }
@@ -86,7 +86,7 @@ bool debitTotalHandler(wire::ByteView data) {
     const auto total = wire::decodeAmount(data);
     if (!total)
         return false;
-    money.tran_bal = get2Decimal(*total);
+    Globals::setDebitTotal(*total);
     Globals::refreshBalance();
     return true;
 }

@@ -53,12 +53,12 @@ Refusals refusedLines(const wire::SaleReply& reply) {
     return refusals;
 }
 
-/// Enters a ticket's row. A reply that is sent again finds its own row, whose draw may be over by now;
+/// Enters a ticket's row. A draw that was booked before finds its own row, whose draw may be over by now;
 /// a second sale for a timed draw takes the place of the first.
-void enterRow(history_struct row, bool repeated) {
+void enterRow(history_struct row, bool booked) {
     auto& rows = Globals::round.listHistory;
     const wire::lottery& game = Globals::currentGame();
-    if (repeated) {
+    if (booked) {
         const auto own = std::ranges::find_if(rows, [&](const history_struct& old) {
             return old.isSale() && old.trans_id == row.trans_id &&
                    (!isTimed(game) || old.play_draw == row.play_draw);
@@ -175,22 +175,33 @@ bool Sales::accept(const wire::Frame& frame, const wire::SaleReply& reply, OpenG
         }
         printed.bets = game->ticketLines(row.bets);
         row.total_bet = std::trunc(static_cast<float>(printed.total) * game->rowPrice());
+        if (!wire::showable(row.total_bet))
+            return false;
     }
 
-    // Only now that the whole reply has been read does anything change.
-    const bool repeated = !booked_.insert(frame.srv_trno).second && frame.send_count > 0;
+    // Only now that the whole reply has been read does anything change. Each draw of a ticket is booked
+    // once, however often and with whatever send count its reply comes.
+    bool booksAny = false;
+    std::vector<bool> booked;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        booked.push_back(!booked_.emplace(ticket.groups[i].srv_trno, reply.groups[i].dr_time).second);
+        booksAny |= !booked.back();
+    }
     login.Server_Error = "Bet Placed Successfully\n Transaction Id = " + std::to_string(frame.srv_trno);
     if (game)
-        for (history_struct& row : rows)
-            enterRow(std::move(row), repeated);
-    if (login.TempCh == 'R' && frame.send_count <= 1 && !ticket.groups.empty())
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            enterRow(std::move(rows[i]), booked[i]);
+    // The original is printed with the reply that books the ticket; a reply sent again prints the
+    // duplicate copy, once.
+    const bool prints = frame.send_count == 1 || (frame.send_count == 0 && booksAny);
+    if (login.TempCh == 'R' && prints && !ticket.groups.empty())
         BarcodePrint(ticket.lines());
     // A repeated reply's debit total is out of date once the ticket has won.
-    if (repeated)
+    if (!booksAny)
         return true;
 
-    money.tran_bal = Globals::get2Decimal(reply.tranamt);
-    money.userMoney = Globals::accountBalance();
+    Globals::setDebitTotal(reply.tranamt);
+    Globals::refreshBalance();
     if (game) {
         Globals::round.ecount = 0;
         Globals::round.trans_id = frame.srv_trno;

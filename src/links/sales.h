@@ -20,8 +20,9 @@ private:
     bool accept(const wire::Frame& frame, const wire::SaleReply& reply, OpenGame* game);
 
     wire::lottery soldGame_;
-    /// Tickets that have been counted, so that a reply sent again is not counted twice.
-    std::set<std::int32_t> booked_;
+    /// The draws of tickets that have been booked, by ticket number and draw time, so that a reply that
+    /// comes again is not counted twice.
+    std::set<std::pair<std::uint32_t, std::string>> booked_;
 };
 
 } // namespace vesk

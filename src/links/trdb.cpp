@@ -110,9 +110,10 @@ double TRDB::Init() {
         catalogue.MenuItems = std::move(reply->menus);
     if (!reply || !reply->account)
         return 0;
-    money.userMoney = Globals::get2Decimal(reply->account->balance);
+    // The games reckon the balance from these two, so the lobby must too, or the two could differ.
     money.MaxDebitBalance = reply->account->maxDebit;
-    money.tran_bal = Globals::get2Decimal(money.MaxDebitBalance - money.userMoney);
+    Globals::setDebitTotal(money.MaxDebitBalance - Globals::get2Decimal(reply->account->balance));
+    Globals::refreshBalance();
     return money.userMoney;
 }
 

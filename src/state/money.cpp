@@ -31,12 +31,29 @@ std::string plainText(double value, int digits) {
 } // namespace
 
 double accountBalance() {
-    return get2Decimal(money.MaxDebitBalance - get2Decimal(money.tran_bal));
+    return get2Decimal(money.MaxDebitBalance - get2Decimal(money.tran_bal) - money.unbooked);
+}
+
+void setDebitTotal(double tran_bal) {
+    money.tran_bal = get2Decimal(tran_bal);
+    money.unbooked = 0;
+}
+
+double unsoldStake() {
+    return round.timerBetPlaced ? 0 : money.totalBet;
+}
+
+double balanceDue() {
+    return get2Decimal(accountBalance() - unsoldStake());
 }
 
 void refreshBalance() {
     if (round.boolInteractable)
-        money.userMoney = get2Decimal(accountBalance() - money.totalBet);
+        money.userMoney = balanceDue();
+}
+
+void showBalance() {
+    money.userMoney = balanceDue();
 }
 
 bool affords(double more) {

@@ -12,6 +12,9 @@ struct Money {
     /// The balance that the player sees. It stands still while betting is closed, so that it does not
     /// give a win away before the show has ended.
     double userMoney = 0;
+    /// Paid out online (in, when below zero) since the server last told the debit total, which will
+    /// hold it once the server tells it again.
+    double unbooked = 0;
     double totalBet = 0;
     double totalWin = 0;
 };
@@ -20,8 +23,16 @@ inline Money money;
 
 /// What the account holds, whatever lies on the board.
 double accountBalance();
-/// Shows the account less the stake on the board, unless betting is closed.
+/// The debit total as the server tells it; it holds whatever was paid online before.
+void setDebitTotal(double tran_bal);
+/// The stake on the board that has not been sold yet; a sold one is in the debit total already.
+double unsoldStake();
+/// The one rule for the balance shown: the account less the unsold stake.
+double balanceDue();
+/// Shows the balance due, unless betting is closed.
 void refreshBalance();
+/// Shows the balance due even while betting is closed: for a stake that went back to the player.
+void showBalance();
 /// Whether the balance shown covers `more` on top of the stake already on the board. The shown balance
 /// has that stake taken off, so it is never counted a second time.
 bool affords(double more);

@@ -138,7 +138,7 @@ void GameScreen::saleRefused() {
     if (Globals::round.ecount > 1)
         autoPlay_.OnClickAutoClose();
     clearRound();
-    money.userMoney = Globals::accountBalance();
+    Globals::showBalance();
     // A timed draw comes whether or not there is a ticket, and its end reopens betting; no other does.
     if (!showing_ && (!timed() || Globals::traitsOf(Globals::currentGame().lt_type).instant))
         RestartBroadcastReseiver(Gate::Open);

@@ -15,6 +15,14 @@ namespace vesk::wire {
 using Bytes = std::vector<std::uint8_t>;
 using ByteView = std::span<const std::uint8_t>;
 
+/// Money is reckoned in fifteen significant digits (see get2Decimal), so beyond this the cents are lost.
+inline constexpr double maxAmount = 1e13;
+
+/// Whether the terminal can show the amount to the cent.
+inline bool showable(double amount) {
+    return std::abs(amount) < maxAmount;
+}
+
 /// Reads little-endian fields. A read past the end yields zero and spoils the reader, so a decoder
 /// reads all its fields in a row and asks once, with finish(), whether they were there.
 class Reader {
@@ -38,10 +46,11 @@ public:
     std::int32_t i32() { return number<std::int32_t>(); }
     std::uint32_t u32() { return number<std::uint32_t>(); }
 
-    /// Every f64 on the wire is money or a pay, so one that is not finite spoils the reader.
+    /// Every f64 on the wire is money or a pay, so one that cannot be shown to the cent spoils the
+    /// reader, and with it the whole record.
     double amount() {
         const auto value = std::bit_cast<double>(number<std::uint64_t>());
-        good_ = good_ && std::isfinite(value);
+        good_ = good_ && showable(value);
         return good_ ? value : 0;
     }
 

@@ -122,7 +122,7 @@ std::optional<double> decodeTicketWinnings(ByteView data) {
         in.skip(4);
         sum += in.amount();
     }
-    return in.finish(sum);
+    return showable(sum) ? in.finish(sum) : std::nullopt;
 }
 
 std::optional<std::vector<std::string>> decodeSeries(ByteView data) {

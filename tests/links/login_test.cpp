@@ -24,6 +24,25 @@ TEST_F(Login, MeetsBothServersAndTakesTheirClockAndBalance) {
     EXPECT_EQ(Globals::catalogue.MenuItems.size(), menus);
 }
 
+TEST_F(Login, TheLobbyReckonsTheBalanceAsTheGamesDo) {
+    // A balance of 18765.50 under a maximum debit of 1e308, then of 1e12.
+    for (const char* maxDebit : {"A0C8EB85F3CCE17F", "000000A2941A6D42"}) {
+        house->results.intercept = [maxDebit](house::Server::Peer& peer, const wire::Frame& request) {
+            if (request.tran_type != wire::TRDB_TRAN || request.data.at(0) != wire::INIT_TRDB)
+                return false;
+            peer.connection.send({request.tran_type, hex(std::string("0000 0000 000000006053D240 ") + maxDebit)});
+            return true;
+        };
+        Globals::money = {};
+        ASSERT_TRUE(logIn());
+        const double inLobby = Globals::money.userMoney;
+        Globals::RestartBroadcastReseiver(Globals::Gate::Open);
+        EXPECT_EQ(inLobby, Globals::money.userMoney) << "in a game";
+        links.disconnect();
+    }
+    EXPECT_EQ(Globals::money.userMoney, 18'765.5);
+}
+
 TEST_F(Login, EachFailureIsExplainedAndLeavesNoSocketOpen) {
     Globals::deployment.patience = 400ms;
     using Inside = house::House::Access;

@@ -92,8 +92,9 @@ TEST_F(Sale, AReplySentAgainCountsOnceAndPrintsOneDuplicate) {
     ASSERT_TRUE(sell());
     money.totalBet = 0;
     pass(2);
-    for (int again = 0; again < 2; ++again) {
-        house->game.repeatLastSaleReply();
+    // The same bytes again, then sent again twice.
+    for (const int raise : {0, 1, 1}) {
+        house->game.repeatLastSaleReply(raise);
         pump();
     }
     ASSERT_EQ(rows().size(), 1U);
@@ -102,6 +103,15 @@ TEST_F(Sale, AReplySentAgainCountsOnceAndPrintsOneDuplicate) {
     ASSERT_EQ(printed.size(), 2U);
     EXPECT_TRUE(std::ranges::search(printed[0], hex("'*Duplicate Copy'")).empty());
     EXPECT_FALSE(std::ranges::search(printed[1], hex("'*Duplicate Copy' 0D0A 'Player'")).empty());
+}
+
+TEST_F(Sale, AReplyForAnotherGamesSaleLeavesTheUnsoldStakeOff) {
+    openGame('O');
+    ASSERT_TRUE(links.client.Submit_Data());
+    openGame('F');
+    Globals::setTotalBet(1);
+    pump();
+    EXPECT_EQ(std::tuple(money.tran_bal, money.userMoney, game.log), std::tuple(10, 9989, ""));
 }
 
 TEST_F(Sale, PrintsItsTicketThroughAProgramThatNoShellSees) {

@@ -154,6 +154,23 @@ TEST(Records, WhatTheFuzzerFoundIsRefusedWhole) {
     for (const auto& [what, price] : prices)
         EXPECT_FALSE(decodeScheme(hex(std::string("'GAME1' 00 0000 ") + price))) << what;
     EXPECT_TRUE(decodeScheme(hex("'GAME1' 00 0000 0000000000000000"))) << "a price of 0";
+
+    // Finite amounts too large to show to the cent added up to infinity, and then to "-nan".
+    const std::pair<const char*, const char*> amounts[] = {
+        {"1e308", "A0C8EB85F3CCE17F"}, {"-1e308", "A0C8EB85F3CCE1FF"}, {"1e13", "000040E59C30A242"},
+        {"-1e13", "000040E59C30A2C2"}};
+    for (const auto& [what, amount] : amounts) {
+        EXPECT_FALSE(decodeAmount(hex(amount))) << what;
+        EXPECT_FALSE(decodeLimit(hex(std::string("'ACCT1' 000000 0000000000000000 ") + amount))) << what;
+        EXPECT_FALSE(decodeWinnings(hex(std::string("'GAME1' 050CE807 '101500' 00 0200  39300000 "
+                                                    "0000000000000440 '3' 000000  39300000 ") +
+                                        amount + " '3' 000000")))
+            << what;
+        EXPECT_FALSE(decodeInit(hex(std::string("0000 0000 0000000000005940 ") + amount))) << what;
+    }
+    EXPECT_EQ(decodeAmount(hex("FBFF3FE59C30A242")), 9'999'999'999'999.99) << "the largest that is shown whole";
+    EXPECT_FALSE(decodeTicketWinnings(hex("0200 39300000 FBFF3FE59C30A242 39300000 FBFF3FE59C30A242")))
+        << "a sum beyond the cents";
 }
 
 } // namespace

@@ -247,8 +247,8 @@ void GameServer::repeatLastBroadcast(const std::string& code) {
         sendToAll(lastBroadcasts_.at(code));
 }
 
-void GameServer::repeatLastSaleReply() {
-    ++lastSaleReply_.send_count;
+void GameServer::repeatLastSaleReply(int raise) {
+    lastSaleReply_.send_count += raise;
     sendToAll(lastSaleReply_);
 }
 

@@ -25,7 +25,8 @@ public:
     void pushLimit(const std::string& player, double maxDebit);
     /// Takes an amount off the account, or pays one in when it is negative.
     void pushOnlineAmount(const std::string& player, double amount);
-    void repeatLastSaleReply();
+    /// Sends the last sale reply again, its send count raised by `raise`.
+    void repeatLastSaleReply(int raise = 1);
     void repeatLastBroadcast(const std::string& code);
     void broadcast(const Table& table, const std::string& dr_time, const Outcome& outcome);
 

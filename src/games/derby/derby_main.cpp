@@ -162,7 +162,7 @@ void DerbyMainScript::bettingClosed() {
 void DerbyMainScript::saleRefused() {
     if (!std::exchange(Globals::round.timerBetPlaced, false))
         return;
-    Globals::money.userMoney = Globals::accountBalance();
+    Globals::showBalance();
     emit cleared();
     if (!showing() && (!timed() || countdown_.counter() > closeAt))
         Globals::RestartBroadcastReseiver(Globals::Gate::Open);
