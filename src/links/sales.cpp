@@ -181,6 +181,10 @@ bool Sales::accept(const wire::Frame& frame, const wire::SaleReply& reply, OpenG
 
     // Only now that the whole reply has been read does anything change. Each draw of a ticket is booked
     // once, however often and with whatever send count its reply comes.
+    const bool knownTicket = std::ranges::any_of(ticket.groups, [&](const wire::Ticket::Group& group) {
+        const auto first = booked_.lower_bound({group.srv_trno, ""});
+        return first != booked_.end() && first->first == group.srv_trno;
+    });
     bool booksAny = false;
     std::vector<bool> booked;
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -191,9 +195,9 @@ bool Sales::accept(const wire::Frame& frame, const wire::SaleReply& reply, OpenG
     if (game)
         for (std::size_t i = 0; i < rows.size(); ++i)
             enterRow(std::move(rows[i]), booked[i]);
-    // The original is printed with the reply that books the ticket; a reply sent again prints the
-    // duplicate copy, once.
-    const bool prints = frame.send_count == 1 || (frame.send_count == 0 && booksAny);
+    // The original is printed with the first reply that books the ticket; a reply sent again prints
+    // the duplicate copy, once.
+    const bool prints = frame.send_count == 1 || (frame.send_count == 0 && !knownTicket);
     if (login.TempCh == 'R' && prints && !ticket.groups.empty())
         BarcodePrint(ticket.lines());
     // A repeated reply's debit total is out of date once the ticket has won.

@@ -2,6 +2,11 @@
 //
 // An input names a game and goes on as a list of steps: a kind, a length and that many bytes. Some
 // kinds wrap their bytes in a sound header, or the fuzzer would rarely get past the game's code.
+//
+// Besides crashes it looks, after every step, for what must always hold: every amount is a finite
+// number to the cent, on screen and in the history; the balance follows its one rule while betting is
+// open; each draw of a ticket is booked once, and each ticket printed once as an original; and each
+// link either reads on or has ended with its message.
 
 #include "app/games.h"
 #include "engine/platform.h"
@@ -11,26 +16,94 @@
 #include "shell/game_entry.h"
 #include "table/board_game.h"
 
+#include "ui/terminal_status.h"
+
+#include <QFile>
 #include <QGuiApplication>
 #include <QMetaProperty>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <iostream>
 
 namespace vesk {
 namespace {
 
-/// Reads everything that a view could bind to.
-void lookAt(const QObject& object, int depth = 0) {
-    for (int i = 0; i < object.metaObject()->propertyCount(); ++i) {
-        const QVariant value = object.metaObject()->property(i).read(&object);
-        if (const auto* part = value.value<QObject*>(); part && depth < 2)
-            lookAt(*part, depth + 1);
+void finding(const std::string& what) {
+    std::cerr << "Finding: " << what << std::endl;
+    std::abort();
+}
+
+void textOf(const QVariant& value, QStringList& texts, int depth);
+
+/// Reads everything that a view could bind to, and keeps its texts.
+void lookAt(const QObject& object, QStringList& texts, int depth = 0) {
+    for (int i = 0; i < object.metaObject()->propertyCount(); ++i)
+        textOf(object.metaObject()->property(i).read(&object), texts, depth);
+}
+
+void textOf(const QVariant& value, QStringList& texts, int depth) {
+    if (const auto* part = value.value<QObject*>()) {
+        if (depth < 2)
+            lookAt(*part, texts, depth + 1);
+    } else if (value.typeId() == QMetaType::QVariantList || value.typeId() == QMetaType::QStringList) {
+        for (const QVariant& item : value.toList())
+            textOf(item, texts, depth);
+    } else if (value.typeId() == QMetaType::QVariantMap) {
+        for (const QVariant& item : value.toMap())
+            textOf(item, texts, depth);
+    } else if (value.typeId() == QMetaType::QString) {
+        texts << value.toString();
+    }
+}
+
+void lookAt(const QObject& object) {
+    QStringList texts;
+    lookAt(object, texts);
+    static const QRegularExpression notANumber("(^|[^a-z])-?(inf|nan)([^a-z]|$)",
+                                               QRegularExpression::CaseInsensitiveOption);
+    for (const QString& text : texts)
+        if (notANumber.match(text).hasMatch())
+            finding("a text on screen reads " + text.toStdString());
+}
+
+bool toTheCent(double amount) {
+    return std::isfinite(amount) && Globals::get2Decimal(amount) == amount;
+}
+
+/// What the links and the history must hold whatever came before.
+void checkState() {
+    const Globals::Money& money = Globals::money;
+    // The server's own figures need not be rounded; what is shown is.
+    for (const double amount : {money.MaxDebitBalance, money.tran_bal, money.unbooked})
+        if (!std::isfinite(amount))
+            finding("the account holds " + std::to_string(amount));
+    for (const double amount : {money.userMoney, money.totalBet})
+        if (!toTheCent(amount))
+            finding("an amount shown is " + std::to_string(amount));
+    if (Globals::round.boolInteractable && money.userMoney != Globals::balanceDue())
+        finding("the balance shown is " + std::to_string(money.userMoney) + ", and is due " +
+                std::to_string(Globals::balanceDue()));
+
+    std::set<std::pair<std::string, std::string>> draws;
+    for (const Globals::history_struct& row : Globals::round.listHistory) {
+        for (const double amount : {row.open_bal, row.total_bet, row.total_win, row.bal_cr_dr,
+                                    row.rolling_com.value_or(0), row.close_bal()})
+            if (!toTheCent(amount))
+                finding("a history row holds " + std::to_string(amount));
+        if (row.isSale() && !draws.emplace(row.trans_id, row.play_draw).second)
+            finding("ticket " + row.trans_id + " is booked twice for " + row.play_draw);
     }
 }
 
 class Rig : test::Frames {
 public:
     Rig() {
-        engine::platform() = {[] {}, [](const QString&) {}, [](auto&, auto&, const auto& done) { done(); },
+        engine::platform() = {[] {}, [](const QString&) {},
+                              [this](auto&, const QStringList& arguments, const auto& done) {
+                                  printed(arguments.last());
+                                  done();
+                              },
                               folder_.path(), folder_.path()};
         {
             const auto in = house_.access();
@@ -70,6 +143,7 @@ public:
             if (!game)
                 game = open(visit);
             step(*game, kind, data);
+            checkState();
         }
         if (!game)
             game = open(visit);
@@ -77,6 +151,9 @@ public:
         if (game->showing())
             run(120, 4);
         openHistory(*game);
+        checkState();
+        lookAt(status_);
+        checkLinks();
     }
 
 private:
@@ -93,11 +170,42 @@ private:
     void connect() {
         links_.reset();
         links_.emplace();
+        originals_.clear();
         house_->game.silent = false;
         house_->results.intercept = nullptr;
         if (!links_->logIn("fuzz", "fuzz"))
             std::abort();
         house_->game.silent = true;
+        // So that every ticket goes to the printer.
+        Globals::login.TempCh = 'R';
+    }
+
+    /// A ticket's original is printed once; its duplicate copy says so.
+    void printed(const QString& copy) {
+        QFile file(copy);
+        const QByteArray stream = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (stream.contains("*Duplicate Copy"))
+            return;
+        // The barcode line holds the ticket's number.
+        const QByteArray barcode = stream.mid(stream.lastIndexOf("\x1D\x6B\x45\x0E"));
+        if (!originals_.insert(barcode.toStdString()).second)
+            finding("a ticket's original is printed twice");
+    }
+
+    /// Each link reads on, or has ended and said so.
+    void checkLinks() {
+        if (!Globals::login.isLoggedIn) {
+            if (Globals::login.Server_Error.empty())
+                finding("the game link ended without a word");
+            return;
+        }
+        Globals::round.boolCanPlaceBets = false;
+        receive({wire::BET_STARTSTOP, wire::Writer().i16(0).bytes()});
+        if (!Globals::round.boolCanPlaceBets)
+            finding("the game link reads no more");
+        answerWith(wire::Writer().i16(0).amount(12.5).bytes());
+        if (links_->trdb.Get_Balance() != 12.5)
+            finding("the result link reads no more");
     }
 
     void noteGamesOf(const wire::game_menu& menu) {
@@ -217,6 +325,8 @@ private:
     }
 
     QTemporaryDir folder_;
+    TerminalStatus status_;
+    std::set<std::string> originals_;
     house::House house_{{}};
     std::optional<Connectivity> links_;
     std::vector<Visit> visits_;
