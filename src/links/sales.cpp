@@ -205,7 +205,12 @@ bool Sales::accept(const wire::Frame& frame, const wire::SaleReply& reply, OpenG
         return true;
 
     Globals::setDebitTotal(reply.tranamt);
-    Globals::refreshBalance();
+    // The open game's own sale is in the new debit total now, and is shown at once. Another sale's reply
+    // must wait, like any change of the account, until betting is open.
+    if (game)
+        Globals::showBalance();
+    else
+        Globals::refreshBalance();
     if (game) {
         Globals::round.ecount = 0;
         Globals::round.trans_id = frame.srv_trno;

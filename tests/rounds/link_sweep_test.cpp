@@ -21,6 +21,7 @@ protected:
     /// Goes as far as the terminal lets it. True when the round was played to its end.
     bool playRound() {
         fixDraw("SNGLO", {"7   "});
+        house()->game.echoesSales = true;
         submitLogin();
         if (!shown("agree")) {
             EXPECT_NE(text("message"), "<absent>") << "a failed login says why";
@@ -53,6 +54,11 @@ TEST_P(LinkSweep, TheTerminalEndsOrGoesOnAsItShould) {
         withLine([&](house::Line& line) { line = {.breaksAt = breaks[i], .closes = GetParam().closes}; });
         playRound();
         EXPECT_LE(tickets().size(), 1U);
+        for (const house::Ticket& ticket : tickets())
+            EXPECT_LE(std::ranges::count(Globals::round.listHistory, std::to_string(ticket.number),
+                                         &Globals::history_struct::trans_id),
+                      1)
+                << "a reply that came twice is booked once";
 
         const bool loggedIn = Globals::login.machine != 0;
         if (GetParam().gameLink && GetParam().closes && loggedIn) {

@@ -65,6 +65,8 @@ void GameServer::answer(Peer& peer, const Frame& request) {
     switch (request.tran_type) {
     case wire::SALETRAN:
         peer.connection.send(lastSaleReply_ = sell(peer.player, request.data));
+        if (echoesSales)
+            peer.connection.send(lastSaleReply_);
         if (Ticket* ticket = books_.ticket(lastSaleReply_.srv_trno))
             if (const Table& table = *books_.table(ticket->code); table.offer().instant)
                 pay(*ticket, table.results.empty() ? Outcome() : table.results.back().details);

@@ -35,6 +35,8 @@ public:
     std::optional<int> refuseNextSale;
     std::optional<int> refuseNextLine;
     std::optional<int> refuseNextPassword;
+    /// Sends each sale reply twice, byte for byte, as a server that repeats itself does.
+    bool echoesSales = false;
 
 private:
     void greet(Peer& peer) override;
