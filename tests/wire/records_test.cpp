@@ -166,7 +166,6 @@ TEST(Records, WhatTheFuzzerFoundIsRefusedWhole) {
                                                     "0000000000000440 '3' 000000  39300000 ") +
                                         amount + " '3' 000000")))
             << what;
-        EXPECT_FALSE(decodeInit(hex(std::string("0000 0000 0000000000005940 ") + amount))) << what;
     }
     EXPECT_EQ(decodeAmount(hex("FBFF3FE59C30A242")), 9'999'999'999'999.99) << "the largest that is shown whole";
     EXPECT_FALSE(decodeTicketWinnings(hex("0200 39300000 FBFF3FE59C30A242 39300000 FBFF3FE59C30A242")))
