@@ -30,7 +30,8 @@ TEST_F(Login, TheLobbyReckonsTheBalanceAsTheGamesDo) {
         house->results.intercept = [maxDebit](house::Server::Peer& peer, const wire::Frame& request) {
             if (request.tran_type != wire::TRDB_TRAN || request.data.at(0) != wire::INIT_TRDB)
                 return false;
-            peer.connection.send({request.tran_type, hex(std::string("0000 0000 000000006053D240 ") + maxDebit)});
+            peer.connection.send(
+                {request.tran_type, hex(std::string("0000 0000 000000006053D240 ") + maxDebit)});
             return true;
         };
         Globals::money = {};
