@@ -53,17 +53,23 @@ TEST_P(LinkSweep, TheTerminalEndsOrGoesOnAsItShould) {
         withLine([&](house::Line& line) { line = {.breaksAt = breaks[i], .closes = GetParam().closes}; });
         playRound();
         EXPECT_LE(tickets().size(), 1U);
-
-        const bool loggedIn = Globals::login.machine != 0;
-        if (GetParam().gameLink && GetParam().closes && loggedIn) {
-            EXPECT_TRUE(driver().outside.quit && text("message").ends_with("Please check your connection!!"));
-        } else if (!driver().outside.quit) {
+        // Longer than any frame may take to come whole.
+        if (!driver().outside.quit)
             wait(30);
+
+        // The first of each frame's three breaks falls between frames; the others leave it unfinished.
+        const bool midFrame = i % 3 != 0;
+        const bool loggedIn = Globals::login.machine != 0;
+        const bool ends = GetParam().gameLink && (GetParam().closes || midFrame);
+        if (ends && loggedIn) {
+            EXPECT_TRUE(driver().outside.quit && text("message").ends_with("Please check your connection!!"))
+                << "a game link that is cut, or stops in a frame, ends the terminal";
+        } else if (!driver().outside.quit) {
             EXPECT_TRUE(enabled("exit") || enabled("account") || enabled("login"))
                 << "the player is not locked in";
         } else {
             EXPECT_TRUE(GetParam().gameLink && GetParam().closes)
-                << "only a closed game link ends the terminal";
+                << "only a closed game link ends the terminal before the login";
         }
     }
 }
