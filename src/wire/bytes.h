@@ -63,6 +63,8 @@ public:
     }
 
     bool good() const { return good_; }
+    /// Every byte has been read, and nothing past them.
+    bool atEnd() const { return good_ && position_ == data_.size(); }
 
     template <class Record>
     std::optional<Record> finish(Record record) const {

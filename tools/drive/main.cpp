@@ -46,12 +46,22 @@ int main(int argc, char** argv) try {
                        {"result-port", "The result server that goes with it.", "N"},
                        {"layout", "The brand layout, 0 to 4.", "N"},
                        {"balance", "What the built-in house credits each player with at first.", "N"},
+                       {"menus-fault",
+                        "The built-in house spoils its list of menus: nan-balance, infinite-max-debit, "
+                        "menu-count or entry-count.",
+                        "KIND"},
                        {"screen", "Logs in and opens this screen.", "NAME"},
                        {"size", "The window's size.", "WxH"},
                        {"real-time", "Waits at 30 frames a second, drawing each."}});
     parser.process(application);
 
     drive::Driver driver(optionsFrom(parser));
+    if (parser.isSet("menus-fault")) {
+        const auto fault = house::ResultServer::menusFaultNamed(parser.value("menus-fault").toStdString());
+        if (!fault || !driver.ownsHouse())
+            throw drive::Error("--menus-fault takes a kind, and needs the built-in house");
+        driver.house()->results.menusFault = *fault;
+    }
     if (parser.isSet("screen"))
         driver.openScreen(parser.value("screen").toStdString());
 

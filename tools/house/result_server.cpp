@@ -3,6 +3,9 @@
 #include "wire/queries.h"
 #include "wire/text.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace vesk::house {
 namespace {
 
@@ -119,6 +122,18 @@ Writer ResultServer::query(const std::string& player, wire::Reader in) {
     }
 }
 
+std::optional<ResultServer::MenusFault> ResultServer::menusFaultNamed(std::string_view name) {
+    const std::pair<std::string_view, MenusFault> names[] = {
+        {"none", MenusFault::none},
+        {"nan-balance", MenusFault::nanBalance},
+        {"infinite-max-debit", MenusFault::infiniteMaxDebit},
+        {"menu-count", MenusFault::menuCountTooHigh},
+        {"entry-count", MenusFault::entryCountTooHigh},
+    };
+    const auto found = std::ranges::find(names, name, &std::pair<std::string_view, MenusFault>::first);
+    return found == std::end(names) ? std::nullopt : std::optional(found->second);
+}
+
 Writer ResultServer::menus(const std::string& player) {
     std::vector<std::string> names;
     for (const Table& table : books_.tables)
@@ -126,10 +141,12 @@ Writer ResultServer::menus(const std::string& player) {
             names.push_back(table.offer().menu);
 
     Writer out;
-    out.i16(std::ssize(names));
+    out.i16(std::ssize(names) + (menusFault == MenusFault::menuCountTooHigh));
     for (const std::string& name : names) {
         const auto listed = [&](const Table& table) { return table.offer().menu == name; };
-        out.text(name, 30).i16(std::ranges::count_if(books_.tables, listed));
+        // The second menu claims an entry more than it has.
+        const bool overstated = menusFault == MenusFault::entryCountTooHigh && name == names.at(1);
+        out.text(name, 30).i16(std::ranges::count_if(books_.tables, listed) + overstated);
         for (const Table& table : books_.tables) {
             const Offer& offer = table.offer();
             if (listed(table))
@@ -142,7 +159,11 @@ Writer ResultServer::menus(const std::string& player) {
         }
     }
     const Account& account = books_.account(player);
-    return out.i16(0).amount(fromCents(account.balance())).amount(fromCents(account.maxDebit));
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    return out.i16(0)
+        .amount(menusFault == MenusFault::nanBalance ? nan : fromCents(account.balance()))
+        .amount(menusFault == MenusFault::infiniteMaxDebit ? infinity : fromCents(account.maxDebit));
 }
 
 Writer ResultServer::games(wire::Reader& in) {
