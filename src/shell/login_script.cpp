@@ -21,7 +21,7 @@ QString LoginScript::trouble() const {
         return "The link to the result server was lost";
     if (!Globals::catalogue.readWhole)
         return Globals::catalogue.MenuItems.empty() ? "The game list could not be read"
-                                                     : "The game list could not be read in full";
+                                                    : "The game list could not be read in full";
     return {};
 }
 

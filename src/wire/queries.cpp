@@ -15,7 +15,9 @@ constexpr int maxDrawTimes = 1240;
 /// are seldom that.
 bool isText(std::string_view field) {
     const std::string_view text = field.substr(0, field.find('\0'));
-    const auto printable = [](char c) { return (c >= ' ' && c <= '~') || c == '\t' || c == '\r' || c == '\n'; };
+    const auto printable = [](char c) {
+        return (c >= ' ' && c <= '~') || c == '\t' || c == '\r' || c == '\n';
+    };
     return std::ranges::all_of(text, printable) &&
            field.find_first_not_of('\0', text.size()) == std::string_view::npos;
 }

@@ -67,6 +67,8 @@ TEST_P(LinkSweep, TheTerminalEndsOrGoesOnAsItShould) {
         } else if (!driver().outside.quit) {
             EXPECT_TRUE(enabled("exit") || enabled("account") || enabled("login"))
                 << "the player is not locked in";
+            EXPECT_TRUE(!shown("account") || shown("menu:Wheels") || shown("logInAgain"))
+                << "a lobby that lacks its menus says so";
         } else {
             EXPECT_TRUE(GetParam().gameLink && GetParam().closes)
                 << "only a closed game link ends the terminal before the login";

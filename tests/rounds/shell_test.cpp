@@ -224,7 +224,8 @@ TEST_F(Shell, AResultServerThatFallsSilentIsReportedAndTheLoginLeadsBackIn) {
     house()->results.silent = true;
     click("TargetTimer");
     wait(0.5);
-    EXPECT_EQ(takeMessage(), "The result server did not answer.\nSome of this game's details may be missing.");
+    EXPECT_EQ(takeMessage(),
+              "The result server did not answer.\nSome of this game's details may be missing.");
     click("exit");
     click("menu:Wheels");
     EXPECT_EQ(takeMessage(), "The result server did not answer.\nPlease choose the menu again.");
