@@ -89,12 +89,13 @@ InitReply decodeInit(ByteView data) {
         return reply;
     if (in.i16() == 0) {
         const InitReply::Account account{in.amount(), in.amount()};
-        // A count that lies can put the amounts anywhere, and only the end shows it.
-        if (!in.atEnd())
+        // A count that lies can put the amounts anywhere, and only what follows them shows it. A server may
+        // pad its reply with zeros.
+        if (!in.onlyPaddingLeft())
             return reply;
         reply.account = account;
     }
-    reply.whole = in.atEnd();
+    reply.whole = in.onlyPaddingLeft();
     return reply;
 }
 

@@ -117,7 +117,7 @@ TEST(Records, OfMenusThatCannotAllBeReadThoseReadWholeFirstAreKeptAndNoAmountIs)
         int entriesOfTheSecond = 1;
         double balance = 100;
         double maxDebit = 1000;
-        std::size_t trailing = 0;
+        std::string_view trailing;
         std::size_t kept = 3;
     };
     const Reply replies[] = {
@@ -127,7 +127,7 @@ TEST(Records, OfMenusThatCannotAllBeReadThoseReadWholeFirstAreKeptAndNoAmountIs)
         {.what = "a negative menu count", .menus = -1, .kept = 0},
         {.what = "an entry count above the entries sent", .entriesOfTheSecond = 2, .kept = 1},
         {.what = "an entry count below the entries sent", .entriesOfTheSecond = 0, .kept = 2},
-        {.what = "bytes beyond the account", .trailing = 2},
+        {.what = "an entry of the last menu beyond its count", .trailing = "GAME5NF"},
     };
     const auto menu = [](Writer& out, std::string_view name, int entries, std::string_view codes) {
         out.text(name, 30).i16(entries);
@@ -140,7 +140,7 @@ TEST(Records, OfMenusThatCannotAllBeReadThoseReadWholeFirstAreKeptAndNoAmountIs)
         menu(out, "Wheels", 2, "GAME1GAME2");
         menu(out, "Cards", reply.entriesOfTheSecond, "GAME3");
         menu(out, "Racing", 1, "GAME4");
-        out.i16(0).amount(reply.balance).amount(reply.maxDebit).zeros(reply.trailing);
+        out.i16(0).amount(reply.balance).amount(reply.maxDebit).text(reply.trailing, reply.trailing.size());
 
         const InitReply init = decodeInit(out.bytes());
         EXPECT_FALSE(init.whole) << reply.what;
@@ -150,6 +150,16 @@ TEST(Records, OfMenusThatCannotAllBeReadThoseReadWholeFirstAreKeptAndNoAmountIs)
             EXPECT_EQ(init.menus[0].menuitems.size(), 2U) << reply.what;
         }
     }
+
+    // Zeros after the account are padding, not a count that lies.
+    Writer padded;
+    padded.i16(1);
+    menu(padded, "Wheels", 2, "GAME1GAME2");
+    padded.i16(0).amount(100).amount(1000).zeros(3);
+    const InitReply init = decodeInit(padded.bytes());
+    EXPECT_TRUE(init.whole);
+    ASSERT_TRUE(init.account);
+    EXPECT_EQ(init.account->balance, 100);
 }
 
 TEST(Records, PaysStakesResultsAndSeries) {
