@@ -7,10 +7,10 @@ namespace {
 
 class FunWheels : public RoundTest {
 protected:
-    void enterWithLimits(const std::string& button, const std::string& min, const std::string& max) {
+    /// The cells take their limits as the board opens.
+    void enterWithLimits(const std::string& button, int min, int max) {
+        house()->results.levels.at(0) = {min, max};
         enter(button);
-        Globals::pays.limit.at(0).ld0[0] = min;
-        Globals::pays.limit.at(0).ld1[0] = max;
     }
 
     void playRound() {
@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(FunWheels, EachCellChecksItsOwnStake) {
-    enterWithLimits("FunSingleSpin", "10", "60");
+    enterWithLimits("FunSingleSpin", 10, 60);
     click("undo");
     EXPECT_EQ(takeMessage(), "Frist Insert Bet Then Undo It.");
     click("chip:5");
@@ -56,7 +56,7 @@ TEST_F(FunWheels, EachCellChecksItsOwnStake) {
 }
 
 TEST_F(FunWheels, DoubleUpPassesOverARefusingCellAndUndoTakesBackWhatWasAdded) {
-    enterWithLimits("FunSingleSpin", "10", "60");
+    enterWithLimits("FunSingleSpin", 10, 60);
     click("spot:1");
     click("spot:2");
     click("chip:50");
