@@ -143,6 +143,19 @@ TEST_F(FunWheels, TheCountdownTicksEverySecondFromItsWarningToTheDraw) {
     EXPECT_EQ(timesPlayed("last-seconds") - closings, 1);
 }
 
+TEST_F(FunWheels, AutoPlayCountsTheStakesOnTheBoardOnce) {
+    enter("FunSingleSpin");
+    click("chip:1000");
+    for (const char* spot : {"spot:1", "spot:2", "spot:3", "spot:4"})
+        click(spot);
+    fixDraw("SNJPO", {"0   "});
+    fixDraw("SNJPO", {"0   "});
+    startAutoPlay("2");
+    waitUntil([this] { return !shown("autoStop"); }, 60);
+    EXPECT_EQ(tickets().size(), 2U) << "the 6000 left after a round cover another round of 4000";
+    expectBalance("2000.00");
+}
+
 TEST_F(FunWheels, JokerLinesStakeTheirCardsAndAreForgottenWithThem) {
     enter("LuckyCardSpin");
     click("spot:K");

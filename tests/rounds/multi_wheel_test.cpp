@@ -76,6 +76,7 @@ TEST_P(MultiWheel, WinsLosesAndIsRefused) {
 
 TEST_P(MultiWheel, AWheelSellsTheFeltOnceMoreAndARefusedSaleKeepsTheWheelsChosen) {
     driver().key("Space");
+    EXPECT_EQ(text("chip:1000") + " " + text("chip:100000"), "1000 100000") << "whole amounts, as the stakes";
     click("chip:1000");
     for (const char* spot : {"spot:1", "spot:2", "spot:3", "spot:4", "spot:5"})
         click(spot);
