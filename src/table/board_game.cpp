@@ -8,7 +8,7 @@ namespace vesk {
 
 BoardGame::BoardGame(Settings settings, int spots, const ChipRack::Settings& chips)
     : GameScreen(std::move(settings)), chips_(chips), book_(spots), stakes_(spots, 0) {
-    const auto endRemoving = [this] { setRemoving(false); };
+    const auto endRemoving = [this] { setRemoving(removing_ && removingLasts()); };
     connect(&autoPlay_, &AutoSpinControler::started, this, endRemoving);
     connect(&countdown_, &Countdown::closed, this, endRemoving);
 }
@@ -110,7 +110,7 @@ void BoardGame::rememberBet() {
     book_.rememberAsLastBet();
     book_.forgetSteps();
     repeated_ = false;
-    setRemoving(false);
+    setRemoving(removing_ && removingLasts());
 }
 
 void BoardGame::clearBoard() {

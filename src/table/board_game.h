@@ -27,7 +27,8 @@ public:
     Q_INVOKABLE virtual void Undone();
     Q_INVOKABLE void OnClickLastBet();
     Q_INVOKABLE virtual void DoubleBet();
-    /// Switches remove mode, which also ends by itself when the board is empty or sold.
+    /// Switches remove mode, which also ends by itself when the board is empty or sold, unless the game
+    /// keeps it (removingLasts()).
     Q_INVOKABLE virtual void RemoveBet();
 
     bool removing() const { return removing_; }
@@ -49,7 +50,8 @@ protected:
     virtual Stakes doubling() const { return book_.doublingOfLastBet(); }
     /// Offers the last bet again in place of double-up.
     void LastBetNotSet() { repeated_ = false; }
-    /// Remove mode stays on when the board is empty.
+    /// Remove mode stays on until the player switches it off: an empty board, a sale, the close of
+    /// betting and auto play leave it as it is.
     virtual bool removingLasts() const { return false; }
 
     /// The chip in hand; or, with a message that ends in it, the minimum where the chip would leave `stake`

@@ -11,6 +11,12 @@ void ChipRack::select(int value) {
         take(value);
 }
 
+bool ChipRack::held() const {
+    if (selected_ <= 0 && !noChip_.empty())
+        MessageBox::Show(noChip_);
+    return selected_ > 0;
+}
+
 void ChipRack::take(int value) {
     selected_ = value;
     emit selectedChanged();

@@ -17,17 +17,21 @@ public:
         /// 0 for none.
         int selected = 0;
         std::string tooDear = "You Don't have enough balance to use this Chip!!";
+        /// Answers a press that would stake while no chip is in hand; an empty text says nothing.
+        std::string noChip = "Please select a chip";
         /// The chip in hand cannot be changed while betting is closed.
         bool followsGate = false;
     };
 
     explicit ChipRack(const Settings& settings)
         : values_(settings.values), offered_(values_), selected_(settings.selected),
-          tooDear_(settings.tooDear), followsGate_(settings.followsGate) {}
+          tooDear_(settings.tooDear), noChip_(settings.noChip), followsGate_(settings.followsGate) {}
 
     QList<int> values() const { return values_; }
     QList<int> offered() const { return offered_; }
     int selected() const { return selected_; }
+    /// Whether a chip is in hand; if not, the player is asked to choose one.
+    bool held() const;
 
     Q_INVOKABLE void select(int value);
     /// Takes the first chip that is not below `minimum`, if there is one.
@@ -49,6 +53,7 @@ private:
     QList<int> offered_;
     int selected_;
     std::string tooDear_;
+    std::string noChip_;
     bool followsGate_;
 };
 

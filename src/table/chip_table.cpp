@@ -25,10 +25,16 @@ GameScreen::Settings screenOf(GameScreen::Settings screen) {
     return screen;
 }
 
+ChipRack::Settings chipsOf(ChipRack::Settings chips, const ChipTable::Texts& texts) {
+    chips.noChip = texts.noChip;
+    return chips;
+}
+
 } // namespace
 
 ChipTable::ChipTable(Setup setup)
-    : BoardGame(screenOf(std::move(setup.screen)), static_cast<int>(setup.spots.size()), setup.chips),
+    : BoardGame(screenOf(std::move(setup.screen)), static_cast<int>(setup.spots.size()),
+                chipsOf(setup.chips, setup.texts)),
       spots_(std::move(setup.spots)), texts_(std::move(setup.texts)),
       onlyPlayersStake_(setup.onlyPlayersStake),
       secondaryEmptiesWhileRemoving_(setup.secondaryEmptiesWhileRemoving),
@@ -94,8 +100,8 @@ void ChipTable::press(int spot) {
         return stake > 0 ? commit({{spot, -stake}}) : tell(texts_.nothingToDelete);
 
     engine::Sound::play("chip");
-    if (chips_.selected() <= 0)
-        return tell(texts_.noChip);
+    if (!chips_.held())
+        return;
     const int amount = CheckBetLimit(spot);
     if (Globals::money.userMoney < amount)
         return tell(texts_.lowBalance);

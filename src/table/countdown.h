@@ -23,12 +23,16 @@ public:
         /// How often the two sounds tick, a second apart.
         int warningTicks = 10;
         int closingTicks = 5;
+        /// The warning ticks from a second after the warning until the draw, also over the closing sound.
+        bool warnsUntilDraw = false;
         std::string warningSound = "warning";
         std::string closingSound = "last-seconds";
         std::string closingCall = "no-more-bets";
         QColor calm = Qt::green;
         /// Where the colour changes earlier than the warning sounds.
         int yellowAt = 0;
+        /// The colour runs evenly from red, with nothing left, to the calm colour at a minute.
+        bool fades = false;
     };
 
     explicit Countdown(Settings settings) : settings_(std::move(settings)) {}
@@ -55,7 +59,8 @@ private:
     Settings settings_;
     int counter_ = 0;
     engine::Sequence run_;
-    engine::Sequence ticks_;
+    engine::Sequence warnings_;
+    engine::Sequence closing_;
 };
 
 } // namespace vesk

@@ -23,6 +23,7 @@ GameScreen::GameScreen(Settings settings)
     connect(&levels_, &LevelSelector::chosen, this, &GameScreen::start);
     connect(&countdown_, &Countdown::closed, this, [this] {
         closeBetting();
+        closeWindow();
         bettingClosed();
     });
 }
@@ -203,7 +204,8 @@ void GameScreen::aimAtNextDraw() {
 void GameScreen::closeBetting() {
     closedAt_ = Globals::GetServerTime();
     RestartBroadcastReseiver(Gate::Closed);
-    closeWindow();
+    if (!settings_.windowsStayForTheDraw)
+        closeWindow();
 }
 
 void GameScreen::refreshResults() {

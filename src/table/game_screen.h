@@ -48,6 +48,8 @@ public:
         int stripLength = 10;
         /// Stands in place of the ticket's number when the player has none.
         std::string noTicket;
+        /// Only the countdown's close shuts an open window; a sale or its draw leaves it open.
+        bool windowsStayForTheDraw = false;
     };
 
     explicit GameScreen(Settings settings);
@@ -125,6 +127,8 @@ protected:
     /// The betting gate is open.
     bool bettingOpen() const;
     void setTicketText(const std::string& text);
+
+    const LevelSelector& levels() const { return levels_; }
 
     Countdown countdown_;
     History history_;

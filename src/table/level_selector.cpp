@@ -22,8 +22,12 @@ void LevelSelector::open() {
 
 void LevelSelector::PlayLevel(int level) {
     pays.currentGameLevel = level;
-    if (!Client::clientObj->Set_Player_Level_Request())
+    told_ = Client::clientObj->Set_Player_Level_Request();
+    if (!told_) {
+        if (settings_.opensUntold)
+            emit chosen();
         return;
+    }
 
     const bool timed = Globals::currentGame().dr_type == Globals::DRTYPE_TIMER;
     if (!timed || settings_.asksStatusOfTimedGames) {

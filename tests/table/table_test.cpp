@@ -39,6 +39,23 @@ TEST(Countdown, GoesByAllTheTimeLeftAndClosesOnce) {
     EXPECT_EQ(countdown.color(), Qt::red);
 }
 
+TEST(Countdown, AFadingColourGoesEvenlyFromRedToTheCalmOneInAMinute) {
+    test::Frames frames;
+    Globals::clock.timeLastDraw = Globals::GetServerTime() + 90s;
+    Countdown countdown({.fades = true});
+    countdown.start();
+    frames.run(0.1);
+    for (const auto& [seconds, colour] : {std::pair{85, QColor(Qt::green)},
+                                          {60, QColor(Qt::green)},
+                                          {45, QColor::fromRgbF(0.25, 0.75, 0)},
+                                          {30, QColor::fromRgbF(0.5, 0.5, 0)},
+                                          {0, QColor(Qt::red)}}) {
+        frames.run(countdown.counter() - seconds);
+        ASSERT_EQ(countdown.counter(), seconds);
+        EXPECT_EQ(countdown.color().rgb(), colour.rgb()) << seconds;
+    }
+}
+
 TEST(WheelSpin, EveryResultEndsUnderThePointers) {
     test::Frames frames;
     const std::vector<RingMotion> all{

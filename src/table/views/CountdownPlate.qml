@@ -36,6 +36,7 @@ Well {
         height: 40
         text: plate.countdown.text
         size: 38
-        color: plate.countdown.color
+        // Brighter than the ring, so that the digits stay readable while the ring fades through dark hues.
+        color: Qt.lighter(plate.countdown.color, 1.6)
     }
 }

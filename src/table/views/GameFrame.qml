@@ -22,6 +22,8 @@ FocusScope {
     property string stakeValue: Terminal.totalBet
     // Lets the player choose which chips the rack offers.
     property bool choosesChips: false
+    // The words on a chip of that value, on the rack and on the board.
+    property var chipLabel: amount => Terminal.chipLabel(amount)
     property bool showsMeridiem: false
     property string dateSeparator: "-"
     property string playerCaption: "PlayerID: "

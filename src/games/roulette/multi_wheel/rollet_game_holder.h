@@ -61,6 +61,8 @@ private:
     void TrophyOn(const Numbers& results);
 
     QList<bool> ERToggle;
+    /// Every wheel is switched on again once the board has been cleared.
+    bool allWheelsNext_ = false;
     QVariantList trophies_;
 };
 
