@@ -155,13 +155,15 @@ void GameScreen::resultArrived(const wire::Draw& draw, bool current) {
         refreshResults();
 }
 
-/// A later draw has been made while the awaited one never came.
+/// A later draw has been made while the awaited one never came. A broadcast for a later draw may come
+/// early, or overtake the awaited one on its way; it stands for a draw that is over only once its own
+/// time has come by the server clock.
 bool GameScreen::overtakes(const wire::Draw& draw) const {
     const auto time = wire::parseDrawTime(draw.draw_time);
-    const auto overdue = Globals::GetServerTime() - Globals::clock.timeLastDraw;
-    if (!time || bettingOpen() || overdue <= 0s)
+    if (!time || bettingOpen())
         return false;
-    return (*time - wire::timeOfDay(Globals::clock.timeLastDraw) + 24h) % 24h < 12h;
+    const auto ahead = (*time - wire::timeOfDay(Globals::clock.timeLastDraw) + 24h) % 24h;
+    return ahead > 0s && ahead < 12h && Globals::GetServerTime() >= Globals::clock.timeLastDraw + ahead;
 }
 
 engine::Steps GameScreen::playOut(wire::Draw draw) {
