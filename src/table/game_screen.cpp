@@ -218,8 +218,16 @@ void GameScreen::refreshResults() {
         emit resultsChanged();
 }
 
+bool GameScreen::holdsTicket() const {
+    // A ticket bought earlier for several draws takes part in this one, though the board is empty.
+    const std::string awaited = wire::clockText(Globals::clock.timeLastDraw);
+    return sold() || (timed() && std::ranges::any_of(Globals::round.listHistory, [&](const auto& row) {
+                          return row.isSale() && row.play_draw == awaited;
+                      }));
+}
+
 double GameScreen::showTotalWin() {
-    const double win = sold() ? money.totalWin : 0;
+    const double win = holdsTicket() ? money.totalWin : 0;
     totalWin_ = QString::fromStdString(Globals::ConvertToDisplayMoney(win));
     emit roundChanged();
     if (settings_.winSeconds > 0)
