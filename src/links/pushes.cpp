@@ -39,7 +39,7 @@ void recordWinning(const wire::crwinning_resdetl& detail) {
     auto& rows = Globals::round.listHistory;
     const std::string ticket = std::to_string(detail.srv_trno);
     // A ticket for several draws has a row for each; the push names the draw that won.
-    const bool severalDraws = std::ranges::count(rows, ticket, &history_struct::trans_id) > 1;
+    const bool severalDraws = Globals::hasRowsForSeveralDraws(ticket);
     for (history_struct& row : rows) {
         if (!row.isSale() || row.trans_id != ticket ||
             (severalDraws && row.play_draw != wire::Get_HDR_Time(detail.dr_time)))

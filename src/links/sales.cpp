@@ -18,12 +18,10 @@ bool isTimed(const wire::lottery& game) {
     return game.dr_type == Globals::DRTYPE_TIMER;
 }
 
-/// Whether a chosen draw, "HH:mm:ss" on the day of the awaited one, is over by the server clock.
-bool isOver(std::string time) {
-    std::erase(time, ':');
-    const auto at = wire::parseDrawTime(time);
-    return at && std::chrono::floor<std::chrono::days>(Globals::clock.timeLastDraw) + *at <=
-                     Globals::GetServerTime();
+/// Whether a chosen draw is over by the server clock.
+bool isOver(const std::string& time) {
+    const auto draw = Globals::drawOnAwaitedDay(time);
+    return draw && *draw <= Globals::GetServerTime();
 }
 
 /// The draw times that the sale is for; none when its draw has passed. A chosen draw that is over is
@@ -84,10 +82,8 @@ void enterRow(history_struct row, bool repeated, bool ofSeveralDraws) {
     const bool onePerDraw = isTimed(game) && !Globals::traitsOf(game.lt_type).instant;
     history_struct* earlier = onePerDraw ? Globals::rowOfCurrentDraw() : nullptr;
     // A ticket for several draws keeps each of its rows: a later sale takes no draw away from it.
-    const auto severalDraws = [&](const history_struct& old) {
-        return std::ranges::count(rows, old.trans_id, &history_struct::trans_id) > 1;
-    };
-    if (!earlier || earlier->play_draw != row.play_draw || ofSeveralDraws || severalDraws(*earlier)) {
+    if (!earlier || earlier->play_draw != row.play_draw || ofSeveralDraws ||
+        Globals::hasRowsForSeveralDraws(earlier->trans_id)) {
         rows.push_back(std::move(row));
         return;
     }

@@ -12,13 +12,6 @@ DateTime dayOfAwaitedDraw() {
     return floor<days>(Globals::clock.timeLastDraw);
 }
 
-/// A chosen draw, "HH:mm:ss", on the day of the awaited draw.
-std::optional<DateTime> dateOf(std::string time) {
-    std::erase(time, ':');
-    const auto at = wire::parseDrawTime(time);
-    return at ? std::optional(dayOfAwaitedDraw() + *at) : std::nullopt;
-}
-
 bool isComing(DateTime draw) {
     return draw >= Globals::clock.timeLastDraw && draw > Globals::GetServerTime();
 }
@@ -28,8 +21,8 @@ bool isComing(DateTime draw) {
 std::vector<DateTime> DrawChoice::coming() const {
     std::vector<DateTime> draws;
     for (const std::string& row : Globals::clock.DrawTimeArray)
-        if (const auto at = wire::parseDrawTime(row); at && isComing(dayOfAwaitedDraw() + *at))
-            draws.push_back(dayOfAwaitedDraw() + *at);
+        if (const auto draw = Globals::drawOnAwaitedDay(row); draw && isComing(*draw))
+            draws.push_back(*draw);
     std::ranges::sort(draws);
     const auto [end, last] = std::ranges::unique(draws);
     draws.erase(end, last);
@@ -75,7 +68,7 @@ void DrawChoice::toggle(const QString& time) {
     const std::string text = time.toStdString();
     std::vector<std::string> chosen = Globals::round.listTimeSelected;
     if (std::erase(chosen, text) == 0) {
-        const auto draw = dateOf(text);
+        const auto draw = Globals::drawOnAwaitedDay(text);
         if (!draw || !std::ranges::count(coming(), *draw))
             return;
         // The first draw chosen takes the awaited draw's place; every further one adds a board.
@@ -96,7 +89,7 @@ void DrawChoice::refresh() {
         Globals::round.listTimeSelected.clear();
     std::vector<std::string> chosen = Globals::round.listTimeSelected;
     std::erase_if(chosen, [](const std::string& time) {
-        const auto draw = dateOf(time);
+        const auto draw = Globals::drawOnAwaitedDay(time);
         return !draw || !isComing(*draw);
     });
     setChosen(std::move(chosen));
@@ -105,7 +98,7 @@ void DrawChoice::refresh() {
 std::vector<DateTime> DrawChoice::chosenDraws() const {
     std::vector<DateTime> draws;
     for (const std::string& time : Globals::round.listTimeSelected)
-        if (const auto draw = dateOf(time))
+        if (const auto draw = Globals::drawOnAwaitedDay(time))
             draws.push_back(*draw);
     return draws;
 }
@@ -128,7 +121,9 @@ void DrawChoice::clear() {
 }
 
 void DrawChoice::setChosen(std::vector<std::string> times) {
-    std::ranges::sort(times, {}, [](const std::string& time) { return dateOf(time).value_or(DateTime()); });
+    std::ranges::sort(times, {}, [](const std::string& time) {
+        return Globals::drawOnAwaitedDay(time).value_or(DateTime());
+    });
     const bool countChanged = times.size() != Globals::round.listTimeSelected.size();
     Globals::round.listTimeSelected = std::move(times);
     emit changed();

@@ -52,6 +52,7 @@ TEST_F(Sale, IsNotSentWhenItCannotStand) {
 }
 
 TEST_F(Sale, OnSeveralDrawsRepeatsItsStakesForEachAndBooksEach) {
+    house->game.login.status = 'R';
     openGame('F');
     // A draw that is over is never sold; it leaves the list.
     Globals::round.listTimeSelected = {"11:45:00", "12:01:30", "12:15:00"};
@@ -64,6 +65,9 @@ TEST_F(Sale, OnSeveralDrawsRepeatsItsStakesForEachAndBooksEach) {
     ASSERT_EQ(rows().size(), 2U);
     EXPECT_EQ(std::tuple(rows()[0].play_draw, rows()[1].play_draw, rows()[1].trans_id, rows()[1].total_bet),
               std::tuple("12:01:30", "12:15:00", "100200301", 10));
+    const wire::Bytes printed = contentOf(folder.filePath("Ticket"));
+    EXPECT_FALSE(std::ranges::search(printed, hex("'Draw :- 12:01:30' 0D0A '7    *  10 | ' 0D0A")).empty());
+    EXPECT_FALSE(std::ranges::search(printed, hex("'Draw :- 12:15:00' 0D0A '7    *  10 | ' 0D0A")).empty());
 
     // A later sale for the awaited draw takes no row away from the ticket for several.
     Globals::round.listTimeSelected.clear();
