@@ -18,14 +18,23 @@ bool isTimed(const wire::lottery& game) {
     return game.dr_type == Globals::DRTYPE_TIMER;
 }
 
-/// The draw times that the sale is for; none when its draw has passed.
+/// Whether a chosen draw is over by the server clock.
+bool isOver(const std::string& time) {
+    const auto draw = Globals::drawOnAwaitedDay(time);
+    return draw && *draw <= Globals::GetServerTime();
+}
+
+/// The draw times that the sale is for; none when its draw has passed. A chosen draw that is over is
+/// taken off the list rather than sold, and a list of nothing but such draws sells nothing.
 std::vector<std::string> drawsOfSale(const wire::lottery& game) {
     if (!isTimed(game))
         return {"      "};
-    if (auto selected = Globals::round.listTimeSelected; !selected.empty()) {
-        for (std::string& time : selected)
+    if (auto& chosen = Globals::round.listTimeSelected; !chosen.empty()) {
+        std::erase_if(chosen, isOver);
+        std::vector<std::string> times = chosen;
+        for (std::string& time : times)
             std::erase(time, ':');
-        return selected;
+        return times;
     }
     if (!Globals::traitsOf(game.lt_type).instant && Globals::clock.timeLastDraw <= Globals::GetServerTime())
         return {};
@@ -54,8 +63,8 @@ Refusals refusedLines(const wire::SaleReply& reply) {
 }
 
 /// Enters a ticket's row. A reply that is sent again finds its own row, whose draw may be over by now;
-/// a second sale for a timed draw takes the place of the first.
-void enterRow(history_struct row, bool repeated) {
+/// a second sale for a timed draw takes the place of the first, unless either ticket is for several draws.
+void enterRow(history_struct row, bool repeated, bool ofSeveralDraws) {
     auto& rows = Globals::round.listHistory;
     const wire::lottery& game = Globals::currentGame();
     if (repeated) {
@@ -72,7 +81,9 @@ void enterRow(history_struct row, bool repeated) {
 
     const bool onePerDraw = isTimed(game) && !Globals::traitsOf(game.lt_type).instant;
     history_struct* earlier = onePerDraw ? Globals::rowOfCurrentDraw() : nullptr;
-    if (!earlier || earlier->play_draw != row.play_draw) {
+    // A ticket for several draws keeps each of its rows: a later sale takes no draw away from it.
+    if (!earlier || earlier->play_draw != row.play_draw || ofSeveralDraws ||
+        Globals::hasRowsForSeveralDraws(earlier->trans_id)) {
         rows.push_back(std::move(row));
         return;
     }
@@ -159,7 +170,7 @@ bool Sales::accept(const wire::Frame& frame, const wire::SaleReply& reply, OpenG
                            .open_bal = Globals::accountBalance(),
                            .lt_code = group.lt_code,
                            .lt_name = soldGame_.name()});
-        wire::Ticket::Group& printed = ticket.groups.emplace_back();
+        wire::Ticket::Group& printed = ticket.groups.emplace_back(wire::Ticket::Group{.draw = row.play_draw});
         printed.srv_trno = group.lines.empty() ? frame.srv_trno : group.lines.back().srv_trno;
         row.trans_id = std::to_string(printed.srv_trno);
         for (const wire::sale_result_detail& line : group.lines)
@@ -177,12 +188,16 @@ bool Sales::accept(const wire::Frame& frame, const wire::SaleReply& reply, OpenG
         row.total_bet = std::trunc(static_cast<float>(printed.total) * game->rowPrice());
     }
 
+    // A ticket for several draws says each of them, beginning with the first.
+    if (isTimed(soldGame_) && ticket.groups.size() > 1)
+        ticket.draw = ticket.groups.front().draw;
+
     // Only now that the whole reply has been read does anything change.
     const bool repeated = !booked_.insert(frame.srv_trno).second && frame.send_count > 0;
     login.Server_Error = "Bet Placed Successfully\n Transaction Id = " + std::to_string(frame.srv_trno);
     if (game)
         for (history_struct& row : rows)
-            enterRow(std::move(row), repeated);
+            enterRow(std::move(row), repeated, reply.groups.size() > 1);
     if (login.TempCh == 'R' && frame.send_count <= 1 && !ticket.groups.empty())
         BarcodePrint(ticket.lines());
     // A repeated reply's debit total is out of date once the ticket has won.

@@ -74,5 +74,7 @@ inline Round round;
 
 /// The newest history row of the draw that the game is waiting for.
 history_struct* rowOfCurrentDraw();
+/// A ticket for several draws has a row for each of them.
+bool hasRowsForSeveralDraws(std::string_view trans_id);
 
 } // namespace vesk::Globals

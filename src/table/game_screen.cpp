@@ -156,13 +156,15 @@ void GameScreen::resultArrived(const wire::Draw& draw, bool current) {
         refreshResults();
 }
 
-/// A later draw has been made while the awaited one never came.
+/// A later draw has been made while the awaited one never came. A broadcast for a later draw may come
+/// early, or overtake the awaited one on its way; it stands for a draw that is over only once its own
+/// time has come by the server clock.
 bool GameScreen::overtakes(const wire::Draw& draw) const {
     const auto time = wire::parseDrawTime(draw.draw_time);
-    const auto overdue = Globals::GetServerTime() - Globals::clock.timeLastDraw;
-    if (!time || bettingOpen() || overdue <= 0s)
+    if (!time || bettingOpen())
         return false;
-    return (*time - wire::timeOfDay(Globals::clock.timeLastDraw) + 24h) % 24h < 12h;
+    const auto ahead = (*time - wire::timeOfDay(Globals::clock.timeLastDraw) + 24h) % 24h;
+    return ahead > 0s && ahead < 12h && Globals::GetServerTime() >= Globals::clock.timeLastDraw + ahead;
 }
 
 engine::Steps GameScreen::playOut(wire::Draw draw) {
@@ -218,8 +220,16 @@ void GameScreen::refreshResults() {
         emit resultsChanged();
 }
 
+bool GameScreen::holdsTicket() const {
+    // A ticket bought earlier for several draws takes part in this one, though the board is empty.
+    const std::string awaited = wire::clockText(Globals::clock.timeLastDraw);
+    return sold() || (timed() && std::ranges::any_of(Globals::round.listHistory, [&](const auto& row) {
+                          return row.isSale() && row.play_draw == awaited;
+                      }));
+}
+
 double GameScreen::showTotalWin() {
-    const double win = sold() ? money.totalWin : 0;
+    const double win = holdsTicket() ? money.totalWin : 0;
     totalWin_ = QString::fromStdString(Globals::ConvertToDisplayMoney(win));
     emit roundChanged();
     if (settings_.winSeconds > 0)

@@ -124,6 +124,8 @@ protected:
     double showTotalWin();
     /// The stakes on the board were sent, so they may be marked as won or lost.
     bool sold() const;
+    /// The player has a ticket in the awaited draw, on the board or from an earlier sale.
+    bool holdsTicket() const;
     /// The betting gate is open.
     bool bettingOpen() const;
     void setTicketText(const std::string& text);

@@ -76,6 +76,34 @@ TEST_P(LinkSweep, TheTerminalEndsOrGoesOnAsItShould) {
     }
 }
 
+/// The links deliver late and out of order, and the round waits for its own draw.
+class LateDraws : public RoundTest {};
+
+TEST_F(LateDraws, ALaterDrawOvertakesTheAwaitedOneOnlyOnceItsOwnTimeHasCome) {
+    for (const char* button : {"RouletteTimer", "AmericanRouletteTimer"}) {
+        restart();
+        enter(button);
+        wait(0.2);
+        const std::string code = Globals::currentGame().code();
+        house()->game.broadcastsLate = 3;
+        fixDraw(code, {"17"});
+        click("chip:10");
+        click("spot:17");
+        sendBets();
+        const wire::DateTime awaited = Globals::clock.timeLastDraw;
+        waitUntil([&] { return Globals::GetServerTime() > awaited; });
+        {
+            auto in = house().access();
+            in.game.broadcast(*in.books.table(code), wire::drawTimeText(awaited + std::chrono::seconds(180)),
+                              house::outcomeOf({"5"}));
+        }
+        waitForResult();
+        EXPECT_EQ(text("result"), "17") << button;
+        waitForNextRound();
+        expectBalance("10350.00");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, LinkSweep,
                          testing::Values(Break{true, true}, Break{true, false}, Break{false, true},
                                          Break{false, false}),

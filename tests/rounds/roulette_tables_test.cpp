@@ -174,5 +174,78 @@ INSTANTIATE_TEST_SUITE_P(, EveryRouletteTable,
                                          "AmericanRouletteTimer", "AmericanRouletteSpin"),
                          [](const auto& info) { return info.param; });
 
+class TimedRouletteTable : public RouletteTables, public testing::WithParamInterface<std::string> {
+protected:
+    /// The awaited draw and those after it, "HH:mm:ss".
+    std::string drawAfter(int later) {
+        return wire::Get_HDR_Time(Globals::clock.DrawTimeArray.at(Globals::clock.curDrawIndex + later));
+    }
+    const Globals::history_struct& row(int i) { return Globals::round.listHistory.at(i); }
+};
+
+TEST_P(TimedRouletteTable, OneTicketPlaysThreeDrawsEachByItsOwnResult) {
+    open(GetParam());
+    click("spot:17");
+    const std::vector<std::string> draws{drawAfter(0), drawAfter(1), drawAfter(2)};
+    click("draws");
+    for (const std::string& draw : {draws[2], draws[0], draws[1]})
+        click("draw:" + draw);
+    click("drawsClose");
+    EXPECT_EQ(text("draws") + " " + text("totalBet"), "3 draws 30.00");
+    EXPECT_EQ(text("Balance"), "9970.00");
+
+    for (const char* slno : {"17", "5", "17"})
+        fixDraw(code(), {slno});
+    sendBets();
+    const auto sold = tickets();
+    ASSERT_EQ(sold.size(), 3U);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(std::pair(sold[i].number, wire::Get_HDR_Time(sold[i].dr_time)),
+                  std::pair(sold[0].number, draws[i]));
+
+    const std::tuple<const char*, const char*, const char*> rounds[] = {
+        {"17", "360.00", "10330.00"}, {"5", "0.00", "10330.00"}, {"17", "360.00", "10690.00"}};
+    for (int i = 0; i < 3; ++i) {
+        const auto [result, win, balance] = rounds[i];
+        SCOPED_TRACE(draws[i]);
+        waitForResult();
+        EXPECT_EQ(text("result"), result);
+        // A draw that the board was not sold for still shows what the ticket won in it.
+        waitUntil([&] { return text("totalWin") == win || Globals::round.boolInteractable; });
+        EXPECT_EQ(text("totalWin"), win);
+        waitForNextRound();
+        expectBalance(balance);
+        ASSERT_EQ(Globals::round.listHistory.size(), 3U);
+        EXPECT_EQ(std::tuple(row(i).play_draw, row(i).result, row(i).total_win, row(i).total_bet),
+                  std::tuple(draws[i], std::string(result), std::stod(win), 10.0));
+        // The ticket's later draws stay open, and never keep the player from the next one.
+        for (int later = i + 1; later < 3; ++later)
+            EXPECT_EQ(row(later).result, "-1");
+        EXPECT_EQ(text("draws") + " " + text("totalBet"), "Draws 0.00");
+        click("spot:1");
+        EXPECT_EQ(text("totalBet"), "10.00");
+        click("clear");
+    }
+}
+
+TEST_P(TimedRouletteTable, ARefusedTicketForSeveralDrawsTakesTheBoardAndTheDrawsAlong) {
+    open(GetParam());
+    click("spot:17");
+    click("draws");
+    click("draw:" + drawAfter(1));
+    click("draw:" + drawAfter(3));
+    EXPECT_EQ(text("totalBet"), "20.00");
+    house()->game.refuseNextSale = -7;
+    sendBets();
+    waitForNextRound();
+    EXPECT_TRUE(Globals::round.listTimeSelected.empty());
+    EXPECT_EQ(text("draws") + " " + text("totalBet"), "Draws 0.00");
+    expectBalance("10000.00");
+    EXPECT_TRUE(tickets().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, TimedRouletteTable, testing::Values("RouletteTimer", "AmericanRouletteTimer"),
+                         [](const auto& info) { return info.param; });
+
 } // namespace
 } // namespace vesk::test

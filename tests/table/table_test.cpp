@@ -1,4 +1,5 @@
 #include "table/countdown.h"
+#include "table/draw_choice.h"
 #include "table/history.h"
 #include "table/stake_book.h"
 #include "table/wheel_spin.h"
@@ -138,6 +139,54 @@ TEST_F(Pager, ADrawOpensOnItsFirstRowAndClosesOnItsLast) {
     history.prevpg();
     EXPECT_EQ(cells(history, "opening"), ",,5");
     EXPECT_EQ(cells(history, "closing"), ",,");
+}
+
+TEST(DrawChoice, ChoosesComingDrawsInTimeOrderAndLetsThemGoWhenOverOrOnANewDay) {
+    test::Frames frames;
+    const wire::DateTime day = std::chrono::local_days(std::chrono::year(2026) / 5 / 4);
+    Globals::catalogue.GameList = {{.lt_type = 'R', .dr_type = 'F'}};
+    Globals::catalogue.CurrentGameNumber = 0;
+    Globals::clock.DrawTimeArray = {"100000", "100500", "111000", "120000"};
+    Globals::setServerTime(day + 10h + 2min);
+    Globals::GetLastDraw();
+
+    int changes = 0;
+    bool covers = true;
+    DrawChoice choice({.takesChanges = [] { return true; },
+                       .covers = [&](int more) { return more == 1 && covers; },
+                       .changed = [&] { ++changes; }});
+    const auto chosen = [] { return Globals::round.listTimeSelected; };
+    using Times = std::vector<std::string>;
+
+    EXPECT_EQ(choice.draws().size(), 3) << "the draw that is over is not offered";
+    for (const char* time : {"12:00:00", "10:00:00", "10:05:00"})
+        choice.toggle(time);
+    EXPECT_EQ(chosen(), Times({"10:05:00", "12:00:00"}));
+    EXPECT_EQ(std::pair(choice.covered(), changes), std::pair(2, 2));
+    covers = false;
+    choice.toggle("11:10:00");
+    choice.toggle("12:00:00");
+    EXPECT_EQ(chosen(), Times({"10:05:00"})) << "taking a draw off costs nothing";
+    covers = true;
+    choice.toggle("11:10:00");
+    const auto lastTicket = choice.chosenDraws();
+
+    frames.run(200);
+    choice.refresh();
+    EXPECT_EQ(chosen(), Times({"11:10:00"}));
+    Globals::GetLastDraw();
+    EXPECT_EQ(DrawChoice::stillToCome(lastTicket), 1);
+    choice.chooseNone();
+    choice.chooseAgain(lastTicket);
+    EXPECT_EQ(chosen(), Times({"11:10:00"}));
+
+    Globals::setServerTime(day + 24h + 9h);
+    Globals::GetLastDraw();
+    choice.refresh();
+    EXPECT_TRUE(chosen().empty()) << "a new day";
+    choice.chooseAgain(lastTicket);
+    EXPECT_TRUE(chosen().empty());
+    Globals::round = {};
 }
 
 } // namespace

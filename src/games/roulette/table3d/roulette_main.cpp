@@ -63,14 +63,28 @@ std::uint32_t seedOfDraw() {
 } // namespace
 
 RouletteMainScript::RouletteMainScript(int pockets, int groups)
-    : RouletteGame(tableSettings(), pockets, groups, {.values = chipValues, .selected = 1}), wheel_(pockets) {
+    : RouletteGame(tableSettings(), pockets, groups, {.values = chipValues, .selected = 1}), wheel_(pockets),
+      draws_({.takesChanges = [this] { return timed() && controls().betting; },
+              .covers =
+                  [this](int more) {
+                      if (Globals::affords(RouletteGame::stakeTotal() * more))
+                          return true;
+                      MessageBox::ShowError("Low Points");
+                      return false;
+                  },
+              .changed = [this] { boardChanged(); }}) {
     MessageBox::instance().serverBoxCloses = true;
     connect(this, &QObject::destroyed, [] { MessageBox::instance().serverBoxCloses = false; });
     connect(&chips_, &ChipRack::selectedChanged, this, [this] { setTrophy(-1); });
+    connect(&countdown_, &Countdown::closed, &draws_, &DrawChoice::closePanel);
+    // Once a ticket has them, the chosen draws are done with; a refusal takes them along too.
+    connect(this, &GameScreen::cleared, this,
+            [this] { std::exchange(drawsSent_, false) ? draws_.clear() : draws_.refresh(); });
 }
 
 void RouletteMainScript::begin() {
     chips_.offer(playScheme(level()));
+    draws_.refresh();
     emit tableStateChanged();
 }
 
@@ -118,7 +132,8 @@ void RouletteMainScript::dragOver(const QList<int>& spots) {
 
 void RouletteMainScript::placeChip(int spot, double available) {
     const int amount = CheckBetLimit(spot);
-    if (available < amount)
+    // A chip lies on the board once for each draw of the ticket.
+    if (available < static_cast<double>(amount) * draws_.covered())
         return MessageBox::ShowError("Low Points");
     if (fits(spot, book()[spot] + amount, limitAt(spot).max)) {
         engine::Sound::play("chip");
@@ -164,10 +179,12 @@ void RouletteMainScript::Undone() {
 BoardGame::Refusal RouletteMainScript::lastBetRefusal() const {
     if (book().lastBet().empty())
         return "No Last Bet Available!!";
-    // The last bet takes the place of what lies on the table.
+    // The last bet takes the place of what lies on the table, for the last ticket's draws that are still
+    // to come.
     double available = money.userMoney + money.totalBet;
+    const int draws = std::max(1, DrawChoice::stillToCome(lastDraws_));
     for (const auto [spot, amount] : book().lastBet()) {
-        if ((available -= amount) < 0)
+        if ((available -= static_cast<double>(amount) * draws) < 0)
             return "Low Points!!";
         if (amount + previousBet(spot) > limitAt(spot).max)
             return "You reached Your UpperLimit in  " + getTag(tuppleAt(spot));
@@ -185,7 +202,7 @@ BoardGame::Refusal RouletteMainScript::doubleUpRefusal() const {
             break;
         }
     }
-    return money.userMoney < doubled ? "Low Points!!" : overLimit;
+    return money.userMoney < doubled * draws_.covered() ? "Low Points!!" : overLimit;
 }
 
 bool RouletteMainScript::stakesAreValid() {
@@ -220,7 +237,7 @@ engine::Steps RouletteMainScript::show(wire::Draw draw) {
     refreshResults();
     co_await engine::wait(W);
 
-    const std::vector<int> winners = sold() ? stakedSpotsOn(*number) : std::vector<int>();
+    const std::vector<int> winners = sold() && boardInDraw_ ? stakedSpotsOn(*number) : std::vector<int>();
     sweep_.mark(winners);
     co_await backToTable();
 
@@ -235,6 +252,23 @@ engine::Steps RouletteMainScript::show(wire::Draw draw) {
     // The stakes so far counted against the draw that is now over.
     reloadStakesOfTheDay();
     Globals::pays.stakesOfTheDay.clear();
+}
+
+double RouletteMainScript::stakeTotal() const {
+    return RouletteGame::stakeTotal() * draws_.covered();
+}
+
+void RouletteMainScript::rememberBet() {
+    RouletteGame::rememberBet();
+    lastDraws_ = draws_.chosenDraws();
+    drawsSent_ = true;
+    boardInDraw_ = lastDraws_.empty() || std::ranges::count(lastDraws_, Globals::clock.timeLastDraw) > 0;
+}
+
+void RouletteMainScript::repeatBet() {
+    if (bettingOpen() && !lastBetRefusal())
+        draws_.chooseAgain(lastDraws_);
+    RouletteGame::repeatBet();
 }
 
 void RouletteMainScript::clearBoard() {

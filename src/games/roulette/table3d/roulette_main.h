@@ -3,6 +3,7 @@
 #include "engine/random.h"
 #include "games/roulette/roulette_game.h"
 #include "games/roulette/table3d/ball_animation.h"
+#include "table/draw_choice.h"
 
 namespace vesk::roulette {
 
@@ -13,6 +14,8 @@ class RouletteMainScript : public RouletteGame {
     Q_PROPERTY(bool tableOpen READ tableOpen NOTIFY tableStateChanged)
     Q_PROPERTY(QString drawText MEMBER drawText_ NOTIFY resultChanged)
     Q_PROPERTY(QVariantMap drawn MEMBER drawn_ NOTIFY resultChanged)
+    /// The draws that a ticket of a timed table covers.
+    Q_PROPERTY(QObject* draws READ drawsObject CONSTANT)
 
 public:
     void press(int spot) override;
@@ -58,6 +61,9 @@ protected:
     Controls controls() const override;
     bool stakesAreValid() override;
     void clearBoard() override;
+    double stakeTotal() const override;
+    void rememberBet() override;
+    void repeatBet() override;
     Refusal lastBetRefusal() const override;
     Refusal doubleUpRefusal() const override;
     engine::Steps show(wire::Draw draw) override;
@@ -66,7 +72,16 @@ protected:
 
 private:
     QObject* wheelObject() { return &wheel_; }
+    QObject* drawsObject() { return &draws_; }
     void setDrawText(const std::string& text);
+
+    DrawChoice draws_;
+    /// The draws of the last ticket, for the last bet.
+    std::vector<wire::DateTime> lastDraws_;
+    /// The stakes on the board went out on a ticket, whose draws the round's end therefore clears.
+    bool drawsSent_ = false;
+    /// That ticket is for the draw that is awaited, so that the board wins or loses in it.
+    bool boardInDraw_ = true;
 
     QString drawText_;
     QVariantMap drawn_;
