@@ -190,6 +190,23 @@ TEST_F(CardTables, ALastBetThatTheBalanceDoesNotCoverLeavesTheTableEmpty) {
     EXPECT_FALSE(enabled("play"));
 }
 
+TEST_F(CardTables, TheVoicedTableCountsABigWinOutWithinSecondsAndToTheAmount) {
+    options.deployment = Globals::Deployment::built(2);
+    options.house.balance = 100'000'000;
+    enterWith("AndarBaharSpin", 1, 1'000'000);
+    fixDraw("ANBHO", {"AHT ", "AC2 ", "AST "});
+    click("chip:100000");
+    click("spot:10", 10);
+    sendBets();
+    waitUntil([this] { return shown("winCount"); });
+    waitUntil([this] { return text("winCount") == "You win  12000000"; }, 5);
+    wait(1.9);
+    EXPECT_EQ(text("winCount"), "You win  12000000");
+    waitUntil([this] { return !shown("winCount"); }, 0.2);
+    waitForNextRound();
+    expectBalance("111000000.00");
+}
+
 TEST_F(CardTables, SideBetsAreMarkedDuringTheDealAndTheSideAfterIt) {
     enter("AndarBaharSpin");
     fixDraw("ANBHO", {"BHT ", "BC2 ", "BD1 ", "BST "});

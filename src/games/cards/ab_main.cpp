@@ -1,5 +1,6 @@
 #include "games/cards/ab_main.h"
 
+#include "engine/frame_loop.h"
 #include "engine/sound.h"
 #include "games/cards/andar_bahar_rounds.h"
 #include "games/cards/andar_bahar_rules.h"
@@ -13,6 +14,8 @@ using namespace andar_bahar;
 
 constexpr CardDeal::Pace plainPace{.flight = 0.3, .turn = 0.5};
 constexpr CardDeal::Pace voicedPace{.flight = 0.8, .turn = 0, .swings = true};
+/// The longest that a win is counted out.
+constexpr int winCountSeconds = 5;
 
 /// By kind.
 constexpr const char* limitNames[] = {"Andar / Bahar", "Ato6/8toK", "Heart/Spade/Club/Diamond ", "BLACK/RED",
@@ -111,11 +114,9 @@ engine::Steps ABMainScript::dealCard() {
 
 engine::Steps ABMainScript::WinCount(double win) {
     engine::Sound::play("fanfare");
-    // The strides grow with a large win, whose count would otherwise outlast the next round's betting.
-    const double stride = std::max(50.0, std::floor(win / 100));
-    for (double count = 0; count < win;) {
-        count += count <= 50 ? 1 : count < win - stride ? stride : count < win - 50 ? 50 : 1;
-        setWinCount(Globals::numberText(std::min(count, win)));
+    // Betting stays closed while the win is counted, so a large win is counted faster.
+    for (const double count : winCountOf(win, winCountSeconds * engine::FrameLoop::framesPerSecond)) {
+        setWinCount(Globals::numberText(count));
         co_await engine::nextFrame();
     }
     co_await engine::wait(2);

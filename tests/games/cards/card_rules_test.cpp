@@ -55,6 +55,24 @@ TEST(CardRules, ASevenLosesBothRanges) {
     EXPECT_EQ(names("AD6"), "6,diamond,Red,A to 6,");
 }
 
+TEST(CardRules, AWinIsCountedOutWithinFiveSecondsAndEndsOnItsAmount) {
+    constexpr int frames = 150;
+    const std::vector<double> small = andar_bahar::winCountOf(120, frames);
+    EXPECT_EQ(std::vector(small.begin() + 49, small.begin() + 54),
+              (std::vector<double>{50, 51, 101, 102, 103}));
+    EXPECT_EQ(small.size(), 71U);
+    EXPECT_EQ(andar_bahar::winCountOf(132.5, frames).back(), 132.5);
+
+    for (const double win : {2'600.0, 10'000'000.0, 1e20, 1.5e300}) {
+        SCOPED_TRACE(win);
+        const std::vector<double> counts = andar_bahar::winCountOf(win, frames);
+        EXPECT_LE(counts.size(), std::size_t(frames));
+        EXPECT_EQ(counts.back(), win);
+        EXPECT_TRUE(std::ranges::is_sorted(counts));
+        EXPECT_EQ(counts[50], 51);
+    }
+}
+
 TEST(CardRules, ANaturalHasNoThirdCardOnEitherSide) {
     EXPECT_TRUE(baccarat::isNatural(dealOf({"PCT ", "PD7 ", "PH9 ", "PS6 "})));
     EXPECT_FALSE(baccarat::isNatural(dealOf({"PC2 ", "PD7 ", "PH2 ", "PSK ", "PS5 ", "    "})));
