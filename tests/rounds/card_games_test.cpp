@@ -179,9 +179,17 @@ TEST_F(CardTables, NoStakeLiesOutsideItsLimits) {
 TEST_F(CardTables, ALastBetThatTheBalanceDoesNotCoverLeavesTheTableEmpty) {
     enterWith("AndarBaharSpin", 1, 5000);
     fixDraw("ANBHO", {"BD7 ", "BS7 "});
+    fixDraw("ANBHO", {"BD7 ", "BS7 "});
     click("chip:1000");
     click("spot:Andar", 3);
     click("spot:Black", 2);
+    playRound();
+    click("spot:Ace");
+    click("lastBet");
+    EXPECT_EQ(takeMessage(), "") << "the whole balance may stake the last bet again";
+    EXPECT_EQ(text("totalBet"), "5000.00");
+    EXPECT_EQ(text("Balance"), "0.00");
+
     playRound();
     click("spot:Ace");
     click("lastBet");
@@ -280,6 +288,53 @@ TEST_F(CardTables, AutoPlayRepeatsTheStakes) {
         restart();
     }
 }
+
+} // namespace
+} // namespace vesk::test
+
+namespace vesk::test {
+namespace {
+
+struct DoubleUpCase {
+    std::string button;
+    std::string code;
+    /// Each gets 20 points, which the draw takes.
+    Texts spots;
+    Texts losing;
+};
+
+class DoubleUps : public RoundTest, public testing::WithParamInterface<DoubleUpCase> {};
+
+TEST_P(DoubleUps, TheBalanceShownCoversWhatDoublingAdds) {
+    const DoubleUpCase& game = GetParam();
+    options.house.balance = 140;
+    enter(game.button);
+    fixDraw(game.code, game.losing);
+    click("chip:10");
+    for (const std::string& spot : game.spots)
+        click("spot:" + spot, 2);
+    sendBets();
+    waitForNextRound();
+    expectBalance("100.00");
+
+    click("lastBet");
+    EXPECT_EQ(text("Balance"), "60.00");
+    click("doubleUp");
+    EXPECT_EQ(takeMessage(), "");
+    EXPECT_EQ(text("totalBet"), "80.00");
+    EXPECT_EQ(text("Balance"), "20.00");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , DoubleUps,
+    testing::Values(DoubleUpCase{"AndarBaharSpin", "ANBHO", {"Andar", "Red"}, {"BS7 ", "BC7 "}},
+                    DoubleUpCase{"BaccaratSpin",
+                                 "BACCO",
+                                 {"Player", "Tie"},
+                                 {"BC2 ", "BC9 ", "BD3 ", "BSK ", "    ", "    "}},
+                    DoubleUpCase{"3DiceSpin", "DICEO", {"FOUR", "BIG"}, {"0111"}},
+                    DoubleUpCase{"MatkaSpin", "MTKAO", {"1", "2"}, {"0000"}}),
+    [](const auto& info) { return info.param.button; });
 
 } // namespace
 } // namespace vesk::test

@@ -65,20 +65,15 @@ Controls ABMainScript::controls() const {
 BoardGame::Refusal ABMainScript::lastBetRefusal() const {
     if (book().lastBet().empty())
         return "No Last Bet Available";
-    // What has been laid so far counts twice: it has left the balance, and is held back from the rest.
-    double laid = 0;
-    for (const Stake& stake : book().lastBet()) {
-        if (Globals::money.userMoney - 2 * laid < stake.amount)
-            return "Low Balance";
-        laid += stake.amount;
-    }
+    if (!Globals::affords(static_cast<double>(sumOf(book().lastBet()))))
+        return "Low Balance";
     return std::nullopt;
 }
 
 BoardGame::Refusal ABMainScript::doubleUpRefusal() const {
     if (const auto spot = firstOverLimit(book().placedInOrder()))
         return std::string("Your upper Limit reached in ") + limitNames[kindOf(*spot)];
-    if (Globals::money.userMoney < 2 * Globals::money.totalBet)
+    if (!Globals::affords(static_cast<double>(sumOf(doubling()))))
         return "Low Point ";
     return std::nullopt;
 }

@@ -57,7 +57,7 @@ BoardGame::Refusal BaccaratMainScript::limitRefusal(Stakes added) const {
 BoardGame::Refusal BaccaratMainScript::lastBetRefusal() const {
     if (book().lastBet().empty())
         return "No Last Bet Available!!";
-    if (Globals::money.userMoney < static_cast<double>(sumOf(book().lastBet())))
+    if (!Globals::affords(static_cast<double>(sumOf(book().lastBet()))))
         return "Low Balance!!";
     return limitRefusal(book().lastBet());
 }
@@ -65,7 +65,7 @@ BoardGame::Refusal BaccaratMainScript::lastBetRefusal() const {
 BoardGame::Refusal BaccaratMainScript::doubleUpRefusal() const {
     if (Refusal refusal = limitRefusal(doubling()))
         return refusal;
-    if (Globals::money.userMoney < 2 * static_cast<double>(sumOf(doubling())))
+    if (!Globals::affords(static_cast<double>(sumOf(doubling()))))
         return "Low Balance!";
     return std::nullopt;
 }

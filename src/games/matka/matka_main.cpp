@@ -79,8 +79,7 @@ void MatkaMainScript::BetAll() {
     const Group& group = BetButtonCounts.at(playScheme_);
     stakeOn({.spots = spotRange(group.start, group.count),
              .cannotDelete = "You Can't delete all!",
-             .lowBalance = "Low balance!",
-             .reserve = money.totalBet});
+             .lowBalance = "Low balance!"});
 }
 
 void MatkaMainScript::stakeOn(const Spread& spread) {
@@ -97,7 +96,7 @@ void MatkaMainScript::stakeOn(const Spread& spread) {
     Stakes added;
     for (const int spot : spread.spots)
         added.push_back({spot, amount});
-    if (money.userMoney < spread.reserve + static_cast<double>(sumOf(added)))
+    if (!Globals::affords(static_cast<double>(sumOf(added))))
         return MessageBox::Show(spread.lowBalance);
     if (const auto spot = firstOverLimit(added))
         return MessageBox::Show(ChipTable::upperLimitText(*spot) + spread.where);
@@ -108,13 +107,13 @@ void MatkaMainScript::stakeOn(const Spread& spread) {
 BoardGame::Refusal MatkaMainScript::lastBetRefusal() const {
     if (book().lastBet().empty())
         return "No last bet available!";
-    if (money.userMoney < static_cast<double>(sumOf(book().lastBet())))
+    if (!Globals::affords(static_cast<double>(sumOf(book().lastBet()))))
         return "Low balance";
     return std::nullopt;
 }
 
 BoardGame::Refusal MatkaMainScript::doubleUpRefusal() const {
-    if (money.userMoney < 2 * money.totalBet)
+    if (!Globals::affords(static_cast<double>(sumOf(doubling()))))
         return "Low balance";
     if (const auto spot = firstOverLimit(book().placed()))
         return "Upper limit reached in : " + spotAt(*spot).name;

@@ -52,8 +52,6 @@ private:
         std::string where;
         std::string cannotDelete = "Can't delete all";
         std::string lowBalance = "Low balance";
-        /// What the balance must cover besides the new stakes.
-        double reserve = 0;
     };
     /// Stakes all of the spots alike, or none of them.
     void stakeOn(const Spread& spread);
