@@ -2,6 +2,7 @@
 #include "games/cards/baccarat_rules.h"
 #include "games/cards/card_rounds.h"
 #include "house/rules.h"
+#include "state/catalogue.h"
 #include "table/odds.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,20 @@ std::unique_ptr<house::Rules> houseGame(const std::string& stem) {
 TEST(CardRules, ACardTextWithoutARankIsNoCard) {
     EXPECT_EQ(dealOf({"AC1 ", "ADT ", " HQ", "BSK ", "    ", "AH0 ", "ASX ", "A"}).cards,
               (std::vector{0, 22, 37, 51, -1, -1, -1, -1}));
+}
+
+TEST(CardRules, OnlyTimedDrawsAreListedInTheirOrderAndATablesNotAtAll) {
+    using Listing = ResultEntry::Listing;
+    const wire::Draw draw{.draw_time = "120000", .details = house::outcomeOf({"AC1 ", "ADT "})};
+    Globals::catalogue.CurrentGameNumber = 0;
+    for (const auto& [drawType, listing, listed] : {std::tuple('F', Listing::Later, std::size_t{2}),
+                                                    {'O', Listing::Always, 2},
+                                                    {'T', Listing::Always, 0}}) {
+        Globals::catalogue.GameList = {wire::lottery{.dr_type = drawType}};
+        const ResultEntry entry = cards::entryOf(draw, 3, nullptr);
+        EXPECT_EQ(std::pair(entry.listing, entry.listed.size()), std::pair(listing, listed)) << drawType;
+    }
+    Globals::catalogue = {};
 }
 
 TEST(CardRules, OddsShowNoRoundingError) {
