@@ -338,3 +338,44 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 } // namespace vesk::test
+
+namespace vesk::test {
+namespace {
+
+struct Answer {
+    std::string button;
+    /// Pressed on the empty board, or with `countdown` seconds left.
+    std::string press;
+    std::string message;
+    std::string countdown;
+};
+
+class Answers : public RoundTest, public testing::WithParamInterface<Answer> {};
+
+TEST_P(Answers, APressThatCannotActSaysWhy) {
+    const Answer& answer = GetParam();
+    enter(answer.button);
+    if (!answer.countdown.empty())
+        waitUntil([&] { return text("countdown") == answer.countdown; });
+    EXPECT_TRUE(answer.press.starts_with("spot:") || !enabled(answer.press)) << "it looks dimmed";
+    click(answer.press);
+    EXPECT_EQ(takeMessage(), answer.message);
+    EXPECT_EQ(text("totalBet"), "0.00");
+}
+
+INSTANTIATE_TEST_SUITE_P(, Answers,
+                         testing::Values(Answer{"AndarBaharSpin", "play", "Please Place a Bet"},
+                                         Answer{"AndarBaharSpin", "remove", "No Bet Placed"},
+                                         Answer{"AndarBaharTimer", "spot:Andar", "No more Btes are Allowed",
+                                                "4"},
+                                         Answer{"BaccaratSpin", "undo", "Undo Limit Reached!!"},
+                                         Answer{"BaccaratTimer", "spot:Tie", "No More Bets Allowed", "5"},
+                                         Answer{"MatkaSpin", "lastBet", "No last bet available!"}),
+                         [](const auto& info) {
+                             std::string name = info.param.button + info.param.press;
+                             std::erase_if(name, [](char c) { return !std::isalnum(c); });
+                             return name;
+                         });
+
+} // namespace
+} // namespace vesk::test

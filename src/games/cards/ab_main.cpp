@@ -5,6 +5,7 @@
 #include "games/cards/andar_bahar_rounds.h"
 #include "games/cards/andar_bahar_rules.h"
 #include "state/deployment.h"
+#include "state/message_box.h"
 #include "state/money.h"
 
 namespace vesk {
@@ -45,7 +46,8 @@ ChipTable::Setup setup() {
 
 } // namespace
 
-ABMainScript::ABMainScript() : CardTable(setup()), voiced_(isVoicedLayout()) {}
+ABMainScript::ABMainScript()
+    : CardTable(setup(), {.below = 5, .text = "No more Btes are Allowed"}), voiced_(isVoicedLayout()) {}
 
 QStringList ABMainScript::odds() const {
     return oddsTexts();
@@ -60,6 +62,18 @@ Controls ABMainScript::controls() const {
     now.history = now.history || (timed() && sold());
     now.exit = now.exit && !sold();
     return now;
+}
+
+bool ABMainScript::answers(Control control) const {
+    const bool emptyBoard = bettingOpen() && !autoPlay_.running() && book().total() == 0;
+    return emptyBoard && (control == Control::Play || (control == Control::Remove && !removing()));
+}
+
+void ABMainScript::answer(Control control) {
+    if (control == Control::Remove)
+        return MessageBox::Show("No Bet Placed");
+    MessageBox::Show("Please Place a Bet");
+    clearBoard();
 }
 
 BoardGame::Refusal ABMainScript::lastBetRefusal() const {

@@ -2,6 +2,7 @@
 
 #include "engine/sound.h"
 #include "games/cards/baccarat_rules.h"
+#include "state/message_box.h"
 #include "state/money.h"
 #include "table/odds.h"
 
@@ -28,7 +29,7 @@ ChipTable::Setup setup() {
 
 } // namespace
 
-BaccaratMainScript::BaccaratMainScript() : CardTable(setup()) {}
+BaccaratMainScript::BaccaratMainScript() : CardTable(setup(), {.below = 6, .text = "No More Bets Allowed"}) {}
 
 QStringList BaccaratMainScript::odds() const {
     QStringList texts;
@@ -45,6 +46,15 @@ Controls BaccaratMainScript::controls() const {
     Controls now = CardTable::controls();
     now.exit = now.exit && (bettingOpen() || !started());
     return now;
+}
+
+bool BaccaratMainScript::answers(Control control) const {
+    return control == Control::Undo && bettingOpen() && !book().canUndo();
+}
+
+void BaccaratMainScript::answer(Control) {
+    setRemoving(false);
+    MessageBox::Show("Undo Limit Reached!!");
 }
 
 BoardGame::Refusal BaccaratMainScript::limitRefusal(Stakes added) const {

@@ -1,5 +1,8 @@
 #include "games/cards/card_table.h"
 
+#include "state/globals.h"
+#include "state/message_box.h"
+
 namespace vesk {
 namespace {
 
@@ -12,7 +15,17 @@ ChipTable::Setup withCommonSettings(ChipTable::Setup setup) {
 
 } // namespace
 
-CardTable::CardTable(Setup setup) : ChipTable(withCommonSettings(std::move(setup))) {}
+CardTable::CardTable(Setup setup, LastSeconds lastSeconds)
+    : ChipTable(withCommonSettings(std::move(setup))), lastSeconds_(std::move(lastSeconds)) {}
+
+void CardTable::press(int spot) {
+    // Also once the countdown has closed the board, so that the player learns why it takes nothing.
+    const bool lastSeconds = timed() && started() && !showing() &&
+                             Globals::timeRemaining() < std::chrono::seconds(lastSeconds_.below);
+    if (lastSeconds && !(removing() && bettingOpen()))
+        return MessageBox::Show(lastSeconds_.text);
+    ChipTable::press(spot);
+}
 
 void CardTable::clearBoard() {
     ChipTable::clearBoard();

@@ -104,6 +104,14 @@ void MatkaMainScript::stakeOn(const Spread& spread) {
     commit(added);
 }
 
+bool MatkaMainScript::answers(Control control) const {
+    return control == Control::LastBet && bettingOpen() && !autoPlay_.running() && book().lastBet().empty();
+}
+
+void MatkaMainScript::answer(Control) {
+    MessageBox::Show("No last bet available!");
+}
+
 BoardGame::Refusal MatkaMainScript::lastBetRefusal() const {
     if (book().lastBet().empty())
         return "No last bet available!";

@@ -36,6 +36,8 @@ protected:
     /// Every spot is sold, whatever count the menu gives.
     bool offered(int) const override { return true; }
     Controls controls() const override;
+    bool answers(Control control) const override;
+    void answer(Control control) override;
     std::string upperLimitText(int spot) const override;
     Refusal lastBetRefusal() const override;
     Refusal doubleUpRefusal() const override;
