@@ -126,6 +126,25 @@ TEST_F(DiceBoard, AStakeUnderItsMinimumAtPlayTakesTheWholeBetOff) {
     EXPECT_TRUE(tickets().empty());
 }
 
+TEST_F(DiceBoard, ASpotLeftUnderItsMinimumSaysSoWhenThePlayerPressesElsewhere) {
+    enter("3DiceSpin");
+    click("chip:10");
+    click("spot:FOUR");
+    const auto raiseMinimumTo = [](const char* minimum) {
+        for (std::string& text : Globals::pays.limit.at(0).ld0)
+            text = minimum;
+    };
+    raiseMinimumTo("15");
+    click("spot:FOUR");
+    EXPECT_EQ(takeMessage(), "") << "the spot keeps the selection";
+    raiseMinimumTo("25");
+    click("chip:10");
+    EXPECT_EQ(takeMessage(), "Lower Limit is 25");
+    click("chip:10");
+    EXPECT_EQ(takeMessage(), "") << "it has lost the selection already";
+    EXPECT_EQ(text("spot:FOUR"), "20");
+}
+
 TEST_F(DiceBoard, TheStakeReadoutFallsToNothingOnceTheDiceStand) {
     enter("3DiceTimer");
     fixDraw("DICEF", {"0424"});

@@ -93,6 +93,7 @@ BoardGame::Refusal ABMainScript::doubleUpRefusal() const {
 }
 
 engine::Steps ABMainScript::show(wire::Draw draw) {
+    select(-1);
     const cards::Result result = cards::resultOf(draw);
     deal_.load(result.cards);
     if (!deal_.done())

@@ -86,6 +86,7 @@ void BaccaratMainScript::DoubleBet() {
 }
 
 engine::Steps BaccaratMainScript::show(wire::Draw draw) {
+    select(-1);
     cards::Result result = cards::resultOf(draw);
     result.cards.resize(cardPlaces, cards::none);
     deal_.load(result.cards);

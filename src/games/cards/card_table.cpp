@@ -10,6 +10,7 @@ ChipTable::Setup withCommonSettings(ChipTable::Setup setup) {
     setup.screen.levels.asksStatusOfTimedGames = false;
     setup.onlyPlayersStake = true;
     setup.clearsBeforeLastBet = true;
+    setup.warnsBelowMinimum = true;
     return setup;
 }
 

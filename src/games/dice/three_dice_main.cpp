@@ -26,7 +26,8 @@ ChipTable::Setup setup() {
                                      .upperLimit = " Your upper Limit is "},
                            .onlyPlayersStake = true,
                            .secondaryEmptiesWhileRemoving = true,
-                           .clearsBeforeLastBet = true};
+                           .clearsBeforeLastBet = true,
+                           .warnsBelowMinimum = true};
     for (const dice::Spot& spot : dice::spots())
         table.spots.push_back({spot.name, dice::limitColumn(spot.kind), dice::codeOf(spot)});
     return table;
@@ -73,6 +74,7 @@ BoardGame::Refusal ThreeDiceMainScript::doubleUpRefusal() const {
 }
 
 engine::Steps ThreeDiceMainScript::show(wire::Draw draw) {
+    select(-1);
     const dice::Throw winners = throwOf(draw);
     co_await dice_.roll(winners);
 
