@@ -1,5 +1,6 @@
 #include "rounds/round_test.h"
 #include "state/catalogue.h"
+#include "state/globals.h"
 
 namespace vesk::test {
 namespace {
@@ -263,6 +264,16 @@ TEST_F(CardTables, BaccaratTotalsRiseAsCardsLandAndAShortTieReturnsBothHands) {
     EXPECT_EQ(text("totalBet"), "61.00") << "each round begins with the smallest chip in hand";
     click("undo", 2);
     EXPECT_EQ(text("totalBet"), "30.00");
+}
+
+TEST_F(CardTables, ATimedTableHidesPlayForEveryKindOfUser) {
+    for (const char* button : {"AndarBaharTimer", "BaccaratTimer"}) {
+        enter(button);
+        Globals::login.UserType = 1;
+        wait(0.1);
+        EXPECT_FALSE(shown("play")) << button;
+        restart();
+    }
 }
 
 TEST_F(CardTables, SpotsBeyondTheServersCountTakeNoStake) {

@@ -250,3 +250,25 @@ TEST_F(MatkaBoard, APanelMayTakeAllTheBalanceShown) {
 
 } // namespace
 } // namespace vesk::test
+
+namespace vesk::test {
+namespace {
+
+TEST_F(MatkaBoard, EachWinningStakeSoundsAndTheLimitsReadAsTheGameWritesThem) {
+    enter("MatkaSpin");
+    EXPECT_EQ(text("limits"), "Akada Min : 1\tMax : 1000");
+    click("spot:0");
+    click("board:triple");
+    EXPECT_EQ(text("limits"), "Tripple Min : 1\tMax : 1000");
+    click("spot:000");
+    click("board:single");
+    EXPECT_EQ(text("limits"), "Min :\n1\nMax : 1000");
+
+    fixDraw("MTKAO", {"0000"});
+    sendBets();
+    waitForNextRound();
+    EXPECT_EQ(timesPlayed("win"), 2);
+}
+
+} // namespace
+} // namespace vesk::test

@@ -28,6 +28,13 @@ void CardTable::press(int spot) {
     ChipTable::press(spot);
 }
 
+Controls CardTable::controls() const {
+    Controls now = ChipTable::controls();
+    // A timed table is sent by its countdown alone, whoever plays at it.
+    now.playShown = !timed();
+    return now;
+}
+
 void CardTable::clearBoard() {
     ChipTable::clearBoard();
     // A refusal may come as late as the deal, which goes on without the stakes.

@@ -29,6 +29,7 @@ signals:
     void winnerChanged();
 
 protected:
+    Controls controls() const override;
     void clearBoard() override;
 
     /// Names the winner, marks the winning stakes and returns the win.

@@ -155,8 +155,12 @@ engine::Steps MatkaMainScript::show(wire::Draw draw) {
 
 engine::Steps MatkaMainScript::OnAnimationEnd(std::string panna) {
     refreshResults();
-    if (markStakes(winningSpots(panna)) && money.totalWin > 0)
-        engine::Sound::play("win");
+    const std::vector<int> winning = winningSpots(panna);
+    markStakes(winning);
+    // Once for each winning stake: the panna and its Akda may both have won.
+    for (const int spot : winning)
+        if (sold() && book()[spot] > 0 && money.totalWin > 0)
+            engine::Sound::play("win");
     if (!sold())
         co_return;
     co_await sweep_.blink(blinkSeconds);
