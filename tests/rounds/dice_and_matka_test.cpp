@@ -127,22 +127,27 @@ TEST_F(DiceBoard, AStakeUnderItsMinimumAtPlayTakesTheWholeBetOff) {
 }
 
 TEST_F(DiceBoard, ASpotLeftUnderItsMinimumSaysSoWhenThePlayerPressesElsewhere) {
-    enter("3DiceSpin");
-    click("chip:10");
-    click("spot:FOUR");
-    const auto raiseMinimumTo = [](const char* minimum) {
-        for (std::string& text : Globals::pays.limit.at(0).ld0)
-            text = minimum;
-    };
-    raiseMinimumTo("15");
-    click("spot:FOUR");
-    EXPECT_EQ(takeMessage(), "") << "the spot keeps the selection";
-    raiseMinimumTo("25");
-    click("chip:10");
-    EXPECT_EQ(takeMessage(), "Lower Limit is 25");
-    click("chip:10");
-    EXPECT_EQ(takeMessage(), "") << "it has lost the selection already";
-    EXPECT_EQ(text("spot:FOUR"), "20");
+    for (const auto& [button, spot] :
+         {std::pair("3DiceSpin", "spot:FOUR"), std::pair("BaccaratSpin", "spot:Tie")}) {
+        SCOPED_TRACE(button);
+        enter(button);
+        click("chip:10");
+        click(spot);
+        const auto raiseMinimumTo = [](const char* minimum) {
+            for (std::string& text : Globals::pays.limit.at(0).ld0)
+                text = minimum;
+        };
+        raiseMinimumTo("15");
+        click(spot);
+        EXPECT_EQ(takeMessage(), "") << "the spot keeps the selection";
+        raiseMinimumTo("25");
+        click("chip:10");
+        EXPECT_EQ(takeMessage(), "Lower Limit is 25");
+        click("chip:10");
+        EXPECT_EQ(takeMessage(), "") << "it has lost the selection already";
+        EXPECT_EQ(text(spot), "20");
+        restart();
+    }
 }
 
 TEST_F(DiceBoard, TheStakeReadoutFallsToNothingOnceTheDiceStand) {
