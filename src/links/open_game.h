@@ -16,7 +16,9 @@ struct ResultEntry {
     /// What the result list keeps of the draw; nothing keeps it off the list.
     std::vector<wire::ser_drresult_dtls> listed;
 
-    enum class Listing { OncePerDraw, Always, InPlaceOfAll };
+    /// `Later` lists a draw only when it comes after the last one listed, so that the list stays in the
+    /// order of the draws.
+    enum class Listing { OncePerDraw, Always, InPlaceOfAll, Later };
     Listing listing = Listing::OncePerDraw;
 
     /// Set by games whose rows ask the result server what each ticket has won: rounds its answer.

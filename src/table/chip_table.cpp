@@ -38,7 +38,7 @@ ChipTable::ChipTable(Setup setup)
       spots_(std::move(setup.spots)), texts_(std::move(setup.texts)),
       onlyPlayersStake_(setup.onlyPlayersStake),
       secondaryEmptiesWhileRemoving_(setup.secondaryEmptiesWhileRemoving),
-      clearsBeforeLastBet_(setup.clearsBeforeLastBet) {}
+      clearsBeforeLastBet_(setup.clearsBeforeLastBet), warnsBelowMinimum_(setup.warnsBelowMinimum) {}
 
 void ChipTable::begin() {
     chips_.selectMinimumCoin(Globals::limitOf(0).min);
@@ -133,6 +133,12 @@ bool ChipTable::stakesAreValid() {
         }
     }
     return true;
+}
+
+void ChipTable::deselected(int spot) {
+    if (const int minimum = limitAt(spot).min;
+        warnsBelowMinimum_ && book()[spot] != 0 && book()[spot] < minimum)
+        tell("Lower Limit is " + std::to_string(minimum));
 }
 
 void ChipTable::writeBets(wire::BetWriter& bets) const {

@@ -58,6 +58,9 @@ FocusScope {
     readonly property Item winTarget: topBar.balance
     readonly property alias loseTarget: loseTarget
 
+    // The spot under the press that is being handed out, if any.
+    property int pressedSpot: -1
+
     anchors.fill: parent
     focus: true
     Component.onCompleted: Sounds.startMusic()
@@ -143,5 +146,20 @@ FocusScope {
         active: frame.screen.window !== ""
         focus: active
         sourceComponent: InfoWindow { table: frame }
+    }
+    // Sees every press before what lies under it, to move the board's selection: to the spot pressed,
+    // or off the board.
+    MouseArea {
+        anchors.fill: parent
+        z: 1000
+        acceptedButtons: Qt.AllButtons
+        onPressed: mouse => {
+            mouse.accepted = false
+            frame.pressedSpot = -1
+            Qt.callLater(() => {
+                if (typeof frame.screen.select === "function")
+                    frame.screen.select(frame.pressedSpot)
+            })
+        }
     }
 }
