@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/sequence.h"
+
 #include <QObject>
 #include <QVariant>
 
@@ -50,7 +52,11 @@ signals:
     void chosen();
 
 private:
+    /// The board appears with the first frame that the game server's link has answered in.
+    engine::Steps showWhenLinked();
+
     Settings settings_;
+    engine::Sequence waiting_;
 };
 
 } // namespace vesk
