@@ -36,6 +36,8 @@ QERMainScript::QERMainScript()
 }
 
 void QERMainScript::begin() {
+    if (timed())
+        countdown_.emptiesOver(Globals::GetDrawTime());
     if (const auto& draws = Globals::round.DrawResultList; timed() && !draws.empty())
         if (const std::optional<int> number = numberOf(draws.back()))
             wheel_.rest(*number);
@@ -52,6 +54,14 @@ Controls QERMainScript::controls() const {
     now.doubleUp = placing;
     now.lastBetShown = now.doubleUpShown = true;
     return now;
+}
+
+bool QERMainScript::answers(Control control) const {
+    return control == Control::Play && book().total() == 0 && !removing();
+}
+
+void QERMainScript::answer(Control /*control*/) {
+    MessageBox::ShowError("Place Bet First   ...!!!");
 }
 
 void QERMainScript::press(int spot) {
@@ -75,12 +85,12 @@ void QERMainScript::AddBet(int spot) {
     if (removing())
         return stake > 0 ? commit({{spot, -stake}}) : MessageBox::Show(deleteModeIsOn);
 
-    if (money.userMoney < chips_.selected())
+    if (!Globals::affords(chips_.selected()))
         return MessageBox::ShowError("Low Points");
     if (!holds(spot, stake + chips_.selected()))
         return;
     const int amount = chipOrMinimum(stake, limitAt(spot).min);
-    if (money.userMoney < amount)
+    if (!Globals::affords(amount))
         return MessageBox::Show("Low Points");
     engine::Sound::play("chip");
     commit({{spot, amount}});
@@ -102,11 +112,19 @@ bool QERMainScript::holds(int spot, int stake) const {
     return stake <= UpperLimit;
 }
 
+double QERMainScript::costOf(const Stakes& changes, int times) const {
+    double cost = 0;
+    for (const auto [spot, amount] : changes)
+        if (times * amount <= limitAt(spot).max)
+            cost += times * amount - book()[spot];
+    return cost;
+}
+
+/// A cell of the last bet that holds a stake already costs only the difference.
 BoardGame::Refusal QERMainScript::lastBetRefusal() const {
     if (book().lastBet().empty())
         return "No Last Bet Availeble ...!!!";
-    return money.userMoney < static_cast<double>(sumOf(book().lastBet())) ? Refusal("Low Balance")
-                                                                          : std::nullopt;
+    return Globals::affords(costOf(book().lastBet(), 1)) ? std::nullopt : Refusal("Low Balance");
 }
 
 /// The stakes on other cells stay.
@@ -122,8 +140,7 @@ void QERMainScript::repeatBet() {
 }
 
 BoardGame::Refusal QERMainScript::doubleUpRefusal() const {
-    const auto doubled = static_cast<double>(book().total() + sumOf(book().doublingOfLastBet()));
-    return money.userMoney < doubled ? Refusal("Low Points") : std::nullopt;
+    return Globals::affords(costOf(book().doublingOfLastBet(), 2)) ? std::nullopt : Refusal("Low Points");
 }
 
 Stakes QERMainScript::doubling() const {

@@ -28,6 +28,8 @@ GameScreen::Settings tableSettings() {
 }
 
 const QList<int> chipValues{1, 2, 5, 10, 20, 25, 50, 100, 200, 500, 1000, 2000, 5000, 10'000};
+/// The felt has pictures of fewer chips than the menu offers.
+const QList<int> chipFaces{5000, 2000, 1000, 500, 100, 50, 10, 5, 2, 1};
 
 QList<int> playScheme(int level) {
     constexpr std::pair<int, int> firstAndCount[] = {{0, 8}, {7, 5}, {9, 5}, {10, 4}, {11, 3}};
@@ -63,13 +65,18 @@ std::uint32_t seedOfDraw() {
 } // namespace
 
 RouletteMainScript::RouletteMainScript(int pockets, int groups)
-    : RouletteGame(tableSettings(), pockets, groups, {.values = chipValues, .selected = 1}), wheel_(pockets) {
+    : RouletteGame(tableSettings(), pockets, groups,
+                   {.values = chipValues, .selected = 1, .followsGate = true, .faces = chipFaces}),
+      wheel_(pockets) {
     MessageBox::instance().serverBoxCloses = true;
     connect(this, &QObject::destroyed, [] { MessageBox::instance().serverBoxCloses = false; });
-    connect(&chips_, &ChipRack::selectedChanged, this, [this] { setTrophy(-1); });
+    // While a draw runs, a press on a chip only takes the trophy off the felt.
+    connect(&chips_, &ChipRack::picked, this, [this] { setTrophy(-1); });
 }
 
 void RouletteMainScript::begin() {
+    if (timed())
+        countdown_.emptiesOver(Globals::GetDrawTime());
     chips_.offer(playScheme(level()));
     emit tableStateChanged();
 }
@@ -104,7 +111,7 @@ void RouletteMainScript::press(int spot) {
         if (book()[spot] > 0)
             commit(takingOff(spot, book()[spot]));
     } else if (Globals::login.UserType == 0) {
-        placeChip(spot, money.userMoney);
+        placeChip(spot);
     }
 }
 
@@ -113,12 +120,12 @@ void RouletteMainScript::dragOver(const QList<int>& spots) {
         return;
     setRemoving(false);
     for (const int spot : spots)
-        placeChip(spot, money.userMoney - money.totalBet);
+        placeChip(spot);
 }
 
-void RouletteMainScript::placeChip(int spot, double available) {
+void RouletteMainScript::placeChip(int spot) {
     const int amount = CheckBetLimit(spot);
-    if (available < amount)
+    if (!Globals::affords(amount))
         return MessageBox::ShowError("Low Points");
     if (fits(spot, book()[spot] + amount, limitAt(spot).max)) {
         engine::Sound::play("chip");
@@ -165,9 +172,9 @@ BoardGame::Refusal RouletteMainScript::lastBetRefusal() const {
     if (book().lastBet().empty())
         return "No Last Bet Available!!";
     // The last bet takes the place of what lies on the table.
-    double available = money.userMoney + money.totalBet;
+    double sum = 0;
     for (const auto [spot, amount] : book().lastBet()) {
-        if ((available -= amount) < 0)
+        if (!Globals::affords((sum += amount) - money.totalBet))
             return "Low Points!!";
         if (amount + previousBet(spot) > limitAt(spot).max)
             return "You reached Your UpperLimit in  " + getTag(tuppleAt(spot));
@@ -176,16 +183,24 @@ BoardGame::Refusal RouletteMainScript::lastBetRefusal() const {
 }
 
 BoardGame::Refusal RouletteMainScript::doubleUpRefusal() const {
-    double doubled = 0;
+    double added = 0;
     Refusal overLimit;
     for (const auto [spot, amount] : book().doublingOfLastBet()) {
-        doubled += 2.0 * amount;
+        added += amount;
         if (2 * amount + previousBet(spot) > limitAt(spot).max) {
             overLimit = " You reached Your UpperLimit in  " + getTag(tuppleAt(spot));
             break;
         }
     }
-    return money.userMoney < doubled ? "Low Points!!" : overLimit;
+    return Globals::affords(added) ? overLimit : "Low Points!!";
+}
+
+bool RouletteMainScript::answers(Control control) const {
+    return control == Control::Play && started() && money.totalBet <= 0;
+}
+
+void RouletteMainScript::answer(Control /*control*/) {
+    MessageBox::ShowError(" Please Place Bet ");
 }
 
 bool RouletteMainScript::stakesAreValid() {

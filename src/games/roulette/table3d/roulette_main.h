@@ -43,7 +43,7 @@ protected:
     virtual engine::Steps backToTable() = 0;
     /// The changes that take that amount off a spot.
     virtual Stakes takingOff(int spot, int amount) const { return {{spot, -amount}}; }
-    virtual void placeChip(int spot, double available);
+    virtual void placeChip(int spot);
 
     /// Says so when the stake and a chip fall short of the minimum, and then returns the minimum.
     int CheckBetLimit(int spot) const;
@@ -56,6 +56,9 @@ protected:
 
     void begin() override;
     Controls controls() const override;
+    /// Play on an empty table says so.
+    bool answers(Control control) const override;
+    void answer(Control control) override;
     bool stakesAreValid() override;
     void clearBoard() override;
     Refusal lastBetRefusal() const override;
