@@ -116,6 +116,14 @@ TEST_F(RouletteTables, ElectronicRouletteWinsLosesAndIsRefused) {
         waitForNextRound();
         expectBalance("10190.00");
 
+        // The player's name, and a short history whose newest row is number 1.
+        EXPECT_EQ(text("player"), player);
+        click("history");
+        EXPECT_EQ(text("row:0:position") + text("row:0:ticket") + text("row:1:position"), "11002003022")
+            << button;
+        EXPECT_FALSE(shown("row:0:opening"));
+        click("close");
+
         house()->game.refuseNextSale = -7;
         click("spot:1");
         sendBets();

@@ -19,7 +19,9 @@ GameScreen::Settings screenSettings() {
                        .choice = LevelSelector::Settings::Choice::Never,
                        .asksStatusOfTimedGames = false},
             .countdown = {.warnAt = 10, .warningTicks = 5, .calm = QColor(154, 255, 73), .yellowAt = 14},
-            .history = {.noHistory = "No histroy   ...!!!"},
+            .history = {.noHistory = "No histroy   ...!!!",
+                        .columns = {"position", "ticket", "result", "bet", "win"},
+                        .numbersFromNewest = true},
             .ticketCaption = handId};
 }
 
