@@ -250,6 +250,21 @@ TEST_F(RouletteTables, ALevelChosenBeforeTheLinkAnswersShowsItsBoardWhenItDoes) 
     EXPECT_FALSE(shown("level:1"));
 }
 
+TEST_F(RouletteTables, OnlyABetOnItsWayKeepsThePlayerAtATable) {
+    for (const auto& [button, bets] : {std::pair{"RouletteTable", false}, {"dravoniRouletteSpin", true}}) {
+        restart();
+        open(button);
+        if (bets)
+            click("spot:1");
+        fixDraw(code(), {"17"});
+        sendBets();
+        waitForResult();
+        EXPECT_TRUE(enabled("exit")) << button;
+        click("exit");
+        EXPECT_TRUE(shown("scan")) << button;
+    }
+}
+
 class TimedRoulette : public RouletteTables, public testing::WithParamInterface<std::string> {};
 
 TEST_P(TimedRoulette, TheClockEmptiesOverTheDrawInterval) {

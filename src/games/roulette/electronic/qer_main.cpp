@@ -55,6 +55,8 @@ Controls QERMainScript::controls() const {
     now.lastBet = placing && !(lastBetLaid_ && book().total() > 0);
     now.doubleUp = placing;
     now.lastBetShown = now.doubleUpShown = true;
+    // Nothing keeps the player at this screen, not even a draw that has been bet on.
+    now.exit = true;
     return now;
 }
 

@@ -100,7 +100,9 @@ Controls RouletteMainScript::controls() const {
                           &now.doubleUp, &now.autoPlay})
         *control = *control && tableOpen();
     now.playShown = !timed();
-    now.exit = now.exit && !sold();
+    // A bet on its way keeps the player at the table, and so do the last seconds of a timed draw; the draw
+    // of a table without one does not.
+    now.exit = (!timed() || now.exit) && !sold();
     return now;
 }
 
