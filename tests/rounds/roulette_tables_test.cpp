@@ -307,6 +307,9 @@ TEST_P(EveryRouletteTable, WinsLosesAndIsRefused) {
 
     waitUntil([this] { return enabled("lastBet"); });
     click("lastBet");
+    click("remove");
+    EXPECT_FALSE(enabled("doubleUp"));
+    click("remove");
     click("doubleUp");
     playRound("00");
     EXPECT_EQ(text("result"), "0");

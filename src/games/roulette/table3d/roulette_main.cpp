@@ -99,6 +99,8 @@ Controls RouletteMainScript::controls() const {
     for (bool* control : {&now.betting, &now.play, &now.clear, &now.undo, &now.remove, &now.lastBet,
                           &now.doubleUp, &now.autoPlay})
         *control = *control && tableOpen();
+    // Delete mode only takes stakes away.
+    now.doubleUp = now.doubleUp && !removing();
     now.playShown = !timed();
     // A bet on its way keeps the player at the table, and so do the last seconds of a timed draw; the draw
     // of a table without one does not.
