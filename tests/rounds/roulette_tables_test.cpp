@@ -274,6 +274,11 @@ TEST_P(TimedRoulette, TheClockEmptiesOverTheDrawInterval) {
         waitUntil([&] { return countdown->property("counter").toInt() == seconds; });
         EXPECT_DOUBLE_EQ(countdown->property("share").toDouble(), seconds / 90.0) << seconds;
     }
+    // Its colour while the draw is far.
+    const std::map<std::string, QColor> calm{{"RouletteTimer", Qt::white},
+                                             {"AmericanRouletteTimer", Qt::green},
+                                             {"dravoniRouletteTimer", {154, 255, 73}}};
+    EXPECT_EQ(countdown->property("color").value<QColor>(), calm.at(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(, TimedRoulette,

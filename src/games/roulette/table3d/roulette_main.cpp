@@ -9,7 +9,7 @@ namespace {
 
 using Globals::money;
 
-GameScreen::Settings tableSettings() {
+GameScreen::Settings tableSettings(QColor calm) {
     const char drtype = Globals::currentGame().dr_type;
     const QString kind = drtype == Globals::DRTYPE_TIMER  ? "TIMER"
                          : drtype == Globals::DRTYPE_SPIN ? "SPIN"
@@ -18,7 +18,7 @@ GameScreen::Settings tableSettings() {
     return {.levels = {.kinds = {{"Inner", 0}, {"Outer", 6}},
                        .choice = LevelSelector::Settings::Choice::UnlessKnown,
                        .asksStatusOfTimedGames = false},
-            .countdown = {.warnAt = 10, .warningTicks = 4, .calm = Qt::white},
+            .countdown = {.warnAt = 10, .warningTicks = 4, .calm = calm},
             .history = {.title = "ROULETTE " + kind + " PLAY HISTORY",
                         .betTitle = inPoints ? "BET POINTS" : "TOTAL BET",
                         .winTitle = inPoints ? "WIN POINTS" : "TOTAL WIN"},
@@ -64,8 +64,8 @@ std::uint32_t seedOfDraw() {
 
 } // namespace
 
-RouletteMainScript::RouletteMainScript(int pockets, int groups)
-    : RouletteGame(tableSettings(), pockets, groups,
+RouletteMainScript::RouletteMainScript(int pockets, int groups, QColor calm)
+    : RouletteGame(tableSettings(calm), pockets, groups,
                    {.values = chipValues, .selected = 1, .followsGate = true, .faces = chipFaces}),
       wheel_(pockets) {
     MessageBox::instance().serverBoxCloses = true;

@@ -34,8 +34,8 @@ protected:
     /// The wait unit of the show.
     static constexpr double W = 0.7;
 
-    /// `groups` further spots follow those of the felt.
-    RouletteMainScript(int pockets, int groups);
+    /// `groups` further spots follow those of the felt. `calm` colours the clock while the draw is far.
+    RouletteMainScript(int pockets, int groups, QColor calm);
 
     /// Until the ball is at rest, and the pause after it.
     virtual engine::Steps throwBall(BallThrow::Aim aim, engine::Random dice) = 0;

@@ -6,7 +6,7 @@
 
 namespace vesk::roulette {
 
-SingleZeroTable::SingleZeroTable() : RouletteMainScript(37, groupCount) {
+SingleZeroTable::SingleZeroTable() : RouletteMainScript(37, groupCount, Qt::white) {
     connect(&chips_, &ChipRack::selectedChanged, this, &SingleZeroTable::closeSidePage);
     connect(&countdown_, &Countdown::closed, this, &SingleZeroTable::closePanels);
     connect(&autoPlay_, &AutoSpinControler::started, this, &SingleZeroTable::closePanels);
