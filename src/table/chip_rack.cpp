@@ -4,9 +4,12 @@
 #include "state/money.h"
 #include "state/round.h"
 
+#include <algorithm>
+
 namespace vesk {
 
 void ChipRack::select(int value) {
+    emit picked();
     if (!followsGate_ || Globals::round.boolInteractable)
         take(value);
 }
@@ -45,6 +48,12 @@ void ChipRack::toggleOffer(int value) {
     else if (wanted)
         offered_.insert(std::ranges::lower_bound(offered_, value), value);
     emit offeredChanged();
+}
+
+int ChipRack::faceOf(int stake) const {
+    const auto face =
+        std::ranges::find_if(faces_, [stake](int value) { return value > 0 && stake % value == 0; });
+    return stake > 0 && face != faces_.end() ? *face : 1;
 }
 
 } // namespace vesk

@@ -3,6 +3,8 @@
 #include "engine/sound.h"
 #include "state/clock.h"
 
+#include <algorithm>
+
 namespace vesk {
 namespace {
 
@@ -79,6 +81,10 @@ QColor Countdown::color() const {
     return counter_ <= settings_.closeAt                                ? QColor(Qt::red)
            : counter_ <= std::max(settings_.warnAt, settings_.yellowAt) ? warning
                                                                         : settings_.calm;
+}
+
+double Countdown::share() const {
+    return ringSeconds_ > 0 ? std::clamp(counter_ / static_cast<double>(ringSeconds_), 0.0, 1.0) : 0;
 }
 
 } // namespace vesk

@@ -13,6 +13,8 @@ class Countdown : public QObject {
     Q_PROPERTY(int counter READ counter NOTIFY changed)
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(QColor color READ color NOTIFY changed)
+    /// How full the ring beside the time stands, from 1 down to 0.
+    Q_PROPERTY(double share READ share NOTIFY changed)
 
 public:
     struct Settings {
@@ -39,11 +41,14 @@ public:
 
     void start();
     void stop();
+    /// The ring empties over that many seconds before the draw, the last minute unless told.
+    void emptiesOver(int seconds) { ringSeconds_ = seconds; }
 
     /// Whole seconds left, hours included.
     int counter() const { return counter_; }
     QString text() const;
     QColor color() const;
+    double share() const;
 
 signals:
     /// Once for each second.
@@ -58,6 +63,8 @@ private:
 
     Settings settings_;
     int counter_ = 0;
+    /// The seconds over which the ring empties.
+    int ringSeconds_ = 60;
     engine::Sequence run_;
     engine::Sequence warnings_;
     engine::Sequence closing_;

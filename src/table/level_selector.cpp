@@ -35,8 +35,13 @@ void LevelSelector::PlayLevel(int level) {
         if (!Globals::round.boolCanPlaceBets && timed == settings_.tellsClosedWhenTimed)
             MessageBox::ShowError(tableClosedText);
     }
-    if (Globals::login.isDataAvailabel)
-        emit chosen();
+    waiting_.start(showWhenLinked());
+}
+
+engine::Steps LevelSelector::showWhenLinked() {
+    while (!Globals::login.isDataAvailabel)
+        co_await engine::nextFrame();
+    emit chosen();
 }
 
 QStringList LevelSelector::kinds() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/sequence.h"
+
 #include <QObject>
 #include <QVariant>
 
@@ -56,8 +58,12 @@ signals:
     void chosen();
 
 private:
+    /// The board appears with the first frame that the game server's link has answered in.
+    engine::Steps showWhenLinked();
+
     Settings settings_;
     bool told_ = false;
+    engine::Sequence waiting_;
 };
 
 } // namespace vesk

@@ -1,3 +1,4 @@
+#include "table/chip_rack.h"
 #include "table/countdown.h"
 #include "table/draw_choice.h"
 #include "table/history.h"
@@ -22,6 +23,24 @@ TEST(StakeBook, UndoTakesBackWhatReallyChanged) {
     book.undo();
     EXPECT_EQ(book.placed(), (Stakes{{1, 5}, {3, 10}}));
     EXPECT_EQ(std::pair(book.total(), book.occupied()), std::pair(15L, 2));
+}
+
+TEST(ChipRack, TopsAStakeWithTheFirstFaceThatDividesIt) {
+    const ChipRack table({.values = {1, 2, 5, 10, 20, 25, 50, 100, 200, 500, 1000, 2000, 5000, 10'000},
+                          .faces = {5000, 2000, 1000, 500, 100, 50, 10, 5, 2, 1}});
+    const ChipRack electronic({.values = {1, 2, 5, 10, 50, 100, 500, 1000, 3000}});
+    const ChipRack wheels({.values = {1, 10, 25, 50, 100, 500, 1000, 5000, 25'000, 100'000}});
+    const struct {
+        const ChipRack& rack;
+        int stake;
+        int face;
+    } cases[] = {{table, 10'000, 5000},    {table, 4000, 2000}, {table, 3000, 1000}, {table, 1500, 500},
+                 {table, 700, 100},        {table, 150, 50},    {table, 30, 10},     {table, 25, 5},
+                 {table, 12, 2},           {table, 7, 1},       {table, 40, 10},     {electronic, 3500, 500},
+                 {electronic, 6000, 3000}, {electronic, 7, 1},  {wheels, 2500, 500}, {wheels, 75, 25},
+                 {wheels, 30, 10},         {wheels, 7, 1}};
+    for (const auto& [rack, stake, face] : cases)
+        EXPECT_EQ(rack.faceOf(stake), face) << stake;
 }
 
 TEST(Countdown, GoesByAllTheTimeLeftAndClosesOnce) {

@@ -1,7 +1,7 @@
 import QtQuick
 import Vesk.Ui
 
-// The time to the draw, beside a ring that empties during the last minute.
+// The time to the draw, beside a ring that empties as it runs out.
 Well {
     id: plate
 
@@ -19,7 +19,7 @@ Well {
         width: 44
         height: 44
         painter: "arc"
-        args: ({ color: String(plate.countdown.color), fill: Math.min(1, plate.countdown.counter / 60), width: 30 })
+        args: ({ color: String(plate.countdown.color), fill: plate.countdown.share, width: 30 })
     }
     Caption {
         x: 58

@@ -27,6 +27,8 @@ FocusScope {
     property bool showsMeridiem: false
     property string dateSeparator: "-"
     property string playerCaption: "PlayerID: "
+    // Under the title.
+    property string playerText: playerCaption + Terminal.machine
     // How much the amount in a history row's bet or win cell grows under the pointer.
     property real detailHoverScale: 1
     property bool hasBanner: true

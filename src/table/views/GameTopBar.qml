@@ -30,9 +30,10 @@ Bar {
         color: Theme.brassLight
     }
     Label {
+        objectName: "player"
         x: 72
         y: 40
-        text: bar.table.playerCaption + Terminal.machine
+        text: bar.table.playerText
         size: 14
         color: Theme.muted
     }

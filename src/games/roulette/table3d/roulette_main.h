@@ -37,8 +37,8 @@ protected:
     /// The wait unit of the show.
     static constexpr double W = 0.7;
 
-    /// `groups` further spots follow those of the felt.
-    RouletteMainScript(int pockets, int groups);
+    /// `groups` further spots follow those of the felt. `calm` colours the clock while the draw is far.
+    RouletteMainScript(int pockets, int groups, QColor calm);
 
     /// Until the ball is at rest, and the pause after it.
     virtual engine::Steps throwBall(BallThrow::Aim aim, engine::Random dice) = 0;
@@ -46,7 +46,7 @@ protected:
     virtual engine::Steps backToTable() = 0;
     /// The changes that take that amount off a spot.
     virtual Stakes takingOff(int spot, int amount) const { return {{spot, -amount}}; }
-    virtual void placeChip(int spot, double available);
+    virtual void placeChip(int spot);
 
     /// Says so when the stake and a chip fall short of the minimum, and then returns the minimum.
     int CheckBetLimit(int spot) const;
@@ -59,6 +59,9 @@ protected:
 
     void begin() override;
     Controls controls() const override;
+    /// Play on an empty table says so.
+    bool answers(Control control) const override;
+    void answer(Control control) override;
     bool stakesAreValid() override;
     void clearBoard() override;
     double stakeTotal() const override;
