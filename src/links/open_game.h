@@ -41,6 +41,8 @@ public:
     virtual float rowPrice() const;
     /// Whether the outcome of a sale is shown in the message box.
     virtual bool announcesSale() const { return true; }
+    /// The game's own words for stakes that cannot be made into a sale; nothing gives the reason.
+    virtual std::optional<std::string> unsentSaleText() const { return std::nullopt; }
 
     virtual void saleAccepted(const wire::SaleReply& reply) = 0;
     /// As a whole or in any line. Nothing has been booked.

@@ -111,9 +111,9 @@ std::optional<wire::Bytes> Sales::build(const OpenGame& game) {
     } else if (draws.back().bets.count() == 0) {
         login.Server_Error = "No bet is placed!!";
     } else if (std::ranges::any_of(draws, unsound)) {
-        MessageBox::ShowError("This bet cannot be sent");
+        MessageBox::ShowError(game.unsentSaleText().value_or("This bet cannot be sent"));
     } else if (request.size() > wire::maxRequestData) {
-        MessageBox::ShowError("Too many bets for one ticket");
+        MessageBox::ShowError(game.unsentSaleText().value_or("Too many bets for one ticket"));
     } else {
         soldGame_ = open;
         return request;

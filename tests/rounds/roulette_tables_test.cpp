@@ -404,6 +404,26 @@ TEST_P(TimedRouletteTable, ARefusedTicketForSeveralDrawsTakesTheBoardAndTheDraws
     EXPECT_TRUE(tickets().empty());
 }
 
+TEST_P(TimedRouletteTable, ATicketTooLargeToSendIsNotPlacedAndLeavesTheBoard) {
+    open(GetParam());
+    click("chip:1");
+    dragAcross("spot:3", "spot:34");
+    click("draws");
+    for (int later = 0; later < 28; ++later) {
+        const std::string toggle = "draw:" + drawAfter(later);
+        for (int page = 0; page < 10 && !shown(toggle); ++page)
+            click("drawsDown");
+        click(toggle);
+    }
+    click("drawsClose");
+    sendBets();
+    EXPECT_EQ(takeMessage(), "Bet Not Placed... ");
+    EXPECT_TRUE(tickets().empty());
+    waitForNextRound();
+    EXPECT_EQ(text("totalBet"), "0.00");
+    expectBalance("10000.00");
+}
+
 INSTANTIATE_TEST_SUITE_P(, TimedRouletteTable, testing::Values("RouletteTimer", "AmericanRouletteTimer"),
                          [](const auto& info) { return info.param; });
 

@@ -62,6 +62,7 @@ protected:
     /// Play on an empty table says so.
     bool answers(Control control) const override;
     void answer(Control control) override;
+    std::optional<std::string> unsentSaleText() const override { return "Bet Not Placed... "; }
     bool stakesAreValid() override;
     void clearBoard() override;
     double stakeTotal() const override;
