@@ -42,6 +42,14 @@ public:
         return bet.qty == 1 ? std::optional(Booking{.fno = anyNumber(chance, 6)}) : std::nullopt;
     }
 
+    void setPrice(double price) override {
+        Offer& offer = offerToChange();
+        for (Prize& prize : offer.scheme)
+            prize.win_amt *= price / offer.mrp;
+        offer.mrp = price;
+        offer.max_rate = price * 100;
+    }
+
     double win(const Bet&, const Booking& booking, const Outcome& outcome) const override {
         double sum = 0;
         for (const Prize& prize : offer().scheme)
