@@ -8,7 +8,6 @@
 namespace vesk {
 
 /// Up to ten numbers of eighty go into the cart with a quantity, and twenty are drawn.
-/// The stake total counts the cart's tickets, whatever one of them costs.
 class KenoMainScript : public GameScreen {
     Q_OBJECT
     Q_PROPERTY(QObject* cart READ cartObject CONSTANT)
@@ -44,7 +43,6 @@ public:
 
     std::vector<Line> ticketDetail(const Globals::history_struct& row) const override;
     std::string resultCell(const Globals::history_struct& row) const override;
-    double betTotal() const override;
 
 signals:
     void betChanged();
@@ -52,6 +50,8 @@ signals:
 
 protected:
     Controls controls() const override;
+    bool answers(Control control) const override;
+    void answer(Control control) override;
     void rememberBet() override;
     void repeatBet() override;
     void clearBoard() override;

@@ -1,16 +1,19 @@
 import QtQuick
 import Vesk.Ui
 
-// The time to the draw, beside a ring that empties during the last minute.
+// The time to the draw, beside a ring that empties during the last minute. A game whose calm colour
+// is dark gets a light face for it, until the warning colours take over.
 Well {
     id: plate
 
     required property QtObject countdown
+    readonly property bool darkInk: countdown.color.hslLightness < 0.35
 
     width: 184
     height: 64
     radius: 14
     border.color: Theme.edge
+    color: darkInk ? Theme.ivory : Theme.well
 
     Pulse { visible: plate.countdown.counter > 0 && plate.countdown.counter <= 15 }
     Art {
@@ -27,6 +30,7 @@ Well {
         width: 120
         horizontalAlignment: Text.AlignHCenter
         text: plate.countdown.counter > 0 ? "Draw in" : "Drawing"
+        color: plate.darkInk ? Theme.ink : Theme.muted
     }
     Numeral {
         objectName: "countdown"
