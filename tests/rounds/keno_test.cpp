@@ -43,7 +43,7 @@ TEST_P(KenoRounds, OneWonOneLostAndOneRefused) {
     fixBalls(code);
     add({42, 3, 17}, "2");
     add({5}, "1");
-    EXPECT_EQ(text("playAmount"), "30.00");
+    EXPECT_EQ(text("playAmount"), "30");
     EXPECT_EQ(text("totalBet") + " " + text("Balance"), "30.00 9970.00") << "tickets cost their price";
     sendBets();
     EXPECT_FALSE(enabled("addToCart") || enabled("exit") || enabled("cart"));
@@ -54,7 +54,7 @@ TEST_P(KenoRounds, OneWonOneLostAndOneRefused) {
     EXPECT_EQ(text("totalWin"), "40.00");
     expectBalance("10010.00");
     wait(2);
-    EXPECT_EQ(text("totalWin"), "0.00");
+    EXPECT_EQ(text("totalWin"), "0");
 
     click("history");
     EXPECT_EQ(text("row:0:closing"), "10010");
@@ -216,6 +216,13 @@ TEST_F(Keno, TheResultSheetListsTheDrawsOfTheChosenDay) {
     EXPECT_EQ(text("draw:0"), wire::Get_HDR_Time(latest.draw_time).substr(0, 5) + " " + balls);
     click("ownDraws");
     EXPECT_FALSE(shown("draw:0"));
+    click("close");
+
+    // A row of the history that is no ticket has its line too, without balls.
+    house()->game.pushOnlineAmount(player, 10);
+    wait(1);
+    click("results");
+    EXPECT_EQ(text("draw:0"), wire::clockText(Globals::clock.timeLastDraw).substr(0, 5) + " ");
     click("close");
 
     sheetOf({today.day, today.month, today.year - 1});

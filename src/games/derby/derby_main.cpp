@@ -156,6 +156,10 @@ int DerbyMainScript::TotalQuantity() const {
     return total;
 }
 
+QString DerbyMainScript::amount() const {
+    return QString::fromStdString(Globals::numberText(price() * TotalQuantity()));
+}
+
 void DerbyMainScript::writeBets(wire::BetWriter& bets) const {
     for (const auto& [bet, quantity] : stakes())
         bets.coded(bet.code(engine::random()), quantity);

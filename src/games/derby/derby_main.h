@@ -23,6 +23,8 @@ class DerbyMainScript final : public GameScreen {
     Q_PROPERTY(QVariantList mainBet READ mainBet NOTIFY betsChanged)
     Q_PROPERTY(QString playOptionName READ playOptionName NOTIFY betsChanged)
     Q_PROPERTY(int totalQuantity READ TotalQuantity NOTIFY betsChanged)
+    /// What the tickets cost, as a plain number.
+    Q_PROPERTY(QString amount READ amount NOTIFY betsChanged)
 
 public:
     DerbyMainScript();
@@ -64,6 +66,7 @@ private:
     QVariantList mainBet() const { return QVariantList(mainBet_.begin(), mainBet_.end()); }
     QString playOptionName() const;
     int TotalQuantity() const;
+    QString amount() const;
 
     bool inMainScheme() const;
     std::vector<derby::Stake> stakes() const;

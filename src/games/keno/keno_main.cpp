@@ -22,6 +22,7 @@ GameScreen::Settings kenoSettings() {
     settings.levels.choice = LevelSelector::Settings::Choice::NoLevels;
     settings.countdown.format = Countdown::Settings::Format::Clock;
     settings.winSeconds = 2;
+    settings.noWin = "0";
     return settings;
 }
 
@@ -204,10 +205,8 @@ QVariantList KenoMainScript::scheme() const {
 QVariantList KenoMainScript::OpenResult() const {
     QVariantList lines;
     for (const history_struct& row : Globals::round.listHistory)
-        if (row.isSale())
-            lines.prepend(
-                QVariantMap{{"time", QString::fromStdString(row.play_draw.substr(0, 5))},
-                            {"balls", QVariantList(row.resultArray.begin(), row.resultArray.end())}});
+        lines.prepend(QVariantMap{{"time", QString::fromStdString(row.play_draw.substr(0, 5))},
+                                  {"balls", QVariantList(row.resultArray.begin(), row.resultArray.end())}});
     return lines;
 }
 

@@ -30,7 +30,8 @@ public:
     Q_INVOKABLE void ClearBets();
     Q_INVOKABLE void OnClickLastBet();
     Q_INVOKABLE void DoubleBet();
-    /// The draws of this visit's tickets, the newest first: each {time, balls}.
+    /// The draw of each row of this visit's history, the newest first: each {time, balls}. A row that is
+    /// no ticket has no balls.
     Q_INVOKABLE QVariantList OpenResult() const;
     /// The draws of the day as the result server lists them, the newest first; none for a day that the
     /// calendar does not have.

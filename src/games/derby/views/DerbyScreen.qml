@@ -40,7 +40,7 @@ GameFrame {
             onClicked: advanceGameWindow.visible = true
         },
         Readout { y: 7; width: 130; caption: "Quantity"; valueName: "totalQuantity"; value: root.screen.totalQuantity },
-        Readout { y: 7; width: 130; caption: "Amount"; valueName: "amount"; value: Terminal.totalBet }
+        Readout { y: 7; width: 130; caption: "Amount"; valueName: "amount"; value: root.screen.amount }
     ]
 
     Item {
