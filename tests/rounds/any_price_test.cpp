@@ -122,6 +122,16 @@ TEST_P(AnyPrice, TheBalanceIsTheHousesToTheCentWonAndLost) {
         EXPECT_EQ(centsOf(text("Balance")) + (card ? centsOf(text("totalBet")) : 0), inHouse())
             << "after round " << round << (win > 0 ? ", won" : ", lost");
         EXPECT_EQ(inHouse(), before - house::toCents(tickets().back().points() * GetParam().price) + win);
+
+        // The history closes the ticket's row on the same balance. These games keep points in the rows.
+        if (std::set<std::string>{"SingleTargetSpin", "JPSingleTargetSpin", "FunSingleSpin", "AndarBaharSpin"}
+                .contains(GetParam().button))
+            continue;
+        click("history");
+        bool read = false;
+        const double closing = QString::fromStdString(text("row:0:closing")).toDouble(&read);
+        click("close");
+        EXPECT_EQ(read ? house::toCents(closing) : -1, inHouse()) << "in the history, round " << round;
     }
     EXPECT_TRUE(won && lost);
 }
