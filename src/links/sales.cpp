@@ -5,8 +5,6 @@
 #include "state/message_box.h"
 #include "wire/error_texts.h"
 
-#include <cmath>
-
 namespace vesk {
 namespace {
 
@@ -185,7 +183,9 @@ bool Sales::accept(const wire::Frame& frame, const wire::SaleReply& reply, OpenG
             row.bets.push_back(std::move(*bet));
         }
         printed.bets = game->ticketLines(row.bets);
-        row.total_bet = std::trunc(static_cast<float>(printed.total) * game->rowPrice());
+        // Kept to the cent, not cut to a whole number, so that the row closes on the balance also when
+        // a ticket costs a fraction.
+        row.total_bet = Globals::get2Decimal(static_cast<float>(printed.total) * game->rowPrice());
     }
 
     // A ticket for several draws says each of them, beginning with the first.

@@ -19,7 +19,8 @@ GameScreen::GameScreen(Settings settings)
                                             if (bettingOpen())
                                                 clearRound();
                                         }}),
-      settings_(std::move(settings)), drtype_(Globals::currentGame().dr_type), levels_(settings_.levels) {
+      settings_(std::move(settings)), drtype_(Globals::currentGame().dr_type), levels_(settings_.levels),
+      totalWin_(settings_.noWin) {
     connect(&levels_, &LevelSelector::chosen, this, &GameScreen::start);
     connect(&countdown_, &Countdown::closed, this, [this] {
         closeBetting();
@@ -190,7 +191,7 @@ void GameScreen::clearRound() {
     Globals::round.timerBetPlaced = false;
     money.totalWin = 0;
     if (!winStays_.running())
-        totalWin_ = "0.00";
+        totalWin_ = settings_.noWin;
     clearBoard();
     autoPlay_.roundOver();
     setTicketText(settings_.keepsTicketText ? ticketText_.toStdString() : settings_.noTicket);
@@ -234,7 +235,7 @@ double GameScreen::showTotalWin() {
     emit roundChanged();
     if (settings_.winSeconds > 0)
         winStays_.start(engine::after(settings_.winSeconds, [this] {
-            totalWin_ = "0.00";
+            totalWin_ = settings_.noWin;
             emit roundChanged();
         }));
     if (win > 0)

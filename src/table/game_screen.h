@@ -42,6 +42,8 @@ public:
         bool keepsTicketText = false;
         /// A shown win stays for this long although its round has been cleared away.
         double winSeconds = 0;
+        /// What the win readout shows when there is no win to show.
+        QString noWin = "0.00";
         /// The history is a tab of the information window, which opens even when there are no rows.
         bool historyIsTab = false;
         /// How many of the latest draws `results` holds.
@@ -157,7 +159,7 @@ private:
     bool started_ = false;
     bool showing_ = false;
     wire::DateTime closedAt_;
-    QString totalWin_ = "0.00";
+    QString totalWin_;
     QString ticketText_;
     QString window_;
     QVariantList results_;

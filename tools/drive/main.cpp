@@ -17,6 +17,8 @@ drive::Driver::Options optionsFrom(const QCommandLineParser& parser) {
                                    .realTime = parser.isSet("real-time")};
     if (parser.isSet("balance"))
         options.house.balance = parser.value("balance").toDouble();
+    if (parser.isSet("price"))
+        options.house.price = parser.value("price").toDouble();
     if (parser.isSet("layout"))
         options.deployment = Globals::Deployment::built(parser.value("layout").toInt());
     if (const QString size = parser.value("size"); parser.isSet("size"))
@@ -50,6 +52,7 @@ int main(int argc, char** argv) try {
                         "The built-in house spoils its list of menus: nan-balance, infinite-max-debit, "
                         "menu-count or entry-count.",
                         "KIND"},
+                       {"price", "What a point or a ticket of every game of the built-in house costs.", "N"},
                        {"screen", "Logs in and opens this screen.", "NAME"},
                        {"size", "The window's size.", "WxH"},
                        {"real-time", "Waits at 30 frames a second, drawing each."}});

@@ -59,7 +59,7 @@ Bar {
             caption: "Win"
             value: bar.screen.totalWin
             valueName: "totalWin"
-            valueColor: value === "0.00" ? Theme.ivory : "#7dffb0"
+            valueColor: Number(value) > 0 ? "#7dffb0" : Theme.ivory
         }
     }
 
