@@ -128,6 +128,11 @@ TEST_P(AnyPrice, TheBalanceIsTheHousesToTheCentWonAndLost) {
                 .contains(GetParam().button))
             continue;
         click("history");
+        // The electronic roulette's short history shows no balances.
+        if (shown("row:0:ticket") && !shown("row:0:closing")) {
+            click("close");
+            continue;
+        }
         bool read = false;
         const double closing = QString::fromStdString(text("row:0:closing")).toDouble(&read);
         click("close");
