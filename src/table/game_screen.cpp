@@ -208,10 +208,20 @@ void GameScreen::closeBetting() {
 
 void GameScreen::refreshResults() {
     const auto& draws = Globals::round.DrawResultList;
+    if (stripFrom_ && *stripFrom_ > draws.size())
+        stripFrom_.reset();
     QVariantList latest;
-    for (auto draw = draws.rbegin(); draw != draws.rend() && latest.size() < settings_.stripLength; ++draw)
+    auto draw = draws.rbegin();
+    const auto inStrip = [&] {
+        if (stripFrom_)
+            return static_cast<std::size_t>(draws.rend() - draw) > *stripFrom_;
+        return latest.size() < settings_.stripLength;
+    };
+    for (; draw != draws.rend() && inStrip(); ++draw)
         if (QVariant entry = stripEntry(*draw); entry.isValid())
             latest.push_back(std::move(entry));
+    if (settings_.stripGrows && !stripFrom_ && !latest.isEmpty())
+        stripFrom_ = static_cast<std::size_t>(draws.rend() - draw);
     if (std::exchange(results_, latest) != latest)
         emit resultsChanged();
 }

@@ -7,6 +7,8 @@
 #include "table/history.h"
 #include "table/level_selector.h"
 
+#include <limits>
+
 namespace vesk {
 
 /// The round that every game plays: choose a level, take stakes, sell them once, show the draw, clear
@@ -46,6 +48,9 @@ public:
         bool historyIsTab = false;
         /// How many of the latest draws `results` holds.
         int stripLength = 10;
+        static constexpr int everyDraw = std::numeric_limits<int>::max();
+        /// `results` begins with the latest `stripLength` draws and then keeps every later one.
+        bool stripGrows = false;
         /// Stands in place of the ticket's number when the player has none.
         std::string noTicket;
     };
@@ -155,6 +160,8 @@ private:
     QString ticketText_;
     QString window_;
     QVariantList results_;
+    /// Where in the result list a growing strip begins; none before its first draw.
+    std::optional<std::size_t> stripFrom_;
     engine::Sequence watch_;
     engine::Sequence show_;
     engine::Sequence winStays_;
