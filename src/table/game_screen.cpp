@@ -125,10 +125,13 @@ void GameScreen::sell() {
     rememberBet();
     money.totalWin = 0;
     Globals::round.timerBetPlaced = true;
-    if (!Client::clientObj->Submit_Data()) {
-        Globals::round.ecount = 1;
-        saleRefused();
-    }
+    if (!Client::clientObj->Submit_Data())
+        saleNotSent();
+}
+
+void GameScreen::saleNotSent() {
+    Globals::round.ecount = 1;
+    saleRefused();
 }
 
 void GameScreen::saleRefused() {
@@ -180,7 +183,14 @@ void GameScreen::endRound() {
     clearRound();
     Globals::round.ecount = 0;
     RestartBroadcastReseiver(Gate::Open);
-    aimAtNextDraw();
+    if (!std::exchange(aimedEarly_, false))
+        aimAtNextDraw();
+}
+
+void GameScreen::openBeforeTheEnd(bool aims) {
+    Globals::round.boolInteractable = true;
+    if (aims && !std::exchange(aimedEarly_, true))
+        aimAtNextDraw();
 }
 
 void GameScreen::clearRound() {

@@ -67,6 +67,10 @@ public:
     /// "history", or the name of an information page.
     Q_INVOKABLE void openWindow(const QString& name);
     Q_INVOKABLE void closeWindow();
+    /// Every press going down on the screen: as it begins, and once the item under it has had it.
+    Q_INVOKABLE virtual void pressGoesDown(bool /*delivered*/) {}
+    /// A press going down on a spot of the board, between the two above.
+    Q_INVOKABLE virtual void spotTouched(int /*spot*/) {}
 
     void saleAccepted(const wire::SaleReply&) override {}
     void saleRefused() override;
@@ -104,6 +108,8 @@ protected:
     virtual bool stakesAreValid() { return true; }
     /// Locks the board and sends the stakes. Does nothing when they have been sent already.
     virtual void sell();
+    /// The sale could not even be sent; the player has been told why. Clears the board as for a refusal.
+    virtual void saleNotSent();
     /// The stakes are about to go out: the moment to keep them as the last bet.
     virtual void rememberBet() {}
     /// Auto play wants the last bet on the board again.
@@ -122,6 +128,9 @@ protected:
     virtual void refreshResults();
     /// Clears the board and opens betting for the next draw.
     void endRound();
+    /// For a show whose last part takes stakes already: opens betting before the show ends, and counts down
+    /// to the next draw when `aims`. The round's clear at the end of the show still takes what was staked.
+    void openBeforeTheEnd(bool aims);
 
     /// Shows what the server has credited for the round, and returns it.
     double showTotalWin();
@@ -155,6 +164,8 @@ private:
     Controls controls_;
     bool started_ = false;
     bool showing_ = false;
+    /// The next draw was aimed at before the show ended.
+    bool aimedEarly_ = false;
     wire::DateTime closedAt_;
     QString totalWin_ = "0.00";
     QString ticketText_;

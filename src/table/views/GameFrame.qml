@@ -60,6 +60,7 @@ FocusScope {
     focus: true
     Component.onCompleted: Sounds.startMusic()
 
+
     Backdrop {
         id: backdrop
         pattern: "felt"
@@ -141,5 +142,21 @@ FocusScope {
         active: frame.screen.window !== ""
         focus: active
         sourceComponent: InfoWindow { table: frame }
+    }
+    Item {
+        // Lies over everything and sees every press first, taking none: the screen hears of it as it goes
+        // down, and again once the item under it has had it.
+        anchors.fill: parent
+        z: 1000
+
+        PointHandler {
+            acceptedButtons: Qt.AllButtons
+            onActiveChanged: {
+                if (!active)
+                    return
+                frame.screen.pressGoesDown(false)
+                Qt.callLater(() => frame.screen.pressGoesDown(true))
+            }
+        }
     }
 }
