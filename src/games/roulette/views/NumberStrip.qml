@@ -1,5 +1,6 @@
 import QtQuick
 import Vesk.Ui
+import Vesk.Table
 
 // The latest numbers: the newest large, and the ones before it in two rows, which are dragged or wheeled
 // along when they do not fit.
@@ -44,21 +45,9 @@ Panel {
             text: modelData.number
         }
     }
-    Rectangle {
-        id: edge
-        // More numbers lie beyond the right end.
-        readonly property color ground: Qt.tint(strip.upper, Qt.alpha(strip.lower, 0.5))
-
-        x: earlier.x + earlier.width - width
-        y: earlier.y
-        width: 28
-        height: earlier.height
-        visible: !earlier.atXEnd
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: Qt.alpha(edge.ground, 0) }
-            GradientStop { position: 1; color: edge.ground }
-        }
+    StripEnds {
+        view: earlier
+        ground: strip.lower
     }
     Caption {
         anchors.centerIn: parent
