@@ -69,11 +69,12 @@ bool GameScreen::bettingOpen() const {
 }
 
 Controls GameScreen::controls() const {
-    const bool betting = bettingOpen() && !autoPlay_.running();
+    // A show that opens betting before it ends takes stakes on its board only; the bar waits for its end.
+    const bool betting = bettingOpen() && !autoPlay_.running() && !showing_;
     const bool autoPlayHolds = !timed() && (autoPlay_.flag() || autoPlay_.running());
     // The player sits a timed draw out, unless the sale was refused.
     const bool drawIsNear = timed() && started_ && !bettingOpen() && Globals::round.ecount == 0;
-    const bool windows = bettingOpen() && !autoPlayHolds;
+    const bool windows = bettingOpen() && !autoPlayHolds && !showing_;
     return {.betting = betting,
             .play = betting && money.totalBet > 0 && !autoPlay_.flag(),
             .playShown = !timed() || Globals::login.UserType != 0,

@@ -56,10 +56,14 @@ QList<int> NumberGame::boardTotals() const {
     return totals;
 }
 
+bool NumberGame::takesStakes() const {
+    return bettingOpen() && !autoPlay_.running();
+}
+
 bool NumberGame::admitsPress() const {
-    if (!controls().betting)
+    if (!takesStakes())
         MessageBox::Show("No More Bets Allowed");
-    return controls().betting;
+    return takesStakes();
 }
 
 int NumberGame::CheckBetLimit(int board, int stake) const {
@@ -127,7 +131,7 @@ void NumberGame::place(const Stakes& changes, const std::string& sound) {
 }
 
 void NumberGame::clearOneBoard(int board) {
-    if (controls().betting)
+    if (takesStakes())
         commit(book().removalOf(spotsOf(board)));
 }
 

@@ -60,6 +60,8 @@ protected:
     /// A press in remove mode.
     virtual void takeOff(int spot);
 
+    /// The board takes stakes, which it does also in the last part of some shows.
+    bool takesStakes() const;
     /// False, with a message, while the player may not bet.
     bool admitsPress() const;
     /// The chip, or, with a message, the minimum where the chip would leave `stake` below it.

@@ -155,7 +155,8 @@ FocusScope {
                 if (!active)
                     return
                 frame.screen.pressGoesDown(false)
-                Qt.callLater(() => frame.screen.pressGoesDown(true))
+                // The screen may be gone by then, when the press left it.
+                Qt.callLater(() => frame?.screen?.pressGoesDown(true))
             }
         }
     }
