@@ -101,6 +101,11 @@ void BoardGame::RemoveBet() {
     setRemoving(!removing_);
 }
 
+void BoardGame::select(int spot) {
+    if (const int left = std::exchange(selected_, spot); left != spot && left >= 0)
+        deselected(left);
+}
+
 void BoardGame::setRemoving(bool removing) {
     if (std::exchange(removing_, removing) != removing)
         emit removingChanged();

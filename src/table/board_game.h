@@ -29,6 +29,8 @@ public:
     Q_INVOKABLE virtual void DoubleBet();
     /// Switches remove mode, which also ends by itself when the board is empty or sold.
     Q_INVOKABLE virtual void RemoveBet();
+    /// The spot pressed last holds the selection until a press lands anywhere else; -1 for none.
+    Q_INVOKABLE void select(int spot);
 
     bool removing() const { return removing_; }
     const StakeBook& book() const { return book_; }
@@ -61,6 +63,8 @@ protected:
     virtual double stakeTotal() const { return static_cast<double>(book_.total()); }
     void boardChanged();
     void setRemoving(bool removing);
+    /// The selection has left the spot.
+    virtual void deselected(int /*spot*/) {}
 
     Controls controls() const override;
     void rememberBet() override;
@@ -77,6 +81,7 @@ private:
     StakeBook book_;
     QList<int> stakes_;
     bool removing_ = false;
+    int selected_ = -1;
     /// Double-up takes the last-bet button's place once that bet lies on the board again.
     bool repeated_ = false;
 };

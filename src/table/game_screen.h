@@ -67,10 +67,6 @@ public:
     /// "history", or the name of an information page.
     Q_INVOKABLE void openWindow(const QString& name);
     Q_INVOKABLE void closeWindow();
-    /// Every press going down on the screen: as it begins, and once the item under it has had it.
-    Q_INVOKABLE virtual void pressGoesDown(bool /*delivered*/) {}
-    /// A press going down on a spot of the board, between the two above.
-    Q_INVOKABLE virtual void spotTouched(int /*spot*/) {}
 
     void saleAccepted(const wire::SaleReply&) override {}
     void saleRefused() override;

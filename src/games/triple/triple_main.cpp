@@ -81,30 +81,9 @@ int TripleMainScript::luckyPickStake(int board) const {
     return board == triple::Triple ? chips_.selected() : CheckBetLimit(board, 0);
 }
 
-void TripleMainScript::pressGoesDown(bool delivered) {
-    if (delivered)
-        return moveSelection();
-    touchedSpot_.reset();
-    selectionMoves_ = true;
-}
-
-void TripleMainScript::press(int spot) {
-    // The spot's press may act before the screen hears that it was delivered.
-    moveSelection();
-    NumberGame::press(spot);
-}
-
-void TripleMainScript::moveSelection() {
-    if (!std::exchange(selectionMoves_, false))
-        return;
-    const auto target = std::exchange(touchedSpot_, std::nullopt);
-    if (selected_ && selected_ != target)
-        deselected(*selected_);
-    selected_ = target && rules().boardOf(*target) == triple::Double ? target : std::nullopt;
-}
-
-void TripleMainScript::deselected(int spot) const {
-    if (const int minimum = limitOf(triple::Double).min; book()[spot] > 0 && book()[spot] < minimum)
+void TripleMainScript::deselected(int spot) {
+    const int minimum = limitOf(triple::Double).min;
+    if (rules().boardOf(spot) == triple::Double && book()[spot] > 0 && book()[spot] < minimum)
         MessageBox::Show("Lower Limit is " + std::to_string(minimum));
 }
 

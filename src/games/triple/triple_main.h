@@ -21,10 +21,6 @@ public:
     Q_INVOKABLE void pressLine(int first, int step);
     /// Replaces the board's stakes by `count` random ones.
     Q_INVOKABLE void luckyPick(int board, int count);
-    /// A double spot pressed keeps the selection until a press goes down anywhere else.
-    void pressGoesDown(bool delivered) override;
-    void spotTouched(int spot) override { touchedSpot_ = spot; }
-    void press(int spot) override;
 
     std::string resultCell(const Globals::history_struct& row) const override;
 
@@ -39,20 +35,14 @@ protected:
     void clearBoard() override;
     /// What a lucky pick stakes on each number that it draws.
     virtual int luckyPickStake(int board) const;
-    /// The double spot that held the selection has lost it.
-    virtual void deselected(int spot) const;
+    /// A double left below its minimum says so.
+    void deselected(int spot) override;
 
 private:
     QObject* panelsObject() { return &panels_; }
 
     LeftPanelScript panels_;
-    /// Hands the selection to the spot under the press that went down, if that is a double.
-    void moveSelection();
 
-    std::optional<int> selected_;
-    /// The spot under the press going down, whose move of the selection is still to be made.
-    std::optional<int> touchedSpot_;
-    bool selectionMoves_ = false;
     int paneSelected_ = 0;
     QList<double> boardWins_{0, 0, 0};
 };
@@ -67,7 +57,7 @@ public:
 
 private:
     int luckyPickStake(int board) const override { return CheckBetLimit(board, 0); }
-    void deselected(int /*spot*/) const override {}
+    void deselected(int /*spot*/) override {}
 };
 
 } // namespace vesk

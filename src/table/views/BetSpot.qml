@@ -23,7 +23,7 @@ Item {
     PressArea {
         id: area
         hasSecondary: place.hasSecondary
-        onContainsPressChanged: if (containsPress) place.table.screen.spotTouched(place.spot)
+        onPressed: place.table.pressedSpot = place.spot
         onPrimary: place.table.screen.press(place.spot)
         onSecondary: place.table.screen.secondaryPress(place.spot)
     }

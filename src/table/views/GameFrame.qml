@@ -56,10 +56,12 @@ FocusScope {
     readonly property Item winTarget: topBar.balance
     readonly property alias loseTarget: loseTarget
 
+    // The spot under the press that is being handed out, if any.
+    property int pressedSpot: -1
+
     anchors.fill: parent
     focus: true
     Component.onCompleted: Sounds.startMusic()
-
 
     Backdrop {
         id: backdrop
@@ -143,21 +145,19 @@ FocusScope {
         focus: active
         sourceComponent: InfoWindow { table: frame }
     }
-    Item {
-        // Lies over everything and sees every press first, taking none: the screen hears of it as it goes
-        // down, and again once the item under it has had it.
+    // Sees every press before what lies under it, to move the board's selection: to the spot pressed,
+    // or off the board.
+    MouseArea {
         anchors.fill: parent
         z: 1000
-
-        PointHandler {
-            acceptedButtons: Qt.AllButtons
-            onActiveChanged: {
-                if (!active)
-                    return
-                frame.screen.pressGoesDown(false)
-                // The screen may be gone by then, when the press left it.
-                Qt.callLater(() => frame?.screen?.pressGoesDown(true))
-            }
+        acceptedButtons: Qt.AllButtons
+        onPressed: mouse => {
+            mouse.accepted = false
+            frame.pressedSpot = -1
+            Qt.callLater(() => {
+                if (typeof frame.screen.select === "function")
+                    frame.screen.select(frame.pressedSpot)
+            })
         }
     }
 }
