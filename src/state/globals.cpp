@@ -19,6 +19,7 @@ void reset(Deployment chosen) {
     catalogue = {};
     round = {};
     pays = {};
+    keptPays = {};
     preferences = {};
 }
 

@@ -71,11 +71,12 @@ bool GameScreen::bettingOpen() const {
 }
 
 Controls GameScreen::controls() const {
-    const bool betting = bettingOpen() && !autoPlay_.running();
+    // A show that opens betting before it ends takes stakes on its board only; the bar waits for its end.
+    const bool betting = bettingOpen() && !autoPlay_.running() && !showing_;
     const bool autoPlayHolds = !timed() && (autoPlay_.flag() || autoPlay_.running());
     // The player sits a timed draw out, unless the sale was refused.
     const bool drawIsNear = timed() && started_ && !bettingOpen() && Globals::round.ecount == 0;
-    const bool windows = bettingOpen() && !autoPlayHolds;
+    const bool windows = bettingOpen() && !autoPlayHolds && !showing_;
     return {.betting = betting,
             .play = betting && money.totalBet > 0 && !autoPlay_.flag(),
             .playShown = !timed() || Globals::login.UserType != 0,
@@ -127,10 +128,13 @@ void GameScreen::sell() {
     rememberBet();
     money.totalWin = 0;
     Globals::round.timerBetPlaced = true;
-    if (!Client::clientObj->Submit_Data()) {
-        Globals::round.ecount = 1;
-        saleRefused();
-    }
+    if (!Client::clientObj->Submit_Data())
+        saleNotSent();
+}
+
+void GameScreen::saleNotSent() {
+    Globals::round.ecount = 1;
+    saleRefused();
 }
 
 void GameScreen::saleRefused() {
@@ -184,7 +188,14 @@ void GameScreen::endRound() {
     clearRound();
     Globals::round.ecount = 0;
     RestartBroadcastReseiver(Gate::Open);
-    aimAtNextDraw();
+    if (!std::exchange(aimedEarly_, false))
+        aimAtNextDraw();
+}
+
+void GameScreen::openBeforeTheEnd(bool aims) {
+    Globals::round.boolInteractable = true;
+    if (aims && !std::exchange(aimedEarly_, true))
+        aimAtNextDraw();
 }
 
 void GameScreen::clearRound() {
@@ -213,10 +224,20 @@ void GameScreen::closeBetting() {
 
 void GameScreen::refreshResults() {
     const auto& draws = Globals::round.DrawResultList;
+    if (stripFrom_ && *stripFrom_ > draws.size())
+        stripFrom_.reset();
     QVariantList latest;
-    for (auto draw = draws.rbegin(); draw != draws.rend() && latest.size() < settings_.stripLength; ++draw)
+    auto draw = draws.rbegin();
+    const auto inStrip = [&] {
+        if (stripFrom_)
+            return static_cast<std::size_t>(draws.rend() - draw) > *stripFrom_;
+        return latest.size() < settings_.stripLength;
+    };
+    for (; draw != draws.rend() && inStrip(); ++draw)
         if (QVariant entry = stripEntry(*draw); entry.isValid())
             latest.push_back(std::move(entry));
+    if (settings_.stripGrows && !stripFrom_ && !latest.isEmpty())
+        stripFrom_ = static_cast<std::size_t>(draws.rend() - draw);
     if (std::exchange(results_, latest) != latest)
         emit resultsChanged();
 }

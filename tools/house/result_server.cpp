@@ -31,10 +31,11 @@ void writeGame(Writer& out, const Table& table) {
         out.text(wire::drawTimeText(wire::DateTime(std::chrono::seconds(i * offer.interval))), 6);
 }
 
-Writer scheme(const Table& table) {
+Writer scheme(const Table& table, std::size_t rows) {
+    const auto sent = std::span(table.offer().scheme).first(std::min(rows, table.offer().scheme.size()));
     Writer out;
-    out.text(table.code, 5).zeros(1).i16(std::ssize(table.offer().scheme)).amount(table.offer().mrp);
-    for (const Prize& prize : table.offer().scheme)
+    out.text(table.code, 5).zeros(1).i16(std::ssize(sent)).amount(table.offer().mrp);
+    for (const Prize& prize : sent)
         out.text(prize.prize_no, 2).text(prize.nprizes, 7).text(prize.nres, 4).zeros(3).amount(prize.win_amt);
     return out;
 }
@@ -116,7 +117,7 @@ Writer ResultServer::query(const std::string& player, wire::Reader in) {
         const bool today = wire::b_date::read(in) == wire::b_date::of(books_.now);
         return results(*table, today);
     }
-    case wire::GET_SCHEME: return scheme(*table);
+    case wire::GET_SCHEME: return scheme(*table, schemeRows);
     case wire::GET_SERIES: return series(*table);
     default: return refused();
     }

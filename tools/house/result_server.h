@@ -2,6 +2,8 @@
 
 #include "house/server.h"
 
+#include <limits>
+
 namespace vesk::house {
 
 /// Answers queries about menus, games, limits, pays, results and winnings.
@@ -21,6 +23,8 @@ public:
     /// The level that players are remembered at; without one they choose.
     std::optional<int> playerLevel;
     bool refusesLogin = false;
+    /// A payout scheme goes out with no more rows than this.
+    std::size_t schemeRows = std::numeric_limits<std::size_t>::max();
 
 private:
     void greet(Peer& peer) override;

@@ -20,7 +20,7 @@ GameScreen::Settings settings() {
     return {
         .levels = {.choice = LevelSelector::Settings::Choice::NoLevels},
         .countdown = {.format = Countdown::Settings::Format::Clock, .closeAt = closeAt, .calm = Qt::black},
-        .stripLength = 4};
+        .stripLength = GameScreen::Settings::everyDraw};
 }
 
 std::optional<Places> winnersOf(const wire::Draw& draw) {

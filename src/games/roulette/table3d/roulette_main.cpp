@@ -24,7 +24,8 @@ GameScreen::Settings tableSettings(QColor calm) {
                         .winTitle = inPoints ? "WIN POINTS" : "TOTAL WIN"},
             .autoPlay = {.leadIn = 1},
             .ticketCaption = "Tran Id:-",
-            .stripLength = 25};
+            .stripLength = 25,
+            .stripGrows = true};
 }
 
 const QList<int> chipValues{1, 2, 5, 10, 20, 25, 50, 100, 200, 500, 1000, 2000, 5000, 10'000};
