@@ -46,13 +46,19 @@ void BoardGame::boardChanged() {
     emit stakesChanged();
 }
 
+bool BoardGame::goesOn(bool acts, Control control) {
+    if (!controls().betting)
+        return false;
+    if (!acts && answers(control)) {
+        answer(control);
+        return false;
+    }
+    return true;
+}
+
 void BoardGame::ClearBets() {
-    const Controls now = controls();
-    if (!now.betting)
-        return;
-    if (!now.clear && answers(Control::Clear))
-        return answer(Control::Clear);
-    clearBoard();
+    if (goesOn(controls().clear, Control::Clear))
+        clearBoard();
 }
 
 void BoardGame::Undone() {
@@ -63,12 +69,8 @@ void BoardGame::Undone() {
 }
 
 void BoardGame::OnClickLastBet() {
-    const Controls now = controls();
-    if (!now.betting)
-        return;
-    if (!now.lastBet && answers(Control::LastBet))
-        return answer(Control::LastBet);
-    repeatBet();
+    if (goesOn(controls().lastBet, Control::LastBet))
+        repeatBet();
 }
 
 void BoardGame::repeatBet() {

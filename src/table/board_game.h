@@ -41,6 +41,10 @@ signals:
     void removingChanged();
 
 protected:
+    /// While betting is open, a control that cannot act and has words for it says them instead of going
+    /// on; without words the press goes on, and the action makes its own checks.
+    bool goesOn(bool acts, Control control);
+
     /// The message that refuses the action, if any.
     using Refusal = std::optional<std::string>;
     /// Asked while the present stakes still lie on the board.
