@@ -82,7 +82,7 @@ bool RecPayHandler(wire::ByteView data) {
     const double amount = get2Decimal(*amt), before = money.userMoney;
     // The debit total follows with a push of its own.
     if (Globals::round.boolInteractable)
-        money.userMoney = get2Decimal(Globals::accountBalance() - money.totalBet - amount);
+        money.userMoney = get2Decimal(Globals::accountBalance() - Globals::costOf(money.totalBet) - amount);
     recordBalanceChange(-amount, before, {.trans_id = " ", .rolling_com = std::nullopt});
     return true;
 }

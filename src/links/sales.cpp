@@ -73,6 +73,7 @@ void enterRow(history_struct row, bool repeated, bool ofSeveralDraws) {
         if (own != rows.end()) {
             own->bets = std::move(row.bets);
             own->total_bet = row.total_bet;
+            own->betPrice = row.betPrice;
         }
         return;
     }
@@ -186,6 +187,8 @@ bool Sales::accept(const wire::Frame& frame, const wire::SaleReply& reply, OpenG
         // Kept to the cent, not cut to a whole number, so that the row closes on the balance also when
         // a ticket costs a fraction.
         row.total_bet = Globals::get2Decimal(static_cast<float>(printed.total) * game->rowPrice());
+        // Points cost what the board's did.
+        row.betPrice = game->rowKeepsPoints() ? money.pointPrice : 1;
     }
 
     // A ticket for several draws says each of them, beginning with the first.

@@ -8,6 +8,7 @@ void ClearAllGlobalsVar() {
     pays = {};
     round = {};
     money.totalWin = 0;
+    money.pointPrice = 1;
     setTotalBet(0);
 }
 

@@ -34,13 +34,17 @@ double accountBalance() {
     return get2Decimal(money.MaxDebitBalance - get2Decimal(money.tran_bal));
 }
 
+double costOf(double stake) {
+    return stake * money.pointPrice;
+}
+
 void refreshBalance() {
     if (round.boolInteractable)
-        money.userMoney = get2Decimal(accountBalance() - money.totalBet);
+        money.userMoney = get2Decimal(accountBalance() - costOf(money.totalBet));
 }
 
 bool affords(double more) {
-    return get2Decimal(money.userMoney - more) >= 0;
+    return get2Decimal(money.userMoney - costOf(more)) >= 0;
 }
 
 void setTotalBet(double total) {

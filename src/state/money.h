@@ -12,18 +12,23 @@ struct Money {
     /// The balance that the player sees. It stands still while betting is closed, so that it does not
     /// give a win away before the show has ended.
     double userMoney = 0;
+    /// The stake on the board, in the board's own unit: points on the chip boards, money elsewhere.
     double totalBet = 0;
     double totalWin = 0;
+    /// What one unit of the board's stake costs; 1 where the board counts money. Set by the open game.
+    double pointPrice = 1;
 };
 
 inline Money money;
 
 /// What the account holds, whatever lies on the board.
 double accountBalance();
-/// Shows the account less the stake on the board, unless betting is closed.
+/// What `stake`, in the board's unit, costs.
+double costOf(double stake);
+/// Shows the account less what the stake on the board costs, unless betting is closed.
 void refreshBalance();
-/// Whether the balance shown covers `more` on top of the stake already on the board. The shown balance
-/// has that stake taken off, so it is never counted a second time.
+/// Whether the balance shown covers `more`, in the board's unit, on top of the stake already on the
+/// board. The shown balance has that stake taken off, so it is never counted a second time.
 bool affords(double more);
 void setTotalBet(double total);
 

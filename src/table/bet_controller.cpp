@@ -16,8 +16,8 @@ std::optional<BET_CONTROLLER> BET_CONTROLLER::publishedOf(int column) {
     return BET_CONTROLLER{min, max};
 }
 
-BET_CONTROLLER::GetBetBoxData BET_CONTROLLER::InsertBet(int current, int chip, double balance) const {
-    if (balance < chip)
+BET_CONTROLLER::GetBetBoxData BET_CONTROLLER::InsertBet(int current, int chip, bool covered) const {
+    if (!covered)
         return {true, "LOW BALENCE", current};
     if (current + chip < LowerLimit)
         return {true, "LOWER LIMIT IS " + std::to_string(LowerLimit), current};

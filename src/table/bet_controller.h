@@ -21,7 +21,8 @@ struct BET_CONTROLLER {
     /// terminal that is not a player's.
     static std::optional<BET_CONTROLLER> publishedOf(int column);
 
-    GetBetBoxData InsertBet(int current, int chip, double balance) const;
+    /// `covered`: the balance covers the chip.
+    GetBetBoxData InsertBet(int current, int chip, bool covered) const;
     /// Where less than the lower limit would be left, nothing is.
     GetBetBoxData MinusBet(int current, int chip) const;
 };

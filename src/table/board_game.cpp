@@ -3,6 +3,7 @@
 #include "engine/sound.h"
 #include "state/message_box.h"
 #include "state/money.h"
+#include "state/pays.h"
 
 namespace vesk {
 
@@ -11,6 +12,12 @@ BoardGame::BoardGame(Settings settings, int spots, const ChipRack::Settings& chi
     const auto endRemoving = [this] { setRemoving(removing_ && removingLasts()); };
     connect(&autoPlay_, &AutoSpinControler::started, this, endRemoving);
     connect(&countdown_, &Countdown::closed, this, endRemoving);
+}
+
+double BoardGame::stakePrice() const {
+    // Without a price from the server, a point counts as money, as it always has.
+    const double price = Globals::get2Decimal(Globals::pays.scheme.mrp);
+    return price > 0 ? price : 1;
 }
 
 Controls BoardGame::controls() const {

@@ -43,7 +43,7 @@ void ChipRack::offer(const QList<int>& values) {
 
 void ChipRack::toggleOffer(int value) {
     const bool wanted = !offered_.removeOne(value);
-    if (Globals::money.userMoney <= value)
+    if (Globals::money.userMoney <= Globals::costOf(value))
         MessageBox::Show(tooDear_);
     else if (wanted)
         offered_.insert(std::ranges::lower_bound(offered_, value), value);

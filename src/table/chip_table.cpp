@@ -103,7 +103,7 @@ void ChipTable::press(int spot) {
     if (!chips_.held())
         return;
     const int amount = CheckBetLimit(spot);
-    if (Globals::money.userMoney < amount)
+    if (!Globals::affords(amount))
         return tell(texts_.lowBalance);
     if (onlyPlayersStake_ && Globals::login.UserType != 0)
         return;

@@ -76,21 +76,23 @@ QString JACKPOT_GAMECONTROLLER::limitText(int spot) const {
     return QString("Min :- %1        Max :- %2").arg(cell(spot).LowerLimit).arg(cell(spot).UpperLimit);
 }
 
-BoardGame::Refusal JACKPOT_GAMECONTROLLER::insertBet(Stake change, double balance) const {
-    const auto check = cell(change.spot).InsertBet(book()[change.spot], change.amount, balance);
+BoardGame::Refusal JACKPOT_GAMECONTROLLER::insertBet(Stake change, double spent) const {
+    const auto check =
+        cell(change.spot)
+            .InsertBet(book()[change.spot], change.amount, Globals::affords(spent + change.amount));
     return check.IsEroor ? Refusal(check.Error) : std::nullopt;
 }
 
 Stakes JACKPOT_GAMECONTROLLER::StoreBet(Stakes changes) const {
     std::ranges::sort(changes, {}, &Stake::spot);
     Stakes taken;
-    double balance = Globals::money.userMoney;
+    double spent = 0;
     for (const Stake& change : changes) {
-        if (const Refusal refusal = insertBet(change, balance)) {
+        if (const Refusal refusal = insertBet(change, spent)) {
             MessageBox::Show(*refusal);
         } else {
             taken.push_back(change);
-            balance -= static_cast<double>(change.amount) * Rcount();
+            spent += static_cast<double>(change.amount) * Rcount();
         }
     }
     return taken;

@@ -51,8 +51,8 @@ protected:
     virtual int Rcount() const { return 1; }
     /// What a press tries to add.
     virtual int amountOfPress(int /*spot*/) const { return chips_.selected(); }
-    /// Why the cell does not take that much more, with `balance` left to stake.
-    virtual Refusal insertBet(Stake change, double balance) const;
+    /// Why the cell does not take that much more, where the changes before it take `spent` points.
+    virtual Refusal insertBet(Stake change, double spent) const;
     BET_CONTROLLER cell(int spot) const { return limitsOfColumn(limitColumn(spot)); }
     /// What the level gave the column when the board opened, or else a cell's own limits.
     BET_CONTROLLER limitsOfColumn(int column) const;

@@ -36,6 +36,8 @@ GameScreen::~GameScreen() {
 
 void GameScreen::open() {
     Client::clientObj->setOpenGame(this);
+    money.pointPrice = stakePrice();
+    Globals::refreshBalance();
     levels_.open();
     controls_ = liveControls();
     watch_.start(engine::every(0, [this] {

@@ -96,6 +96,8 @@ signals:
 protected:
     /// The level is known and the board about to appear.
     virtual void begin() {}
+    /// What one unit of the board's stake costs: 1 where the board counts its stake in money.
+    virtual double stakePrice() const { return 1; }
     virtual Controls controls() const;
     /// Whether a press on the control, while it cannot act, says why. It then looks dimmed but takes the
     /// press, and `answer()` gives the game's words.

@@ -102,16 +102,17 @@ TEST_P(AnyPrice, TheBalanceIsTheHousesToTheCentWonAndLost) {
             playCard(wide);
         } else {
             ASSERT_NO_FATAL_FAILURE(stake(wide));
+            // A board game's stake counts points, as its chips do; Keno's and the race's is money. The
+            // balance shown has what the board costs taken off.
             const house::Cents stakeShown = centsOf(text("totalBet"));
-            EXPECT_EQ(centsOf(text("Balance")) + stakeShown, before) << "while betting, round " << round;
+            const double pointsShown = countsPoints ? GetParam().price : 1;
+            const house::Cents cost = house::toCents(pointsShown * house::fromCents(stakeShown));
+            EXPECT_EQ(centsOf(text("Balance")) + cost, before) << "while betting, round " << round;
             sendBets();
             // Some games turn their wheels into view before they send.
             waitUntil([&] { return tickets().size() > sold || shown("message"); }, 20);
             ASSERT_EQ(tickets().size(), sold + 1) << "round " << round << ": " << takeMessage();
-            // A board game's stake counts points, as its chips do; Keno's and the race's is money.
-            const double pointsShown = countsPoints ? GetParam().price : 1;
-            EXPECT_EQ(house::toCents(tickets().back().points() * GetParam().price),
-                      house::toCents(pointsShown * house::fromCents(stakeShown)))
+            EXPECT_EQ(house::toCents(tickets().back().points() * GetParam().price), cost)
                 << "the stake shown is not what the house takes, round " << round;
             waitForResult();
             waitForNextRound();
@@ -123,20 +124,17 @@ TEST_P(AnyPrice, TheBalanceIsTheHousesToTheCentWonAndLost) {
             << "after round " << round << (win > 0 ? ", won" : ", lost");
         EXPECT_EQ(inHouse(), before - house::toCents(tickets().back().points() * GetParam().price) + win);
 
-        // The history closes the ticket's row on the same balance. These games keep points in the rows.
-        if (std::set<std::string>{"SingleTargetSpin", "JPSingleTargetSpin", "FunSingleSpin", "AndarBaharSpin"}
-                .contains(GetParam().button))
-            continue;
+        // The history closes the ticket's row on the same balance, also where the rows keep points. A
+        // window without balances says what the ticket cost.
         click("history");
-        // The electronic roulette's short history shows no balances.
-        if (shown("row:0:ticket") && !shown("row:0:closing")) {
-            click("close");
-            continue;
-        }
+        const bool balances = shown("row:0:closing");
         bool read = false;
-        const double closing = QString::fromStdString(text("row:0:closing")).toDouble(&read);
+        const double cell =
+            QString::fromStdString(text(balances ? "row:0:closing" : "row:0:bet")).toDouble(&read);
         click("close");
-        EXPECT_EQ(read ? house::toCents(closing) : -1, inHouse()) << "in the history, round " << round;
+        EXPECT_EQ(read ? house::toCents(cell) : -1,
+                  balances ? inHouse() : house::toCents(tickets().back().points() * GetParam().price))
+            << "in the history, round " << round;
     }
     EXPECT_TRUE(won && lost);
 }

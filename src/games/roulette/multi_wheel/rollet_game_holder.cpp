@@ -66,10 +66,10 @@ int RolletGameHolder::amountOfPress(int spot) const {
     return chipOrMinimum(book()[spot], cell(spot).LowerLimit, "LOWER LIMIT IS-");
 }
 
-BoardGame::Refusal RolletGameHolder::insertBet(Stake change, double balance) const {
-    if (balance < static_cast<double>(change.amount) * Rcount())
+BoardGame::Refusal RolletGameHolder::insertBet(Stake change, double spent) const {
+    if (!Globals::affords(spent + static_cast<double>(change.amount) * Rcount()))
         return "LOW BALANCE-";
-    return JACKPOT_GAMECONTROLLER::insertBet(change, balance);
+    return JACKPOT_GAMECONTROLLER::insertBet(change, spent);
 }
 
 void RolletGameHolder::RolletTolgleSelection(int wheel) {
