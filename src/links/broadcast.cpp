@@ -12,9 +12,12 @@ void addToResultList(const std::string& draw_time, const ResultEntry& entry) {
     if (entry.listed.empty())
         return;
     auto& draws = Globals::round.DrawResultList;
-    if (entry.listing == ResultEntry::Listing::InPlaceOfAll)
+    using Listing = ResultEntry::Listing;
+    if (entry.listing == Listing::InPlaceOfAll)
         draws.clear();
-    if (entry.listing == ResultEntry::Listing::Always ||
+    if (entry.listing == Listing::Later && !draws.empty() && draws.back().draw_time >= draw_time)
+        return;
+    if (entry.listing == Listing::Always || entry.listing == Listing::Later ||
         !std::ranges::count(draws, draw_time, &wire::Draw::draw_time))
         draws.push_back({draw_time, entry.listed});
 }

@@ -169,9 +169,11 @@ bool Client::CheckData() {
     const bool closed = link_.peerClosed();
     const auto frame = link_.poll();
     if (!frame) {
-        if (closed)
+        // Keep-alives would go on, but nothing the server sends could be read again.
+        const bool lost = closed || link_.stalled();
+        if (lost)
             linkClosed("Check");
-        return !closed;
+        return !lost;
     }
 
     link_.restartIdleCount();

@@ -8,7 +8,7 @@
 namespace vesk {
 
 /// The link to the game server: login, requests, and the receive poll that hands each frame on.
-/// It never reconnects; a link found closed ends the terminal.
+/// It never reconnects; a link found closed, or stopped in the middle of a frame, ends the terminal.
 class Client {
 public:
     static inline Client* clientObj = nullptr;

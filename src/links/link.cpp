@@ -9,6 +9,10 @@ using namespace std::chrono;
 
 constexpr int keepAliveSeconds = 55;
 
+std::chrono::nanoseconds uptime() {
+    return engine::FrameLoop::current().uptime();
+}
+
 std::int32_t scrambleKey() {
     return static_cast<std::int32_t>(floor<seconds>(system_clock::now()).time_since_epoch().count());
 }
@@ -23,6 +27,7 @@ bool Link::connect(int port) {
 void Link::close() {
     socket_.close();
     incoming_ = wire::FrameAssembler(replyHeader_);
+    frameBegan_.reset();
     keepAlive_.stop();
 }
 
@@ -33,10 +38,10 @@ bool Link::send(std::uint16_t tran_type, wire::Bytes data) {
 }
 
 std::optional<wire::Frame> Link::poll() {
-    if (auto frame = incoming_.next())
+    if (auto frame = take())
         return frame;
-    incoming_.feed(socket_.read(0ms));
-    return incoming_.next();
+    feed(socket_.read(0ms));
+    return take();
 }
 
 std::optional<wire::Frame> Link::await() {
@@ -47,13 +52,31 @@ std::optional<wire::Frame> Link::await() {
         const auto left = ceil<milliseconds>(deadline - steady_clock::now());
         if (left <= 0ms || !socket_.connected())
             return std::nullopt;
-        incoming_.feed(socket_.read(left));
+        feed(socket_.read(left));
     }
 }
 
 bool Link::peerClosed() {
-    incoming_.feed(socket_.read(0ms));
+    feed(socket_.read(0ms));
     return !socket_.connected();
+}
+
+bool Link::stalled() const {
+    return frameBegan_ && uptime() - *frameBegan_ >= Globals::deployment.frameWait;
+}
+
+void Link::feed(std::span<const std::uint8_t> bytes) {
+    incoming_.feed(bytes);
+    if (!frameBegan_ && incoming_.holdsBytes())
+        frameBegan_ = uptime();
+}
+
+std::optional<wire::Frame> Link::take() {
+    auto frame = incoming_.next();
+    // What is left over came with this frame's end, so the next frame has only just begun.
+    if (frame)
+        frameBegan_ = incoming_.holdsBytes() ? std::optional(uptime()) : std::nullopt;
+    return frame;
 }
 
 void Link::keepAlive(std::function<void()> sendNullRequest) {

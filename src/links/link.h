@@ -23,15 +23,25 @@ public:
     bool inUse() const { return socket_.inUse(); }
     /// Looks afresh. Frames that came before the peer closed can still be polled.
     bool peerClosed();
+    /// Part of a frame has come and not its rest, once poll() or await() have found no frame.
+    bool midFrame() const { return incoming_.holdsBytes(); }
+    /// A frame began to arrive longer ago than the deployment's frame wait, by the engine's clock, and
+    /// is still not whole. Nothing that comes after it could be told apart from its rest.
+    bool stalled() const;
 
     /// Calls `sendNullRequest` whenever the link has been idle for 55 s, until it is closed.
     void keepAlive(std::function<void()> sendNullRequest);
     void restartIdleCount() { idleSeconds_ = 0; }
 
 private:
+    void feed(std::span<const std::uint8_t> bytes);
+    std::optional<wire::Frame> take();
+
     wire::Header replyHeader_;
     engine::Socket socket_;
     wire::FrameAssembler incoming_;
+    /// When the bytes that the assembler holds began to arrive.
+    std::optional<std::chrono::nanoseconds> frameBegan_;
     int idleSeconds_ = 0;
     engine::Sequence keepAlive_;
 };

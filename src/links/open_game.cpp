@@ -16,7 +16,7 @@ wire::TicketLines OpenGame::ticketLines(std::span<const SoldBet> bets) const {
 }
 
 float OpenGame::rowPrice() const {
-    return Globals::pays.scheme.mrp;
+    return rowKeepsPoints() ? 1 : Globals::pays.scheme.mrp;
 }
 
 } // namespace vesk

@@ -16,7 +16,9 @@ struct ResultEntry {
     /// What the result list keeps of the draw; nothing keeps it off the list.
     std::vector<wire::ser_drresult_dtls> listed;
 
-    enum class Listing { OncePerDraw, Always, InPlaceOfAll };
+    /// `Later` lists a draw only when it comes after the last one listed, so that the list stays in the
+    /// order of the draws.
+    enum class Listing { OncePerDraw, Always, InPlaceOfAll, Later };
     Listing listing = Listing::OncePerDraw;
 
     /// Set by games whose rows ask the result server what each ticket has won: rounds its answer.
@@ -35,10 +37,14 @@ public:
     virtual std::optional<SoldBet> readLine(const wire::sale_result_detail& line) const;
     /// The bet lines of the printed ticket.
     virtual wire::TicketLines ticketLines(std::span<const SoldBet> bets) const;
+    /// Whether the history row keeps the stakes in points, and prices them only where it is shown.
+    virtual bool rowKeepsPoints() const { return false; }
     /// What the history row multiplies the stakes by.
-    virtual float rowPrice() const;
+    float rowPrice() const;
     /// Whether the outcome of a sale is shown in the message box.
     virtual bool announcesSale() const { return true; }
+    /// The game's own words for stakes that cannot be made into a sale; nothing gives the reason.
+    virtual std::optional<std::string> unsentSaleText() const { return std::nullopt; }
 
     virtual void saleAccepted(const wire::SaleReply& reply) = 0;
     /// As a whole or in any line. Nothing has been booked.

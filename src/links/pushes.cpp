@@ -36,8 +36,13 @@ void recordBalanceChange(double change, double before, history_struct fresh) {
 void recordWinning(const wire::crwinning_resdetl& detail) {
     const double amount = get2Decimal(detail.pwtamt);
     money.tran_bal -= amount;
-    for (history_struct& row : Globals::round.listHistory) {
-        if (!row.isSale() || row.trans_id != std::to_string(detail.srv_trno))
+    auto& rows = Globals::round.listHistory;
+    const std::string ticket = std::to_string(detail.srv_trno);
+    // A ticket for several draws has a row for each; the push names the draw that won.
+    const bool severalDraws = Globals::hasRowsForSeveralDraws(ticket);
+    for (history_struct& row : rows) {
+        if (!row.isSale() || row.trans_id != ticket ||
+            (severalDraws && row.play_draw != wire::Get_HDR_Time(detail.dr_time)))
             continue;
         if (detail.tr_type == detail.rollingCommission) {
             row.rolling_com = std::nearbyint(detail.pwtamt);

@@ -5,8 +5,6 @@
 #include "state/message_box.h"
 #include "wire/error_texts.h"
 
-#include <cmath>
-
 namespace vesk {
 namespace {
 
@@ -18,14 +16,23 @@ bool isTimed(const wire::lottery& game) {
     return game.dr_type == Globals::DRTYPE_TIMER;
 }
 
-/// The draw times that the sale is for; none when its draw has passed.
+/// Whether a chosen draw is over by the server clock.
+bool isOver(const std::string& time) {
+    const auto draw = Globals::drawOnAwaitedDay(time);
+    return draw && *draw <= Globals::GetServerTime();
+}
+
+/// The draw times that the sale is for; none when its draw has passed. A chosen draw that is over is
+/// taken off the list rather than sold, and a list of nothing but such draws sells nothing.
 std::vector<std::string> drawsOfSale(const wire::lottery& game) {
     if (!isTimed(game))
         return {"      "};
-    if (auto selected = Globals::round.listTimeSelected; !selected.empty()) {
-        for (std::string& time : selected)
+    if (auto& chosen = Globals::round.listTimeSelected; !chosen.empty()) {
+        std::erase_if(chosen, isOver);
+        std::vector<std::string> times = chosen;
+        for (std::string& time : times)
             std::erase(time, ':');
-        return selected;
+        return times;
     }
     if (!Globals::traitsOf(game.lt_type).instant && Globals::clock.timeLastDraw <= Globals::GetServerTime())
         return {};
@@ -54,8 +61,8 @@ Refusals refusedLines(const wire::SaleReply& reply) {
 }
 
 /// Enters a ticket's row. A draw that was booked before finds its own row, whose draw may be over by now;
-/// a second sale for a timed draw takes the place of the first.
-void enterRow(history_struct row, bool booked) {
+/// a second sale for a timed draw takes the place of the first, unless either ticket is for several draws.
+void enterRow(history_struct row, bool booked, bool ofSeveralDraws) {
     auto& rows = Globals::round.listHistory;
     const wire::lottery& game = Globals::currentGame();
     if (booked) {
@@ -66,13 +73,16 @@ void enterRow(history_struct row, bool booked) {
         if (own != rows.end()) {
             own->bets = std::move(row.bets);
             own->total_bet = row.total_bet;
+            own->betPrice = row.betPrice;
         }
         return;
     }
 
     const bool onePerDraw = isTimed(game) && !Globals::traitsOf(game.lt_type).instant;
     history_struct* earlier = onePerDraw ? Globals::rowOfCurrentDraw() : nullptr;
-    if (!earlier || earlier->play_draw != row.play_draw) {
+    // A ticket for several draws keeps each of its rows: a later sale takes no draw away from it.
+    if (!earlier || earlier->play_draw != row.play_draw || ofSeveralDraws ||
+        Globals::hasRowsForSeveralDraws(earlier->trans_id)) {
         rows.push_back(std::move(row));
         return;
     }
@@ -100,9 +110,9 @@ std::optional<wire::Bytes> Sales::build(const OpenGame& game) {
     } else if (draws.back().bets.count() == 0) {
         login.Server_Error = "No bet is placed!!";
     } else if (std::ranges::any_of(draws, unsound)) {
-        MessageBox::ShowError("This bet cannot be sent");
+        MessageBox::ShowError(game.unsentSaleText().value_or("This bet cannot be sent"));
     } else if (request.size() > wire::maxRequestData) {
-        MessageBox::ShowError("Too many bets for one ticket");
+        MessageBox::ShowError(game.unsentSaleText().value_or("Too many bets for one ticket"));
     } else {
         soldGame_ = open;
         return request;
@@ -159,7 +169,7 @@ bool Sales::accept(const wire::Frame& frame, const wire::SaleReply& reply, OpenG
                            .open_bal = Globals::accountBalance(),
                            .lt_code = group.lt_code,
                            .lt_name = soldGame_.name()});
-        wire::Ticket::Group& printed = ticket.groups.emplace_back();
+        wire::Ticket::Group& printed = ticket.groups.emplace_back(wire::Ticket::Group{.draw = row.play_draw});
         printed.srv_trno = group.lines.empty() ? frame.srv_trno : group.lines.back().srv_trno;
         row.trans_id = std::to_string(printed.srv_trno);
         for (const wire::sale_result_detail& line : group.lines)
@@ -174,10 +184,18 @@ bool Sales::accept(const wire::Frame& frame, const wire::SaleReply& reply, OpenG
             row.bets.push_back(std::move(*bet));
         }
         printed.bets = game->ticketLines(row.bets);
-        row.total_bet = std::trunc(static_cast<float>(printed.total) * game->rowPrice());
+        // Kept to the cent, not cut to a whole number, so that the row closes on the balance also when
+        // a ticket costs a fraction.
+        row.total_bet = Globals::get2Decimal(static_cast<float>(printed.total) * game->rowPrice());
         if (!wire::showable(row.total_bet))
             return false;
+        // Points cost what the board's did.
+        row.betPrice = game->rowKeepsPoints() ? money.pointPrice : 1;
     }
+
+    // A ticket for several draws says each of them, beginning with the first.
+    if (isTimed(soldGame_) && ticket.groups.size() > 1)
+        ticket.draw = ticket.groups.front().draw;
 
     // Only now that the whole reply has been read does anything change. Each draw of a ticket is booked
     // once, however often and with whatever send count its reply comes.
@@ -194,7 +212,7 @@ bool Sales::accept(const wire::Frame& frame, const wire::SaleReply& reply, OpenG
     login.Server_Error = "Bet Placed Successfully\n Transaction Id = " + std::to_string(frame.srv_trno);
     if (game)
         for (std::size_t i = 0; i < rows.size(); ++i)
-            enterRow(std::move(rows[i]), booked[i]);
+            enterRow(std::move(rows[i]), booked[i], reply.groups.size() > 1);
     // The original is printed with the first reply that books the ticket; a reply sent again prints
     // the duplicate copy, once.
     const bool prints = frame.send_count == 1 || (frame.send_count == 0 && !knownTicket);

@@ -89,6 +89,8 @@ std::optional<wire::Bytes> TRDB::ReadData() {
             return data;
     }
     ++repliesOwed_;
+    if (link_.midFrame())
+        TRDBDisconnect();
     return std::nullopt;
 }
 
@@ -96,23 +98,26 @@ wire::Bytes TRDB::Get_USRRCD(const wire::Writer& request) {
     // Whatever has come before the question cannot be its answer.
     while (const auto frame = link_.poll())
         discardIfStale(*frame);
+    if (link_.stalled())
+        TRDBDisconnect();
 
     auto reply = link_.send(wire::TRDB_TRAN, request.bytes()) ? ReadData() : std::nullopt;
+    if (!reply)
+        ++unanswered_;
     if (!reply || reply->empty())
         login.Server_Error = connectionFailed;
     return std::move(reply).value_or(wire::Bytes());
 }
 
 double TRDB::Init() {
-    catalogue.MenuItems.clear();
-    auto reply = wire::decodeInit(Get_USRRCD(query(wire::INIT_TRDB)));
-    if (reply)
-        catalogue.MenuItems = std::move(reply->menus);
-    if (!reply || !reply->account)
+    wire::InitReply reply = wire::decodeInit(Get_USRRCD(query(wire::INIT_TRDB)));
+    catalogue.MenuItems = std::move(reply.menus);
+    catalogue.readWhole = reply.whole;
+    if (!reply.account)
         return 0;
     // The games reckon the balance from these two, so the lobby must too, or the two could differ.
-    money.MaxDebitBalance = reply->account->maxDebit;
-    Globals::setDebitTotal(money.MaxDebitBalance - Globals::get2Decimal(reply->account->balance));
+    money.MaxDebitBalance = reply.account->maxDebit;
+    Globals::setDebitTotal(money.MaxDebitBalance - Globals::get2Decimal(reply.account->balance));
     Globals::refreshBalance();
     return money.userMoney;
 }

@@ -7,6 +7,8 @@ namespace vesk {
 
 /// The link to the result server. Each query waits for its reply. One that fails leaves the last
 /// error text and changes nothing else; this link shows no message and never ends the terminal.
+/// A reply that stops in the middle of a frame closes the link, since no later reply could be told
+/// apart from the rest of that frame.
 class TRDB {
 public:
     static inline TRDB* objTrdb = nullptr;
@@ -16,6 +18,10 @@ public:
 
     bool ConnectToTRDB(std::string_view password);
     void TRDBDisconnect();
+    /// From a successful login until the link is closed or given up.
+    bool connected() const { return link_.inUse(); }
+    /// How many queries have gone without a reply, for a caller to tell whether its own did.
+    int unanswered() const { return unanswered_; }
 
     /// Fetches the menus and the account, and returns the balance.
     double Init();
@@ -49,6 +55,7 @@ private:
     /// Replies carry nothing that ties them to their query, so those that were given up on are counted
     /// and thrown away when they do come.
     int repliesOwed_ = 0;
+    int unanswered_ = 0;
 };
 
 } // namespace vesk

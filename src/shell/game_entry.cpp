@@ -1,10 +1,12 @@
 #include "shell/game_entry.h"
 
 #include "state/globals.h"
+#include "state/message_box.h"
 
 namespace vesk {
 
 void LevelValuesInitFunc(TRDB& trdb, int position, const wire::game_menu_item& item) {
+    const int unanswered = trdb.unanswered();
     Globals::ClearAllGlobalsVar();
     Globals::catalogue.CurrentGameNumber = position;
     const wire::lottery& game = Globals::currentGame();
@@ -24,6 +26,14 @@ void LevelValuesInitFunc(TRDB& trdb, int position, const wire::game_menu_item& i
     if (game.dr_type == Globals::DRTYPE_TIMER && !traits.instant)
         trdb.Get_Results();
     Globals::clock.DrawTimeArray = game.drawTimes;
+    tellIfUnanswered(trdb, unanswered, "Some of this game's details may be missing.");
+}
+
+void tellIfUnanswered(const TRDB& trdb, int unansweredBefore, const std::string& consequence) {
+    if (trdb.unanswered() == unansweredBefore)
+        return;
+    MessageBox::Show(trdb.connected() ? "The result server did not answer.\n" + consequence
+                                      : "The link to the result server was lost.\nPlease log in again.");
 }
 
 } // namespace vesk

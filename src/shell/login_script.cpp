@@ -14,6 +14,22 @@ bool LoginScript::passwordDemanded() const {
     return loggedIn_ && !termsOpen_ && login.changePasswd;
 }
 
+QString LoginScript::trouble() const {
+    if (!loggedIn_)
+        return {};
+    if (!links_.trdb.connected())
+        return "The link to the result server was lost";
+    if (!Globals::catalogue.readWhole)
+        return Globals::catalogue.MenuItems.empty() ? "The game list could not be read"
+                                                    : "The game list could not be read in full";
+    return {};
+}
+
+void LoginScript::tellTrouble() const {
+    if (const QString words = trouble(); !words.isEmpty())
+        MessageBox::Show(words.toStdString() + ".\nPlease log in again.");
+}
+
 void LoginScript::Login(const QString& user, const QString& password) {
     if (user.isEmpty() || password.isEmpty())
         MessageBox::Show("Enter a UserName and Password");
@@ -31,11 +47,14 @@ engine::Steps LoginScript::loginSteps(std::string user, std::string password) {
     isLoginPresed_ = false;
     if (loggedIn_)
         MessageBox::instance().CloseButtonClick();
+    if (loggedIn_ && !termsOpen_)
+        tellTrouble();
     emit changed();
 }
 
 void LoginScript::Agreement() {
     termsOpen_ = false;
+    tellTrouble();
     emit changed();
 }
 

@@ -20,6 +20,8 @@ public:
 
     bool isLoginPresed() const { return isLoginPresed_; }
     bool passwordDemanded() const;
+    /// What keeps the lobby from offering all that the servers have, in a few words; empty when nothing does.
+    QString trouble() const;
 
     Q_INVOKABLE void Login(const QString& user, const QString& password);
     Q_INVOKABLE void Agreement();
@@ -35,6 +37,8 @@ signals:
 private:
     engine::Steps loginSteps(std::string user, std::string password);
     engine::Steps awaitConfirmation();
+    /// Once the lobby is in front.
+    void tellTrouble() const;
 
     Connectivity& links_;
     bool loggedIn_;

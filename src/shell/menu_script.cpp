@@ -12,6 +12,7 @@ using Globals::catalogue;
 MenuScript::MenuScript(Connectivity& links, engine::Screens& screens, std::vector<LobbyEntry> entries)
     : links_(links), screens_(screens), entries_(std::move(entries)), login_(links) {
     connect(&login_, &LoginScript::changed, this, &MenuScript::menusChanged);
+    connect(&login_, &LoginScript::changed, this, &MenuScript::troubleChanged);
 }
 
 QStringList MenuScript::menus() const {
@@ -40,6 +41,7 @@ void MenuScript::MenuItemClick(int menu) {
     chosenMenu_ = menu;
     buttons_.clear();
     const wire::game_menu& chosen = catalogue.MenuItems.at(menu);
+    const int unanswered = links_.trdb.unanswered();
     if (links_.trdb.Get_Games(chosen)) {
         const int count = static_cast<int>(std::min(catalogue.GameList.size(), chosen.menuitems.size()));
         for (const LobbyEntry& entry : entries_) {
@@ -54,7 +56,14 @@ void MenuScript::MenuItemClick(int menu) {
             }
         }
     }
+    tellIfUnanswered(links_.trdb, unanswered, "Please choose the menu again.");
     emit buttonsChanged();
+    emit troubleChanged();
+}
+
+void MenuScript::logInAgain() {
+    links_.disconnect();
+    screens_.load(Globals::deployment.lobbyScreen());
 }
 
 void MenuScript::enter(int button) {

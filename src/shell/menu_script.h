@@ -13,6 +13,7 @@ class MenuScript : public QObject {
     Q_PROPERTY(QStringList menus READ menus NOTIFY menusChanged)
     Q_PROPERTY(int chosenMenu MEMBER chosenMenu_ NOTIFY buttonsChanged)
     Q_PROPERTY(QVariantList buttons READ buttons NOTIFY buttonsChanged)
+    Q_PROPERTY(QString trouble READ trouble NOTIFY troubleChanged)
 
 public:
     MenuScript(Connectivity& links, engine::Screens& screens, std::vector<LobbyEntry> entries);
@@ -20,8 +21,11 @@ public:
     QObject* login() { return &login_; }
     QStringList menus() const;
     QVariantList buttons() const;
+    QString trouble() const { return login_.trouble(); }
 
     Q_INVOKABLE void MenuItemClick(int menu);
+    /// Closes both links and shows the login, from which the next login fetches everything anew.
+    Q_INVOKABLE void logInAgain();
     Q_INVOKABLE void enter(int button);
     /// Opens a screen on the first game, of any menu, that it can serve. False when there is none.
     bool enterScreen(const std::string& screen);
@@ -32,6 +36,7 @@ public:
 signals:
     void menusChanged();
     void buttonsChanged();
+    void troubleChanged();
 
 private:
     struct GameButton {

@@ -41,6 +41,9 @@ TypeTraits traitsOf(char lt_type);
 /// What the result server offers, and which of it is open.
 struct Catalogue {
     std::vector<wire::game_menu> MenuItems;
+    /// Whether the menus and the account came whole at the login. Otherwise MenuItems holds those
+    /// that could be read.
+    bool readWhole = true;
     /// The games of the chosen menu, in the order of its entries.
     std::vector<wire::lottery> GameList;
     /// The open game's position in GameList, or -1.

@@ -94,6 +94,12 @@ int GetDrawTime() {
     return static_cast<int>((draws.front().time + days(1) - draws.back().time).count());
 }
 
+std::optional<DateTime> drawOnAwaitedDay(std::string time) {
+    std::erase(time, ':');
+    const auto at = wire::parseDrawTime(time);
+    return at ? std::optional(floor<days>(clock.timeLastDraw) + *at) : std::nullopt;
+}
+
 seconds timeRemaining() {
     return std::max(clock.timeLastDraw - GetServerTime(), seconds(0));
 }

@@ -30,6 +30,10 @@ void GetLastDrawForTime();
 /// Seconds from timeLastDraw to the next draw: after GetLastDrawForTime(), the running interval.
 int GetDrawTime();
 
+/// A draw time "HH:mm:ss" or "HHmmss" on the day of the awaited draw, as a ticket for several draws
+/// chooses them.
+std::optional<DateTime> drawOnAwaitedDay(std::string time);
+
 /// Until timeLastDraw; never negative.
 std::chrono::seconds timeRemaining();
 /// timeRemaining() as "HH:mm:ss"; empty unless a timed game is open.

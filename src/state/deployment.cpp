@@ -20,7 +20,8 @@ Deployment Deployment::built(std::optional<int> brandLayout) {
             .passwordScramble = {VESK_PASSWORD_OFFSET, VESK_PASSWORD_REPLACEMENT},
             .loginTag = VESK_LOGIN_TAG,
             .screenKeyboard = VESK_SCREEN_KEYBOARD,
-            .showTermWindow = VESK_TERMS_WINDOW};
+            .showTermWindow = VESK_TERMS_WINDOW,
+            .frameWait = std::chrono::seconds(VESK_FRAME_WAIT)};
 }
 
 std::string Deployment::lobbyScreen() const {

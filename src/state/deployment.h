@@ -26,6 +26,9 @@ struct Deployment {
     bool showTermWindow = true;
     /// How long any one wait on a socket may last.
     std::chrono::milliseconds patience{5000};
+    /// How long a frame that has begun to arrive may take to arrive whole. A link whose frame stops
+    /// halfway can never again tell where the next one begins.
+    std::chrono::seconds frameWait{10};
 
     /// The CMake settings, for their own brand layout or for another.
     static Deployment built(std::optional<int> brandLayout = std::nullopt);

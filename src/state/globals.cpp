@@ -8,6 +8,7 @@ void ClearAllGlobalsVar() {
     pays = {};
     round = {};
     money.totalWin = 0;
+    money.pointPrice = 1;
     setTotalBet(0);
 }
 
@@ -19,6 +20,7 @@ void reset(Deployment chosen) {
     catalogue = {};
     round = {};
     pays = {};
+    keptPays = {};
     preferences = {};
 }
 

@@ -40,11 +40,15 @@ void setDebitTotal(double tran_bal) {
 }
 
 double unsoldStake() {
-    return round.timerBetPlaced ? 0 : money.totalBet;
+    return round.timerBetPlaced ? 0 : costOf(money.totalBet);
 }
 
 double balanceDue() {
     return get2Decimal(accountBalance() - unsoldStake());
+}
+
+double costOf(double stake) {
+    return stake * money.pointPrice;
 }
 
 void refreshBalance() {
@@ -57,7 +61,7 @@ void showBalance() {
 }
 
 bool affords(double more) {
-    return get2Decimal(money.userMoney - more) >= 0;
+    return get2Decimal(money.userMoney - costOf(more)) >= 0;
 }
 
 void setTotalBet(double total) {

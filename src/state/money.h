@@ -15,8 +15,11 @@ struct Money {
     /// Paid out online (in, when below zero) since the server last told the debit total, which will
     /// hold it once the server tells it again.
     double unbooked = 0;
+    /// The stake on the board, in the board's own unit: points on the chip boards, money elsewhere.
     double totalBet = 0;
     double totalWin = 0;
+    /// What one unit of the board's stake costs; 1 where the board counts money. Set by the open game.
+    double pointPrice = 1;
 };
 
 inline Money money;
@@ -25,7 +28,9 @@ inline Money money;
 double accountBalance();
 /// The debit total as the server tells it; it holds whatever was paid online before.
 void setDebitTotal(double tran_bal);
-/// The stake on the board that has not been sold yet; a sold one is in the debit total already.
+/// What `stake`, in the board's unit, costs.
+double costOf(double stake);
+/// What the stake on the board that has not been sold yet costs; a sold one is in the debit total already.
 double unsoldStake();
 /// The one rule for the balance shown: the account less the unsold stake.
 double balanceDue();
@@ -33,8 +38,8 @@ double balanceDue();
 void refreshBalance();
 /// Shows the balance due even while betting is closed: for a stake that went back to the player.
 void showBalance();
-/// Whether the balance shown covers `more` on top of the stake already on the board. The shown balance
-/// has that stake taken off, so it is never counted a second time.
+/// Whether the balance shown covers `more`, in the board's unit, on top of the stake already on the
+/// board. The shown balance has that stake taken off, so it is never counted a second time.
 bool affords(double more);
 void setTotalBet(double total);
 

@@ -15,4 +15,12 @@ Limit limitOf(int column) {
     return {GetLimit(level.ld0.at(column)), GetLimit(level.ld1.at(column))};
 }
 
+const std::vector<float>& KeptPays::update(const std::string& game, std::size_t rows) {
+    std::vector<float>& kept = byGame[game];
+    kept.resize(std::max(kept.size(), rows));
+    for (std::size_t row = 0; row < std::min(rows, pays.scheme.rows.size()); ++row)
+        kept[row] = pays.scheme.pay(row);
+    return kept;
+}
+
 } // namespace vesk::Globals

@@ -20,6 +20,17 @@ struct Pays {
 
 inline Pays pays;
 
+/// Pays that outlast the visit to a game, for the whole run: a game that reads its pays by row keeps them
+/// here under its name, so that a scheme which sends fewer rows leaves the others as they were.
+struct KeptPays {
+    std::map<std::string, std::vector<float>, std::less<>> byGame;
+
+    /// The game's pays, with the rows that the open game's scheme sends taken from it.
+    const std::vector<float>& update(const std::string& game, std::size_t rows);
+};
+
+inline KeptPays keptPays;
+
 struct Limit {
     int min = 0;
     int max = 0;

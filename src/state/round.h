@@ -30,6 +30,9 @@ struct history_struct {
     std::string date;
     double open_bal = 0;
     double total_bet = 0;
+    /// What one unit of `total_bet` costs: 1 where the row keeps money, a point's price where it keeps
+    /// points.
+    double betPrice = 1;
     double total_win = 0;
     double bal_cr_dr = 0;
     std::optional<double> rolling_com = 0;
@@ -74,5 +77,7 @@ inline Round round;
 
 /// The newest history row of the draw that the game is waiting for.
 history_struct* rowOfCurrentDraw();
+/// A ticket for several draws has a row for each of them.
+bool hasRowsForSeveralDraws(std::string_view trans_id);
 
 } // namespace vesk::Globals

@@ -23,7 +23,8 @@ void AutoSpinControler::OnClickAutostart(const QString& count) {
         return;
     if (money.totalBet == 0)
         return MessageBox::Show(settings_.noBet);
-    if (money.userMoney < money.totalBet)
+    // The stakes lie on the board, so the balance shown has paid for them already.
+    if (!Globals::affords(0))
         return MessageBox::Show(settings_.lowBalanceAtStart);
     const int wanted = wire::parseInt(count.toStdString()).value_or(0);
     if (wanted <= 0 && settings_.badCountEnds) {
@@ -68,10 +69,12 @@ engine::Steps AutoSpinControler::rounds() {
     finish();
 }
 
+/// Whether the balance covers a round of the first round's stakes, of which those on the board are paid.
 bool AutoSpinControler::balanceCovers() {
-    if (money.userMoney < bet_)
+    const bool covers = Globals::affords(bet_ - money.totalBet);
+    if (!covers)
         MessageBox::Show(settings_.lowBalance);
-    return money.userMoney >= bet_;
+    return covers;
 }
 
 void AutoSpinControler::OnClickAutoStop() {

@@ -5,18 +5,19 @@
 
 namespace vesk {
 
-BET_CONTROLLER BET_CONTROLLER::ofColumn(int column) {
+std::optional<BET_CONTROLLER> BET_CONTROLLER::publishedOf(int column) {
     using Globals::pays;
     const int level = pays.currentGameLevel;
-    if (Globals::login.UserType != 0 || level < 1 || level > std::ssize(pays.limit) ||
-        wire::trimmed(pays.limit[level - 1].ld0.at(column).c_str()).empty())
-        return {};
+    if (Globals::login.UserType != 0 || level < 1 || level > std::ssize(pays.limit) || column < 0 ||
+        column >= std::ssize(pays.limit[level - 1].ld0) ||
+        wire::trimmed(pays.limit[level - 1].ld0[column].c_str()).empty())
+        return std::nullopt;
     const auto [min, max] = Globals::limitOf(column);
-    return {min, max};
+    return BET_CONTROLLER{min, max};
 }
 
-BET_CONTROLLER::GetBetBoxData BET_CONTROLLER::InsertBet(int current, int chip, double balance) const {
-    if (balance < chip)
+BET_CONTROLLER::GetBetBoxData BET_CONTROLLER::InsertBet(int current, int chip, bool covered) const {
+    if (!covered)
         return {true, "LOW BALENCE", current};
     if (current + chip < LowerLimit)
         return {true, "LOWER LIMIT IS " + std::to_string(LowerLimit), current};

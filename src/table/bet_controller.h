@@ -13,14 +13,16 @@ struct BET_CONTROLLER {
         int Amount = 0;
     };
 
-    /// These hold for a cell to which the level's table gives no limits.
+    /// A cell's own limits, which hold while the level's table gives it none.
     int LowerLimit = 1;
     int UpperLimit = 1'000'000;
 
-    /// A cell with the limits of that column at the player's level.
-    static BET_CONTROLLER ofColumn(int column);
+    /// The limits of that column at the player's level; none for a blank column, another level, or a
+    /// terminal that is not a player's.
+    static std::optional<BET_CONTROLLER> publishedOf(int column);
 
-    GetBetBoxData InsertBet(int current, int chip, double balance) const;
+    /// `covered`: the balance covers the chip.
+    GetBetBoxData InsertBet(int current, int chip, bool covered) const;
     /// Where less than the lower limit would be left, nothing is.
     GetBetBoxData MinusBet(int current, int chip) const;
 };

@@ -3,14 +3,21 @@
 #include "engine/sound.h"
 #include "state/message_box.h"
 #include "state/money.h"
+#include "state/pays.h"
 
 namespace vesk {
 
 BoardGame::BoardGame(Settings settings, int spots, const ChipRack::Settings& chips)
     : GameScreen(std::move(settings)), chips_(chips), book_(spots), stakes_(spots, 0) {
-    const auto endRemoving = [this] { setRemoving(false); };
+    const auto endRemoving = [this] { setRemoving(removing_ && removingLasts()); };
     connect(&autoPlay_, &AutoSpinControler::started, this, endRemoving);
     connect(&countdown_, &Countdown::closed, this, endRemoving);
+}
+
+double BoardGame::stakePrice() const {
+    // Without a price from the server, a point counts as money, as it always has.
+    const double price = Globals::get2Decimal(Globals::pays.scheme.mrp);
+    return price > 0 ? price : 1;
 }
 
 Controls BoardGame::controls() const {
@@ -46,13 +53,19 @@ void BoardGame::boardChanged() {
     emit stakesChanged();
 }
 
+bool BoardGame::goesOn(bool acts, Control control) {
+    if (!controls().betting)
+        return false;
+    if (!acts && answers(control)) {
+        answer(control);
+        return false;
+    }
+    return true;
+}
+
 void BoardGame::ClearBets() {
-    const Controls now = controls();
-    if (!now.betting)
-        return;
-    if (!now.clear && answers(Control::Clear))
-        return answer(Control::Clear);
-    clearBoard();
+    if (goesOn(controls().clear, Control::Clear))
+        clearBoard();
 }
 
 void BoardGame::Undone() {
@@ -63,12 +76,8 @@ void BoardGame::Undone() {
 }
 
 void BoardGame::OnClickLastBet() {
-    const Controls now = controls();
-    if (!now.betting)
-        return;
-    if (!now.lastBet && answers(Control::LastBet))
-        return answer(Control::LastBet);
-    repeatBet();
+    if (goesOn(controls().lastBet, Control::LastBet))
+        repeatBet();
 }
 
 void BoardGame::repeatBet() {
@@ -101,6 +110,11 @@ void BoardGame::RemoveBet() {
     setRemoving(!removing_);
 }
 
+void BoardGame::select(int spot) {
+    if (const int left = std::exchange(selected_, spot); left != spot && left >= 0)
+        deselected(left);
+}
+
 void BoardGame::setRemoving(bool removing) {
     if (std::exchange(removing_, removing) != removing)
         emit removingChanged();
@@ -110,7 +124,7 @@ void BoardGame::rememberBet() {
     book_.rememberAsLastBet();
     book_.forgetSteps();
     repeated_ = false;
-    setRemoving(false);
+    setRemoving(removing_ && removingLasts());
 }
 
 void BoardGame::clearBoard() {

@@ -27,8 +27,11 @@ public:
     Q_INVOKABLE virtual void Undone();
     Q_INVOKABLE void OnClickLastBet();
     Q_INVOKABLE virtual void DoubleBet();
-    /// Switches remove mode, which also ends by itself when the board is empty or sold.
+    /// Switches remove mode, which also ends by itself when the board is empty or sold, unless the game
+    /// keeps it (removingLasts()).
     Q_INVOKABLE virtual void RemoveBet();
+    /// The spot pressed last holds the selection until a press lands anywhere else; -1 for none.
+    Q_INVOKABLE void select(int spot);
 
     bool removing() const { return removing_; }
     const StakeBook& book() const { return book_; }
@@ -38,6 +41,10 @@ signals:
     void removingChanged();
 
 protected:
+    /// While betting is open, a control that cannot act and has words for it says them instead of going
+    /// on; without words the press goes on, and the action makes its own checks.
+    bool goesOn(bool acts, Control control);
+
     /// The message that refuses the action, if any.
     using Refusal = std::optional<std::string>;
     /// Asked while the present stakes still lie on the board.
@@ -49,7 +56,8 @@ protected:
     virtual Stakes doubling() const { return book_.doublingOfLastBet(); }
     /// Offers the last bet again in place of double-up.
     void LastBetNotSet() { repeated_ = false; }
-    /// Remove mode stays on when the board is empty.
+    /// Remove mode stays on until the player switches it off: an empty board, a sale, the close of
+    /// betting and auto play leave it as it is.
     virtual bool removingLasts() const { return false; }
 
     /// The chip in hand; or, with a message that ends in it, the minimum where the chip would leave `stake`
@@ -61,7 +69,11 @@ protected:
     virtual double stakeTotal() const { return static_cast<double>(book_.total()); }
     void boardChanged();
     void setRemoving(bool removing);
+    /// The selection has left the spot.
+    virtual void deselected(int /*spot*/) {}
 
+    /// The board counts points, which the house sells at the game's price.
+    double stakePrice() const override;
     Controls controls() const override;
     void rememberBet() override;
     void repeatBet() override;
@@ -77,6 +89,7 @@ private:
     StakeBook book_;
     QList<int> stakes_;
     bool removing_ = false;
+    int selected_ = -1;
     /// Double-up takes the last-bet button's place once that bet lies on the board again.
     bool repeated_ = false;
 };

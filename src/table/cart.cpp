@@ -1,5 +1,7 @@
 #include "table/cart.h"
 
+#include "state/money.h"
+
 #include <numeric>
 
 namespace vesk {
@@ -42,6 +44,10 @@ void Cart::doubleUp() {
     for (MyCart& row : cartList_)
         row.myQuantity *= 2;
     emit changed();
+}
+
+QString Cart::amountText() const {
+    return QString::fromStdString(Globals::numberText(amount()));
 }
 
 QVariantList Cart::shownRows() const {

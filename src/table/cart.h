@@ -25,6 +25,8 @@ class Cart : public QObject {
     Q_PROPERTY(QVariantList rows READ shownRows NOTIFY changed)
     Q_PROPERTY(int quantity READ quantity NOTIFY changed)
     Q_PROPERTY(double amount READ amount NOTIFY changed)
+    /// The amount as a plain number: 30, 1.5.
+    Q_PROPERTY(QString amountText READ amountText NOTIFY changed)
 
 public:
     static constexpr size_t capacity = 10;
@@ -44,6 +46,7 @@ public:
     bool full() const { return cartList_.size() >= capacity; }
     int quantity() const { return quantityOf(cartList_); }
     double amount() const { return ticketPrice_ * quantity(); }
+    QString amountText() const;
 
 signals:
     void changed();

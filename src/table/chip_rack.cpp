@@ -4,11 +4,20 @@
 #include "state/money.h"
 #include "state/round.h"
 
+#include <algorithm>
+
 namespace vesk {
 
 void ChipRack::select(int value) {
+    emit picked();
     if (!followsGate_ || Globals::round.boolInteractable)
         take(value);
+}
+
+bool ChipRack::held() const {
+    if (selected_ <= 0 && !noChip_.empty())
+        MessageBox::Show(noChip_);
+    return selected_ > 0;
 }
 
 void ChipRack::take(int value) {
@@ -34,11 +43,17 @@ void ChipRack::offer(const QList<int>& values) {
 
 void ChipRack::toggleOffer(int value) {
     const bool wanted = !offered_.removeOne(value);
-    if (Globals::money.userMoney <= value)
+    if (Globals::money.userMoney <= Globals::costOf(value))
         MessageBox::Show(tooDear_);
     else if (wanted)
         offered_.insert(std::ranges::lower_bound(offered_, value), value);
     emit offeredChanged();
+}
+
+int ChipRack::faceOf(int stake) const {
+    const auto face =
+        std::ranges::find_if(faces_, [stake](int value) { return value > 0 && stake % value == 0; });
+    return stake > 0 && face != faces_.end() ? *face : 1;
 }
 
 } // namespace vesk

@@ -17,17 +17,24 @@ public:
         /// 0 for none.
         int selected = 0;
         std::string tooDear = "You Don't have enough balance to use this Chip!!";
+        /// Answers a press that would stake while no chip is in hand; an empty text says nothing.
+        std::string noChip = "Please select a chip";
         /// The chip in hand cannot be changed while betting is closed.
         bool followsGate = false;
+        /// The chips that can stand on top of a stake, largest first; none for the values.
+        QList<int> faces;
     };
 
     explicit ChipRack(const Settings& settings)
         : values_(settings.values), offered_(values_), selected_(settings.selected),
-          tooDear_(settings.tooDear), followsGate_(settings.followsGate) {}
+          tooDear_(settings.tooDear), noChip_(settings.noChip), followsGate_(settings.followsGate),
+          faces_(settings.faces.isEmpty() ? QList<int>(values_.rbegin(), values_.rend()) : settings.faces) {}
 
     QList<int> values() const { return values_; }
     QList<int> offered() const { return offered_; }
     int selected() const { return selected_; }
+    /// Whether a chip is in hand; if not, the player is asked to choose one.
+    bool held() const;
 
     Q_INVOKABLE void select(int value);
     /// Takes the first chip that is not below `minimum`, if there is one.
@@ -37,10 +44,14 @@ public:
     void offer(const QList<int>& values);
     /// The player's own choice of chips, which the balance must exceed.
     Q_INVOKABLE void toggleOffer(int value);
+    /// The chip on top of a stake: the first face that divides it, or 1.
+    Q_INVOKABLE int faceOf(int stake) const;
 
 signals:
     void offeredChanged();
     void selectedChanged();
+    /// Every press on a chip, also one that cannot change the chip in hand.
+    void picked();
 
 private:
     void take(int value);
@@ -49,7 +60,9 @@ private:
     QList<int> offered_;
     int selected_;
     std::string tooDear_;
+    std::string noChip_;
     bool followsGate_;
+    QList<int> faces_;
 };
 
 } // namespace vesk

@@ -25,14 +25,20 @@ GameScreen::Settings screenOf(GameScreen::Settings screen) {
     return screen;
 }
 
+ChipRack::Settings chipsOf(ChipRack::Settings chips, const ChipTable::Texts& texts) {
+    chips.noChip = texts.noChip;
+    return chips;
+}
+
 } // namespace
 
 ChipTable::ChipTable(Setup setup)
-    : BoardGame(screenOf(std::move(setup.screen)), static_cast<int>(setup.spots.size()), setup.chips),
+    : BoardGame(screenOf(std::move(setup.screen)), static_cast<int>(setup.spots.size()),
+                chipsOf(setup.chips, setup.texts)),
       spots_(std::move(setup.spots)), texts_(std::move(setup.texts)),
       onlyPlayersStake_(setup.onlyPlayersStake),
       secondaryEmptiesWhileRemoving_(setup.secondaryEmptiesWhileRemoving),
-      clearsBeforeLastBet_(setup.clearsBeforeLastBet) {}
+      clearsBeforeLastBet_(setup.clearsBeforeLastBet), warnsBelowMinimum_(setup.warnsBelowMinimum) {}
 
 void ChipTable::begin() {
     chips_.selectMinimumCoin(Globals::limitOf(0).min);
@@ -94,10 +100,10 @@ void ChipTable::press(int spot) {
         return stake > 0 ? commit({{spot, -stake}}) : tell(texts_.nothingToDelete);
 
     engine::Sound::play("chip");
-    if (chips_.selected() <= 0)
-        return tell(texts_.noChip);
+    if (!chips_.held())
+        return;
     const int amount = CheckBetLimit(spot);
-    if (Globals::money.userMoney < amount)
+    if (!Globals::affords(amount))
         return tell(texts_.lowBalance);
     if (onlyPlayersStake_ && Globals::login.UserType != 0)
         return;
@@ -127,6 +133,12 @@ bool ChipTable::stakesAreValid() {
         }
     }
     return true;
+}
+
+void ChipTable::deselected(int spot) {
+    if (const int minimum = limitAt(spot).min;
+        warnsBelowMinimum_ && book()[spot] != 0 && book()[spot] < minimum)
+        tell("Lower Limit is " + std::to_string(minimum));
 }
 
 void ChipTable::writeBets(wire::BetWriter& bets) const {

@@ -45,6 +45,8 @@ public:
         bool secondaryEmptiesWhileRemoving = false;
         /// The last bet clears the table even when it is then refused.
         bool clearsBeforeLastBet = false;
+        /// A spot that loses the selection with a stake under its minimum says so.
+        bool warnsBelowMinimum = false;
     };
 
     explicit ChipTable(Setup setup);
@@ -64,6 +66,7 @@ protected:
     void begin() override;
     void repeatBet() override;
     bool stakesAreValid() override;
+    void deselected(int spot) override;
     virtual std::string upperLimitText(int spot) const;
 
     const Spot& spotAt(int spot) const { return spots_.at(spot); }
@@ -88,6 +91,7 @@ private:
     bool onlyPlayersStake_;
     bool secondaryEmptiesWhileRemoving_;
     bool clearsBeforeLastBet_;
+    bool warnsBelowMinimum_;
     QVariantList limits_;
 };
 

@@ -3,10 +3,14 @@
 #include "engine/sound.h"
 #include "state/clock.h"
 
+#include <algorithm>
+
 namespace vesk {
 namespace {
 
-engine::Steps tick(std::string sound, int times) {
+engine::Steps tick(std::string sound, int times, double lead) {
+    if (lead > 0)
+        co_await engine::wait(lead);
     for (int i = 0; i < times; ++i) {
         engine::Sound::play(sound);
         co_await engine::wait(1);
@@ -21,7 +25,8 @@ void Countdown::start() {
 
 void Countdown::stop() {
     run_.stop();
-    ticks_.stop();
+    warnings_.stop();
+    closing_.stop();
     counter_ = 0;
     emit changed();
 }
@@ -30,7 +35,10 @@ engine::Steps Countdown::run() {
     while (above(settings_.warnAt))
         co_await engine::nextFrame();
     if (counter_ > settings_.closeAt) {
-        ticks_.start(tick(settings_.warningSound, settings_.warningTicks));
+        if (settings_.warnsUntilDraw)
+            warnings_.start(tick(settings_.warningSound, counter_ - 1, 1));
+        else
+            warnings_.start(tick(settings_.warningSound, settings_.warningTicks, 0));
         emit warned();
     }
 
@@ -38,11 +46,15 @@ engine::Steps Countdown::run() {
         co_await engine::nextFrame();
     if (!settings_.closingCall.empty())
         engine::Sound::play(settings_.closingCall);
-    ticks_.start(tick(settings_.closingSound, std::min(settings_.closingTicks, counter_)));
+    // Otherwise the closing sound takes the warning's place.
+    if (!settings_.warnsUntilDraw)
+        warnings_.stop();
+    closing_.start(tick(settings_.closingSound, std::min(settings_.closingTicks, counter_), 0));
     emit closed();
 
     while (above(0))
         co_await engine::nextFrame();
+    warnings_.stop();
 }
 
 bool Countdown::above(int seconds) {
@@ -59,10 +71,20 @@ QString Countdown::text() const {
 }
 
 QColor Countdown::color() const {
+    if (settings_.fades) {
+        constexpr double minute = 60;
+        const float t = static_cast<float>(std::clamp(counter_ / minute, 0.0, 1.0));
+        const QColor calm = settings_.calm.toRgb();
+        return QColor::fromRgbF(1 + (calm.redF() - 1) * t, calm.greenF() * t, calm.blueF() * t);
+    }
     const QColor warning(255, 235, 4);
     return counter_ <= settings_.closeAt                                ? QColor(Qt::red)
            : counter_ <= std::max(settings_.warnAt, settings_.yellowAt) ? warning
                                                                         : settings_.calm;
+}
+
+double Countdown::share() const {
+    return ringSeconds_ > 0 ? std::clamp(counter_ / static_cast<double>(ringSeconds_), 0.0, 1.0) : 0;
 }
 
 } // namespace vesk

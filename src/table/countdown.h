@@ -13,6 +13,8 @@ class Countdown : public QObject {
     Q_PROPERTY(int counter READ counter NOTIFY changed)
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(QColor color READ color NOTIFY changed)
+    /// How full the ring beside the time stands, from 1 down to 0.
+    Q_PROPERTY(double share READ share NOTIFY changed)
 
 public:
     struct Settings {
@@ -23,23 +25,30 @@ public:
         /// How often the two sounds tick, a second apart.
         int warningTicks = 10;
         int closingTicks = 5;
+        /// The warning ticks from a second after the warning until the draw, also over the closing sound.
+        bool warnsUntilDraw = false;
         std::string warningSound = "warning";
         std::string closingSound = "last-seconds";
         std::string closingCall = "no-more-bets";
         QColor calm = Qt::green;
         /// Where the colour changes earlier than the warning sounds.
         int yellowAt = 0;
+        /// The colour runs evenly from red, with nothing left, to the calm colour at a minute.
+        bool fades = false;
     };
 
     explicit Countdown(Settings settings) : settings_(std::move(settings)) {}
 
     void start();
     void stop();
+    /// The ring empties over that many seconds before the draw, the last minute unless told.
+    void emptiesOver(int seconds) { ringSeconds_ = seconds; }
 
     /// Whole seconds left, hours included.
     int counter() const { return counter_; }
     QString text() const;
     QColor color() const;
+    double share() const;
 
 signals:
     /// Once for each second.
@@ -54,8 +63,11 @@ private:
 
     Settings settings_;
     int counter_ = 0;
+    /// The seconds over which the ring empties.
+    int ringSeconds_ = 60;
     engine::Sequence run_;
-    engine::Sequence ticks_;
+    engine::Sequence warnings_;
+    engine::Sequence closing_;
 };
 
 } // namespace vesk

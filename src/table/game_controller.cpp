@@ -13,10 +13,12 @@ constexpr double pauseWithoutWin = 4;
 
 GameScreen::Settings settingsOf(const JACKPOT_GAMECONTROLLER::Setup& setup) {
     const bool onDemand = Globals::currentGame().dr_type == Globals::DRTYPE_SPIN;
-    return {.levels = {.choice = LevelSelector::Settings::Choice::Never},
-            .countdown = {.closingCall = ""},
+    // The warning ticks every second until the draw; the closing sound is heard once.
+    return {.levels = {.choice = LevelSelector::Settings::Choice::Never, .opensUntold = true},
+            .countdown = {.closingTicks = 1, .warnsUntilDraw = true, .closingCall = "", .fades = true},
             .history = {.title = onDemand ? setup.SpinGameName : setup.TimerGameName,
                         .noHistory = "No History",
+                        .balancesOnEveryRow = true,
                         .noRecord = "Record Not Found",
                         .refusesEnds = false},
             .autoPlay = {.noBet = "Please Select bet",
@@ -26,7 +28,8 @@ GameScreen::Settings settingsOf(const JACKPOT_GAMECONTROLLER::Setup& setup) {
                          .badCountEnds = true},
             .keepsTicketText = setup.keepsTicketText,
             .stripLength = setup.stripLength,
-            .noTicket = noTicket};
+            .noTicket = noTicket,
+            .windowsStayForTheDraw = true};
 }
 
 } // namespace
@@ -45,28 +48,51 @@ Controls JACKPOT_GAMECONTROLLER::controls() const {
     now.clear = now.undo = editing;
     now.lastBet = now.lastBet && editing;
     now.doubleUp = now.doubleUp && editing;
+    // Leaving takes whatever waits for a draw along.
+    now.exit = true;
+    // Only the last seconds of a countdown keep the history shut, until the draw comes; a ticket that waits
+    // for a draw on demand does not.
+    now.history = !timed() || bettingOpen() || showing();
+    now.info = now.history;
     return now;
+}
+
+void JACKPOT_GAMECONTROLLER::begin() {
+    limitList_.clear();
+    if (!levels().told())
+        return;
+    constexpr int columns = std::tuple_size_v<decltype(wire::olet_lmt::ld0)>;
+    for (int column = 0; column < columns; ++column)
+        if (const auto limits = BET_CONTROLLER::publishedOf(column))
+            limitList_[column] = *limits;
+}
+
+BET_CONTROLLER JACKPOT_GAMECONTROLLER::limitsOfColumn(int column) const {
+    const auto published = limitList_.find(column);
+    return published == limitList_.end() ? BET_CONTROLLER() : published->second;
 }
 
 QString JACKPOT_GAMECONTROLLER::limitText(int spot) const {
     return QString("Min :- %1        Max :- %2").arg(cell(spot).LowerLimit).arg(cell(spot).UpperLimit);
 }
 
-BoardGame::Refusal JACKPOT_GAMECONTROLLER::insertBet(Stake change, double balance) const {
-    const auto check = cell(change.spot).InsertBet(book()[change.spot], change.amount, balance);
+BoardGame::Refusal JACKPOT_GAMECONTROLLER::insertBet(Stake change, double spent) const {
+    const auto check =
+        cell(change.spot)
+            .InsertBet(book()[change.spot], change.amount, Globals::affords(spent + change.amount));
     return check.IsEroor ? Refusal(check.Error) : std::nullopt;
 }
 
 Stakes JACKPOT_GAMECONTROLLER::StoreBet(Stakes changes) const {
     std::ranges::sort(changes, {}, &Stake::spot);
     Stakes taken;
-    double balance = Globals::money.userMoney;
+    double spent = 0;
     for (const Stake& change : changes) {
-        if (const Refusal refusal = insertBet(change, balance)) {
+        if (const Refusal refusal = insertBet(change, spent)) {
             MessageBox::Show(*refusal);
         } else {
             taken.push_back(change);
-            balance -= static_cast<double>(change.amount) * Rcount();
+            spent += static_cast<double>(change.amount) * Rcount();
         }
     }
     return taken;

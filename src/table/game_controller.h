@@ -51,9 +51,14 @@ protected:
     virtual int Rcount() const { return 1; }
     /// What a press tries to add.
     virtual int amountOfPress(int /*spot*/) const { return chips_.selected(); }
-    /// Why the cell does not take that much more, with `balance` left to stake.
-    virtual Refusal insertBet(Stake change, double balance) const;
-    BET_CONTROLLER cell(int spot) const { return BET_CONTROLLER::ofColumn(limitColumn(spot)); }
+    /// Why the cell does not take that much more, where the changes before it take `spent` points.
+    virtual Refusal insertBet(Stake change, double spent) const;
+    BET_CONTROLLER cell(int spot) const { return limitsOfColumn(limitColumn(spot)); }
+    /// What the level gave the column when the board opened, or else a cell's own limits.
+    BET_CONTROLLER limitsOfColumn(int column) const;
+
+    /// Gives each cell the limits of its column, where the level has them for this player.
+    void begin() override;
 
     /// The end of a show: the win pop-up until it has closed, or a pause after a round without a win.
     engine::Steps WinningPopup();
@@ -75,6 +80,7 @@ private:
     bool removingLasts() const override { return true; }
 
     Setup setup_;
+    std::map<int, BET_CONTROLLER> limitList_;
 };
 
 } // namespace vesk

@@ -19,10 +19,12 @@ GameScreen::GameScreen(Settings settings)
                                             if (bettingOpen())
                                                 clearRound();
                                         }}),
-      settings_(std::move(settings)), drtype_(Globals::currentGame().dr_type), levels_(settings_.levels) {
+      settings_(std::move(settings)), drtype_(Globals::currentGame().dr_type), levels_(settings_.levels),
+      totalWin_(settings_.noWin) {
     connect(&levels_, &LevelSelector::chosen, this, &GameScreen::start);
     connect(&countdown_, &Countdown::closed, this, [this] {
         closeBetting();
+        closeWindow();
         bettingClosed();
     });
 }
@@ -34,6 +36,8 @@ GameScreen::~GameScreen() {
 
 void GameScreen::open() {
     Client::clientObj->setOpenGame(this);
+    money.pointPrice = stakePrice();
+    Globals::refreshBalance();
     levels_.open();
     controls_ = liveControls();
     watch_.start(engine::every(0, [this] {
@@ -69,11 +73,12 @@ bool GameScreen::bettingOpen() const {
 }
 
 Controls GameScreen::controls() const {
-    const bool betting = bettingOpen() && !autoPlay_.running();
+    // A show that opens betting before it ends takes stakes on its board only; the bar waits for its end.
+    const bool betting = bettingOpen() && !autoPlay_.running() && !showing_;
     const bool autoPlayHolds = !timed() && (autoPlay_.flag() || autoPlay_.running());
     // The player sits a timed draw out, unless the sale was refused.
     const bool drawIsNear = timed() && started_ && !bettingOpen() && Globals::round.ecount == 0;
-    const bool windows = bettingOpen() && !autoPlayHolds;
+    const bool windows = bettingOpen() && !autoPlayHolds && !showing_;
     return {.betting = betting,
             .play = betting && money.totalBet > 0 && !autoPlay_.flag(),
             .playShown = !timed() || Globals::login.UserType != 0,
@@ -125,10 +130,13 @@ void GameScreen::sell() {
     rememberBet();
     money.totalWin = 0;
     Globals::round.timerBetPlaced = true;
-    if (!Client::clientObj->Submit_Data()) {
-        Globals::round.ecount = 1;
-        saleRefused();
-    }
+    if (!Client::clientObj->Submit_Data())
+        saleNotSent();
+}
+
+void GameScreen::saleNotSent() {
+    Globals::round.ecount = 1;
+    saleRefused();
 }
 
 void GameScreen::saleRefused() {
@@ -155,13 +163,15 @@ void GameScreen::resultArrived(const wire::Draw& draw, bool current) {
         refreshResults();
 }
 
-/// A later draw has been made while the awaited one never came.
+/// A later draw has been made while the awaited one never came. A broadcast for a later draw may come
+/// early, or overtake the awaited one on its way; it stands for a draw that is over only once its own
+/// time has come by the server clock.
 bool GameScreen::overtakes(const wire::Draw& draw) const {
     const auto time = wire::parseDrawTime(draw.draw_time);
-    const auto overdue = Globals::GetServerTime() - Globals::clock.timeLastDraw;
-    if (!time || bettingOpen() || overdue <= 0s)
+    if (!time || bettingOpen())
         return false;
-    return (*time - wire::timeOfDay(Globals::clock.timeLastDraw) + 24h) % 24h < 12h;
+    const auto ahead = (*time - wire::timeOfDay(Globals::clock.timeLastDraw) + 24h) % 24h;
+    return ahead > 0s && ahead < 12h && Globals::GetServerTime() >= Globals::clock.timeLastDraw + ahead;
 }
 
 engine::Steps GameScreen::playOut(wire::Draw draw) {
@@ -180,14 +190,21 @@ void GameScreen::endRound() {
     clearRound();
     Globals::round.ecount = 0;
     RestartBroadcastReseiver(Gate::Open);
-    aimAtNextDraw();
+    if (!std::exchange(aimedEarly_, false))
+        aimAtNextDraw();
+}
+
+void GameScreen::openBeforeTheEnd(bool aims) {
+    Globals::round.boolInteractable = true;
+    if (aims && !std::exchange(aimedEarly_, true))
+        aimAtNextDraw();
 }
 
 void GameScreen::clearRound() {
     Globals::round.timerBetPlaced = false;
     money.totalWin = 0;
     if (!winStays_.running())
-        totalWin_ = "0.00";
+        totalWin_ = settings_.noWin;
     clearBoard();
     autoPlay_.roundOver();
     setTicketText(settings_.keepsTicketText ? ticketText_.toStdString() : settings_.noTicket);
@@ -203,26 +220,45 @@ void GameScreen::aimAtNextDraw() {
 void GameScreen::closeBetting() {
     closedAt_ = Globals::GetServerTime();
     RestartBroadcastReseiver(Gate::Closed);
-    closeWindow();
+    if (!settings_.windowsStayForTheDraw)
+        closeWindow();
 }
 
 void GameScreen::refreshResults() {
     const auto& draws = Globals::round.DrawResultList;
+    if (stripFrom_ && *stripFrom_ > draws.size())
+        stripFrom_.reset();
     QVariantList latest;
-    for (auto draw = draws.rbegin(); draw != draws.rend() && latest.size() < settings_.stripLength; ++draw)
+    auto draw = draws.rbegin();
+    const auto inStrip = [&] {
+        if (stripFrom_)
+            return static_cast<std::size_t>(draws.rend() - draw) > *stripFrom_;
+        return latest.size() < settings_.stripLength;
+    };
+    for (; draw != draws.rend() && inStrip(); ++draw)
         if (QVariant entry = stripEntry(*draw); entry.isValid())
             latest.push_back(std::move(entry));
+    if (settings_.stripGrows && !stripFrom_ && !latest.isEmpty())
+        stripFrom_ = static_cast<std::size_t>(draws.rend() - draw);
     if (std::exchange(results_, latest) != latest)
         emit resultsChanged();
 }
 
+bool GameScreen::holdsTicket() const {
+    // A ticket bought earlier for several draws takes part in this one, though the board is empty.
+    const std::string awaited = wire::clockText(Globals::clock.timeLastDraw);
+    return sold() || (timed() && std::ranges::any_of(Globals::round.listHistory, [&](const auto& row) {
+                          return row.isSale() && row.play_draw == awaited;
+                      }));
+}
+
 double GameScreen::showTotalWin() {
-    const double win = sold() ? money.totalWin : 0;
+    const double win = holdsTicket() ? money.totalWin : 0;
     totalWin_ = QString::fromStdString(Globals::ConvertToDisplayMoney(win));
     emit roundChanged();
     if (settings_.winSeconds > 0)
         winStays_.start(engine::after(settings_.winSeconds, [this] {
-            totalWin_ = "0.00";
+            totalWin_ = settings_.noWin;
             emit roundChanged();
         }));
     if (win > 0)

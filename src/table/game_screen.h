@@ -7,6 +7,8 @@
 #include "table/history.h"
 #include "table/level_selector.h"
 
+#include <limits>
+
 namespace vesk {
 
 /// The round that every game plays: choose a level, take stakes, sell them once, show the draw, clear
@@ -42,12 +44,19 @@ public:
         bool keepsTicketText = false;
         /// A shown win stays for this long although its round has been cleared away.
         double winSeconds = 0;
+        /// What the win readout shows when there is no win to show.
+        QString noWin = "0.00";
         /// The history is a tab of the information window, which opens even when there are no rows.
         bool historyIsTab = false;
         /// How many of the latest draws `results` holds.
         int stripLength = 10;
+        static constexpr int everyDraw = std::numeric_limits<int>::max();
+        /// `results` begins with the latest `stripLength` draws and then keeps every later one.
+        bool stripGrows = false;
         /// Stands in place of the ticket's number when the player has none.
         std::string noTicket;
+        /// Only the countdown's close shuts an open window; a sale or its draw leaves it open.
+        bool windowsStayForTheDraw = false;
     };
 
     explicit GameScreen(Settings settings);
@@ -87,6 +96,8 @@ signals:
 protected:
     /// The level is known and the board about to appear.
     virtual void begin() {}
+    /// What one unit of the board's stake costs: 1 where the board counts its stake in money.
+    virtual double stakePrice() const { return 1; }
     virtual Controls controls() const;
     /// Whether a press on the control, while it cannot act, says why. It then looks dimmed but takes the
     /// press, and `answer()` gives the game's words.
@@ -99,6 +110,8 @@ protected:
     virtual bool stakesAreValid() { return true; }
     /// Locks the board and sends the stakes. Does nothing when they have been sent already.
     virtual void sell();
+    /// The sale could not even be sent; the player has been told why. Clears the board as for a refusal.
+    virtual void saleNotSent();
     /// The stakes are about to go out: the moment to keep them as the last bet.
     virtual void rememberBet() {}
     /// Auto play wants the last bet on the board again.
@@ -117,14 +130,21 @@ protected:
     virtual void refreshResults();
     /// Clears the board and opens betting for the next draw.
     void endRound();
+    /// For a show whose last part takes stakes already: opens betting before the show ends, and counts down
+    /// to the next draw when `aims`. The round's clear at the end of the show still takes what was staked.
+    void openBeforeTheEnd(bool aims);
 
     /// Shows what the server has credited for the round, and returns it.
     double showTotalWin();
     /// The stakes on the board were sent, so they may be marked as won or lost.
     bool sold() const;
+    /// The player has a ticket in the awaited draw, on the board or from an earlier sale.
+    bool holdsTicket() const;
     /// The betting gate is open.
     bool bettingOpen() const;
     void setTicketText(const std::string& text);
+
+    const LevelSelector& levels() const { return levels_; }
 
     Countdown countdown_;
     History history_;
@@ -150,11 +170,15 @@ private:
     Controls controls_;
     bool started_ = false;
     bool showing_ = false;
+    /// The next draw was aimed at before the show ended.
+    bool aimedEarly_ = false;
     wire::DateTime closedAt_;
-    QString totalWin_ = "0.00";
+    QString totalWin_;
     QString ticketText_;
     QString window_;
     QVariantList results_;
+    /// Where in the result list a growing strip begins; none before its first draw.
+    std::optional<std::size_t> stripFrom_;
     engine::Sequence watch_;
     engine::Sequence show_;
     engine::Sequence winStays_;

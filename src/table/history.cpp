@@ -92,7 +92,7 @@ QVariantMap History::cellsOf(int index) const {
     const bool grouped = !settings_.balancesOnEveryRow;
     const QColor tint = row.isSale() ? source_.rowTint(row) : QColor();
     return {{"index", index},
-            {"position", QString::number(index + 1)},
+            {"position", QString::number(settings_.numbersFromNewest ? rowCount() - index : index + 1)},
             {"sale", row.isSale()},
             {"tint", tint.isValid() ? tint.name() : ""},
             {"draw", text(row.play_draw)},

@@ -43,6 +43,7 @@ class History : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(bool shortForm READ shortForm CONSTANT)
+    Q_PROPERTY(QStringList columns READ columns CONSTANT)
     Q_PROPERTY(bool rolling READ rolling CONSTANT)
     Q_PROPERTY(QVariantList rows MEMBER rows_ NOTIFY pageChanged)
     Q_PROPERTY(QString page MEMBER page_ NOTIFY pageChanged)
@@ -63,6 +64,10 @@ public:
         std::string noRecord = "No Record";
         /// First and last page are refused when they are shown already.
         bool refusesEnds = true;
+        /// The columns, by the names of a row's cells; none for those of the form.
+        QStringList columns;
+        /// The newest row is number 1.
+        bool numbersFromNewest = false;
     };
 
     History(Settings settings, const HistorySource& source)
@@ -82,6 +87,7 @@ public:
 
     QString title() const { return settings_.title; }
     bool shortForm() const { return settings_.shortForm; }
+    QStringList columns() const { return settings_.columns; }
     bool rolling() const;
 
 signals:

@@ -22,8 +22,12 @@ void LevelSelector::open() {
 
 void LevelSelector::PlayLevel(int level) {
     pays.currentGameLevel = level;
-    if (!Client::clientObj->Set_Player_Level_Request())
+    told_ = Client::clientObj->Set_Player_Level_Request();
+    if (!told_) {
+        if (settings_.opensUntold)
+            emit chosen();
         return;
+    }
 
     const bool timed = Globals::currentGame().dr_type == Globals::DRTYPE_TIMER;
     if (!timed || settings_.asksStatusOfTimedGames) {
@@ -31,8 +35,13 @@ void LevelSelector::PlayLevel(int level) {
         if (!Globals::round.boolCanPlaceBets && timed == settings_.tellsClosedWhenTimed)
             MessageBox::ShowError(tableClosedText);
     }
-    if (Globals::login.isDataAvailabel)
-        emit chosen();
+    waiting_.start(showWhenLinked());
+}
+
+engine::Steps LevelSelector::showWhenLinked() {
+    while (!Globals::login.isDataAvailabel)
+        co_await engine::nextFrame();
+    emit chosen();
 }
 
 QStringList LevelSelector::kinds() const {

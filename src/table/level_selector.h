@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/sequence.h"
+
 #include <QObject>
 #include <QVariant>
 
@@ -34,6 +36,9 @@ public:
         bool asksStatusOfTimedGames = true;
         /// A closed table is announced in timed games, instead of in the others.
         bool tellsClosedWhenTimed = false;
+        /// The board opens even when the game server cannot be told the level. It then asks nothing
+        /// more, and the level's limits do not apply.
+        bool opensUntold = false;
     };
 
     explicit LevelSelector(Settings settings) : settings_(std::move(settings)) {}
@@ -41,6 +46,9 @@ public:
     /// Takes a level at once where there is nothing to choose.
     void open();
     Q_INVOKABLE void PlayLevel(int level);
+
+    /// The game server has been told the level that was chosen.
+    bool told() const { return told_; }
 
     QStringList kinds() const;
     /// For each level, a list of {min, max} in the order of kinds().
@@ -50,7 +58,12 @@ signals:
     void chosen();
 
 private:
+    /// The board appears with the first frame that the game server's link has answered in.
+    engine::Steps showWhenLinked();
+
     Settings settings_;
+    bool told_ = false;
+    engine::Sequence waiting_;
 };
 
 } // namespace vesk

@@ -20,7 +20,10 @@ constexpr double pauseAfterUnreadableDraw = 2;
 
 NumberGame::NumberGame(Setup setup)
     : BoardGame(setup.screen, setup.rules.spotCount(), setup.chips), setup_(std::move(setup)),
-      wheel_(setup_.rings) {}
+      wheel_(setup_.rings) {
+    const auto lastRow = std::ranges::max(rules().boards, {}, &NumberRules::Board::payRow).payRow;
+    pays_ = Globals::keptPays.update(rules().paysName, static_cast<std::size_t>(lastRow) + 1);
+}
 
 std::vector<int> NumberGame::spotsOf(int board) const {
     return spotRange(rules().firstSpot(board), rules().boards.at(board).spots());
@@ -31,7 +34,7 @@ Globals::Limit NumberGame::limitOf(int board) const {
 }
 
 float NumberGame::payOf(int board) const {
-    return Globals::pays.scheme.pay(rules().boards.at(board).payRow);
+    return pays_.at(static_cast<std::size_t>(rules().boards.at(board).payRow));
 }
 
 QVariantList NumberGame::boards() const {
@@ -53,10 +56,14 @@ QList<int> NumberGame::boardTotals() const {
     return totals;
 }
 
+bool NumberGame::takesStakes() const {
+    return bettingOpen() && !autoPlay_.running();
+}
+
 bool NumberGame::admitsPress() const {
-    if (!controls().betting)
+    if (!takesStakes())
         MessageBox::Show("No More Bets Allowed");
-    return controls().betting;
+    return takesStakes();
 }
 
 int NumberGame::CheckBetLimit(int board, int stake) const {
@@ -73,7 +80,7 @@ bool NumberGame::hasRoomFor(int newSpots) const {
 std::optional<Stake> NumberGame::placementOn(int spot, double alreadySpent) const {
     const int board = rules().boardOf(spot), stake = book()[spot];
     const int amount = CheckBetLimit(board, stake);
-    if (money.userMoney - alreadySpent < amount)
+    if (!Globals::affords(alreadySpent + amount))
         MessageBox::ShowError(setup_.lowForPress);
     else if (stake + amount > limitOf(board).max)
         MessageBox::ShowError("You Reached to " + to_string(limitOf(board).max));
@@ -99,7 +106,7 @@ void NumberGame::takeOff(int spot) {
 void NumberGame::placeOnLine(const std::vector<int>& spots, int margin, const std::string& lowBalance) {
     const int board = rules().boardOf(spots.front());
     const int amount = CheckBetLimit(board, book()[spots.front()]);
-    if (money.userMoney < amount * static_cast<double>(spots.size())) {
+    if (!Globals::affords(amount * static_cast<double>(spots.size()))) {
         if (!lowBalance.empty())
             MessageBox::ShowError(lowBalance);
         return;
@@ -109,7 +116,7 @@ void NumberGame::placeOnLine(const std::vector<int>& spots, int margin, const st
     int newSpots = 0;
     for (const int spot : spots) {
         const int stake = book()[spot];
-        if (stake + amount > limitOf(board).max - (stake > 0 ? margin : 0))
+        if (stake > 0 && stake + chips_.selected() > limitOf(board).max - margin)
             return MessageBox::Show("Upper Limit riched At " + to_string(spot - rules().firstSpot(board)));
         newSpots += stake == 0;
         changes.push_back({spot, amount});
@@ -124,25 +131,46 @@ void NumberGame::place(const Stakes& changes, const std::string& sound) {
 }
 
 void NumberGame::clearOneBoard(int board) {
-    if (controls().betting)
+    if (takesStakes())
         commit(book().removalOf(spotsOf(board)));
 }
 
 bool NumberGame::stakesAreValid() {
-    if (!setup_.checksLimitsAtPlay)
-        return true;
+    using enum Setup::LimitCheck;
+    bool valid = true;
     for (const auto [spot, amount] : book().placed()) {
+        if (setup_.limitsAtPlay == None || (!valid && setup_.limitsAtPlay == UpToTheFirst))
+            break;
         const auto [min, max] = limitOf(rules().boardOf(spot));
         if (amount < min || amount > max) {
             MessageBox::Show("Minimum BetLimit " + to_string(amount < min ? min : max));
-            return false;
+            valid = false;
         }
     }
-    return true;
+    return valid;
+}
+
+/// A timed draw that could not be sold to stays locked with its stakes until that draw has been shown, as
+/// the player would otherwise stake again on a draw that can no longer be bought.
+void NumberGame::saleNotSent() {
+    if (!timed())
+        return BoardGame::saleNotSent();
+    Globals::round.timerBetPlaced = false;
+}
+
+bool NumberGame::answers(Control control) const {
+    return control == Control::LastBet;
+}
+
+void NumberGame::answer(Control control) {
+    if (control != Control::LastBet || !controls().betting)
+        return;
+    if (const Refusal refusal = lastBetRefusal())
+        MessageBox::ShowError(*refusal);
 }
 
 BoardGame::Refusal NumberGame::lastBetRefusal() const {
-    if (money.userMoney < static_cast<double>(sumOf(book().lastBet())))
+    if (!Globals::affords(static_cast<double>(sumOf(book().lastBet()))))
         return setup_.lowForRepeat;
     if (book().lastBet().empty())
         return "No last bet is available.";
@@ -152,7 +180,8 @@ BoardGame::Refusal NumberGame::lastBetRefusal() const {
 BoardGame::Refusal NumberGame::doubleUpRefusal() const {
     if (timed() && Globals::timeRemaining().count() <= 5)
         return "No More Bets Please";
-    if (money.userMoney < 2 * money.totalBet)
+    // What double-up adds is all that the balance must cover: the stake on the board is off it already.
+    if (!Globals::affords(static_cast<double>(sumOf(doubling()))))
         return setup_.lowForRepeat;
 
     // Of several boards at their limit, the one with the shortest numbers is named.

@@ -25,8 +25,15 @@ public:
         /// Refuse a press, and a last bet or double-up, that the balance does not cover.
         std::string lowForPress = "Low Points";
         std::string lowForRepeat = "Low Points";
-        /// Play refuses a board with a stake outside its limits.
-        bool checksLimitsAtPlay = false;
+        /// What Play makes of stakes outside their limits.
+        enum class LimitCheck {
+            None,
+            /// Names the first and sends nothing.
+            UpToTheFirst,
+            /// Names each in turn, so that the last stays to be read, and sends nothing.
+            Every
+        };
+        LimitCheck limitsAtPlay = LimitCheck::None;
     };
 
     explicit NumberGame(Setup setup);
@@ -53,13 +60,16 @@ protected:
     /// A press in remove mode.
     virtual void takeOff(int spot);
 
+    /// The board takes stakes, which it does also in the last part of some shows.
+    bool takesStakes() const;
     /// False, with a message, while the player may not bet.
     bool admitsPress() const;
     /// The chip, or, with a message, the minimum where the chip would leave `stake` below it.
     int CheckBetLimit(int board, int stake) const;
     /// What a press would add to the spot; nothing, with a message, when it is refused.
     std::optional<Stake> placementOn(int spot, double alreadySpent = 0) const;
-    /// Stakes ten spots at once. A spot that holds a stake must stay `margin` below the maximum.
+    /// Stakes ten spots at once. Where a spot holds a stake, it and the chip must stay `margin` below the
+    /// maximum; a free spot takes the stake whatever it is.
     void placeOnLine(const std::vector<int>& spots, int margin, const std::string& lowBalance);
     /// False, with a message, when the board cannot take that many more stakes.
     bool hasRoomFor(int newSpots) const;
@@ -71,6 +81,9 @@ protected:
     float payOf(int board) const;
 
     bool stakesAreValid() override;
+    void saleNotSent() override;
+    bool answers(Control control) const override;
+    void answer(Control control) override;
     Refusal lastBetRefusal() const override;
     Refusal doubleUpRefusal() const override;
     engine::Steps show(wire::Draw draw) override;
@@ -81,6 +94,8 @@ private:
     QObject* wheelObject() { return &wheel_; }
 
     Setup setup_;
+    /// By the boards' rows.
+    std::vector<float> pays_;
     WheelSpin wheel_;
 };
 

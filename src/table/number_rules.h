@@ -35,6 +35,8 @@ struct NumberRules {
 
     /// In the order of the sale. Spots are numbered through all boards.
     std::vector<Board> boards;
+    /// Games that share their pays share this name.
+    std::string paysName;
     /// The number of wheels.
     int digits = 1;
     bool jackpot = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <concepts>
@@ -72,6 +73,13 @@ public:
     }
 
     bool good() const { return good_; }
+    /// Every byte has been read, and nothing past them.
+    bool atEnd() const { return good_ && position_ == data_.size(); }
+    /// Nothing but zeros is left: the end of the record, or padding after it.
+    bool onlyPaddingLeft() const {
+        return good_ && std::all_of(data_.begin() + static_cast<std::ptrdiff_t>(position_), data_.end(),
+                                    [](auto byte) { return byte == 0; });
+    }
 
     template <class Record>
     std::optional<Record> finish(Record record) const {

@@ -55,6 +55,8 @@ public:
     void feed(ByteView bytes);
     /// Takes the oldest frame, if all of it has come.
     std::optional<Frame> next();
+    /// Whether bytes have come that no frame has taken yet.
+    bool holdsBytes() const { return !pending_.empty(); }
 
 private:
     Header header_;

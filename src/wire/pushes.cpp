@@ -17,9 +17,11 @@ std::optional<double> decodeAmount(ByteView data) {
 
 std::optional<std::vector<crwinning_resdetl>> decodeWinnings(ByteView data) {
     Reader in(data);
-    in.skip(16);
-    return in.finish(in.list(in.i16(), [](Reader& record) {
-        crwinning_resdetl detail{record.u32(), record.amount(), record.letter()};
+    in.skip(9);
+    const std::string dr_time = in.text(6);
+    in.skip(1);
+    return in.finish(in.list(in.i16(), [&](Reader& record) {
+        crwinning_resdetl detail{record.u32(), record.amount(), record.letter(), dr_time};
         record.skip(3);
         return detail;
     }));

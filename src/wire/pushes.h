@@ -17,6 +17,8 @@ struct crwinning_resdetl {
     std::uint32_t srv_trno = 0;
     double pwtamt = 0;
     char tr_type = 0;
+    /// "HHmmss" of the draw that the push is for, from its header.
+    std::string dr_time;
 };
 std::optional<std::vector<crwinning_resdetl>> decodeWinnings(ByteView data);
 

@@ -11,13 +11,35 @@ namespace {
 
 constexpr int maxDrawTimes = 1240;
 
-game_menu readMenu(Reader& in) {
-    game_menu menu{trimmed(in.text(30))};
-    menu.menuitems = in.list(in.i16(), [](Reader& item) {
-        return game_menu_item{item.text(5),   item.letter(), item.letter(),
-                              item.u8() != 0, item.i16(),    item.i16()};
+/// Printable ASCII, filled up with zero bytes. Bytes of a count or an amount, read in the wrong place,
+/// are seldom that.
+bool isText(std::string_view field) {
+    const std::string_view text = field.substr(0, field.find('\0'));
+    const auto printable = [](char c) {
+        return (c >= ' ' && c <= '~') || c == '\t' || c == '\r' || c == '\n';
+    };
+    return std::ranges::all_of(text, printable) &&
+           field.find_first_not_of('\0', text.size()) == std::string_view::npos;
+}
+
+bool isLetter(char c) {
+    return c > ' ' && c <= '~';
+}
+
+/// Nothing unless the menu and all its entries are there and read as what they should be.
+std::optional<game_menu> readMenu(Reader& in) {
+    const std::string name = in.text(30);
+    const int count = in.i16();
+    if (count < 0 || !isText(name))
+        return std::nullopt;
+    game_menu menu{trimmed(name), in.list(count, [](Reader& item) {
+                       return game_menu_item{item.text(5),   item.letter(), item.letter(),
+                                             item.u8() != 0, item.i16(),    item.i16()};
+                   })};
+    const bool readable = std::ranges::all_of(menu.menuitems, [](const game_menu_item& item) {
+        return isText(item.lt_code) && isLetter(item.lt_type) && isLetter(item.dr_type);
     });
-    return menu;
+    return in.good() && readable ? std::optional(std::move(menu)) : std::nullopt;
 }
 
 lottery readGame(Reader& in) {
@@ -53,12 +75,28 @@ std::string lottery::name() const {
     return trimmed(lt_name.substr(0, lt_name.find('\0')));
 }
 
-std::optional<InitReply> decodeInit(ByteView data) {
+InitReply decodeInit(ByteView data) {
     Reader in(data);
-    InitReply reply{in.list(in.i16(), readMenu)};
-    if (in.i16() == 0)
-        reply.account = InitReply::Account{in.amount(), in.amount()};
-    return in.finish(std::move(reply));
+    InitReply reply;
+    const int count = in.i16();
+    for (int i = 0; i < count; ++i) {
+        auto menu = readMenu(in);
+        if (!menu)
+            return reply;
+        reply.menus.push_back(std::move(*menu));
+    }
+    if (count < 0)
+        return reply;
+    if (in.i16() == 0) {
+        const InitReply::Account account{in.amount(), in.amount()};
+        // A count that lies can put the amounts anywhere, and only what follows them shows it. A server may
+        // pad its reply with zeros.
+        if (!in.onlyPaddingLeft())
+            return reply;
+        reply.account = account;
+    }
+    reply.whole = in.onlyPaddingLeft();
+    return reply;
 }
 
 std::optional<std::vector<lottery>> decodeGames(ByteView data) {

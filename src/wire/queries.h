@@ -43,8 +43,12 @@ struct InitReply {
     };
     std::vector<game_menu> menus;
     std::optional<Account> account;
+    /// Whether all of it could be read.
+    bool whole = false;
 };
-std::optional<InitReply> decodeInit(ByteView data);
+/// Unlike the other decoders, yields what could be read: the menus that came whole before the first
+/// that did not, and the account only when the reply ends right after it.
+InitReply decodeInit(ByteView data);
 
 struct lottery {
     /// Six bytes, of which the first five identify the game.

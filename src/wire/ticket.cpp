@@ -16,6 +16,8 @@ TicketLines Ticket::lines() const {
     result.push_back("Play Draw  :- " + draw);
     result.push_back(game);
     for (const Group& group : groups) {
+        if (groups.size() > 1)
+            result.push_back("Draw :- " + group.draw);
         result.insert(result.end(), group.bets.begin(), group.bets.end());
         result.push_back("Total Amount :-  " + std::to_string(group.total));
         result.push_back(BarcodeGenerator::ticketMark +

@@ -8,6 +8,8 @@ using TicketLines = std::vector<std::string>;
 
 struct Ticket {
     struct Group {
+        /// "HH:mm:ss"; it heads the group's bets on a ticket for several draws.
+        std::string draw;
         TicketLines bets;
         std::int64_t total = 0;
         std::uint32_t srv_trno = 0;

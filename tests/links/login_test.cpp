@@ -116,6 +116,30 @@ TEST_F(Login, AClosedLinkIsAnnouncedOnceAndEndsTheTerminal) {
     EXPECT_EQ(quits, 1);
 }
 
+TEST_F(Login, AFrameThatNeverCompletesEndsTheLinkAsAClosedOneDoes) {
+    // A debit total of 2000 in one frame, of which 400 bytes come at first.
+    wire::Writer data;
+    data.amount(2000).zeros(3992);
+    const wire::Bytes frame = encodeFrame({wire::IMMD_BALANCE_AMT, data.bytes()}, wire::Header::sheader, 7);
+    const wire::ByteView bytes(frame);
+    openGame('O');
+    house->game.sendBytesToAll(bytes.first(400));
+    pump(9.5);
+    house->game.sendBytesToAll(bytes.subspan(400));
+    pump();
+    EXPECT_EQ(Globals::money.userMoney, 8000) << "a slow frame that comes whole in time is read";
+
+    house->game.sendBytesToAll(bytes.first(24 + 8));
+    pump(9.5);
+    EXPECT_TRUE(login.isLoggedIn);
+    EXPECT_EQ(messages.serverText(), "");
+    pump(0.7);
+    EXPECT_FALSE(login.isLoggedIn);
+    EXPECT_EQ(messages.serverText(), "Check data Connection Failed!!\nPlease check your connection!!");
+    pump(2.1);
+    EXPECT_EQ(quits, 1);
+}
+
 TEST_F(Login, ASaleOnAClosedLinkIsNotReportedAsSent) {
     openGame('O');
     house->game.dropAll();

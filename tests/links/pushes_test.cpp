@@ -146,6 +146,19 @@ TEST_F(Pushes, OnlyTheOpenGamesBroadcastsCountAndEachDrawIsListedOnce) {
     EXPECT_EQ(rows().at(0).result, "-1");
 }
 
+TEST_F(Pushes, AGameMayListOnlyDrawsThatComeAfterTheLastListed) {
+    openGame('F');
+    game.entry.listing = ResultEntry::Listing::Later;
+    Globals::round.DrawResultList.clear();
+    for (const char* time : {"120045", "120030", "120045", "120100"})
+        receive(wire::BROADCAST_RESULT,
+                std::string("00000000 'SNGLFA") + time + "' 0100 ' 0    7           '");
+    std::string listed;
+    for (const wire::Draw& draw : Globals::round.DrawResultList)
+        listed += draw.draw_time + ' ';
+    EXPECT_EQ(listed, "120045 120100 ");
+}
+
 TEST_F(Pushes, SomeGamesAskWhatEachTicketHasWon) {
     openGame('O');
     game.entry.winnings = [](double win) { return win + 0.5; };

@@ -90,5 +90,27 @@ TEST_F(Queries, ALateReplyIsNeverTakenForTheNextQuerys) {
     EXPECT_EQ(quits, 0) << "this link never ends the terminal";
 }
 
+TEST_F(Queries, AReplyThatStopsInAFrameFailsInTimeAndTheLinkIsNotReadAgain) {
+    ASSERT_TRUE(logIn());
+    Globals::deployment.patience = 300ms;
+    house->results.intercept = [](Peer& peer, const wire::Frame&) {
+        const wire::Bytes frame = encodeFrame({wire::TRDB_TRAN, wire::Bytes(4000)}, wire::Header::cheader, 7);
+        peer.connection.sendBytes(wire::ByteView(frame).first(12 + 8));
+        return true;
+    };
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(links.trdb.Get_Balance(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 2s);
+    EXPECT_EQ(links.trdb.unanswered(), 1);
+
+    // Its rest would be taken for the next reply.
+    house->results.intercept = nullptr;
+    EXPECT_FALSE(links.trdb.connected());
+    EXPECT_EQ(links.trdb.Get_Balance(), 0);
+    EXPECT_EQ(links.trdb.unanswered(), 2);
+    pump(60);
+    EXPECT_EQ(quits, 0) << "this link never ends the terminal";
+}
+
 } // namespace
 } // namespace vesk::test

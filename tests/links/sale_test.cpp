@@ -51,13 +51,32 @@ TEST_F(Sale, IsNotSentWhenItCannotStand) {
     EXPECT_EQ(std::ranges::count(in.game.requests, wire::SALETRAN, &wire::Frame::tran_type), 0);
 }
 
-TEST_F(Sale, OnSeveralDrawsRepeatsItsStakesForEach) {
+TEST_F(Sale, OnSeveralDrawsRepeatsItsStakesForEachAndBooksEach) {
+    house->game.login.status = 'R';
     openGame('F');
-    Globals::round.listTimeSelected = {"10:15:00", "10:30:00"};
+    // A draw that is over is never sold; it leaves the list.
+    Globals::round.listTimeSelected = {"11:45:00", "12:01:30", "12:15:00"};
     ASSERT_TRUE(sell());
     EXPECT_EQ(house->game.requests.back().data,
-              hex("0C130100 00000000 0E 03 EA07 0000 0200 'SNGLF101500' 00 0100 '7       ' 0A000000"
-                  "'SNGLF103000' 00 0100 '7       ' 0A000000"));
+              hex("0C130100 00000000 0E 03 EA07 0000 0200 'SNGLF120130' 00 0100 '7       ' 0A000000"
+                  "'SNGLF121500' 00 0100 '7       ' 0A000000"));
+    EXPECT_EQ(Globals::round.listTimeSelected, std::vector<std::string>({"12:01:30", "12:15:00"}));
+    EXPECT_EQ(money.userMoney, 9980);
+    ASSERT_EQ(rows().size(), 2U);
+    EXPECT_EQ(std::tuple(rows()[0].play_draw, rows()[1].play_draw, rows()[1].trans_id, rows()[1].total_bet),
+              std::tuple("12:01:30", "12:15:00", "100200301", 10));
+    const wire::Bytes printed = contentOf(folder.filePath("Ticket"));
+    EXPECT_FALSE(std::ranges::search(printed, hex("'Draw :- 12:01:30' 0D0A '7    *  10 | ' 0D0A")).empty());
+    EXPECT_FALSE(std::ranges::search(printed, hex("'Draw :- 12:15:00' 0D0A '7    *  10 | ' 0D0A")).empty());
+
+    // A later sale for the awaited draw takes no row away from the ticket for several.
+    Globals::round.listTimeSelected.clear();
+    ASSERT_TRUE(sell());
+    EXPECT_EQ(rows().size(), 3U);
+
+    Globals::round.listTimeSelected = {"11:30:00"};
+    EXPECT_FALSE(sell());
+    EXPECT_EQ(message(), "Draw Time Over, Request Can't be send . . .");
 }
 
 TEST_F(Sale, ARefusalLeavesNoTrace) {
@@ -117,7 +136,7 @@ TEST_F(Sale, EachDrawOfATicketIsBookedOnceHoweverOftenItsReplyComes) {
     std::vector<std::string> draws;
     for (const Globals::history_struct& row : rows())
         draws.push_back(row.trans_id + " " + row.play_draw);
-    EXPECT_EQ(draws, (std::vector<std::string>{"5 12:01:30", "5 12:03:00"}));
+    EXPECT_EQ(draws, (std::vector<std::string>{"100200301 12:01:30", "5 12:01:30", "5 12:03:00"}));
     EXPECT_EQ(std::tuple(money.tran_bal, game.log), std::tuple(20, "accepted accepted "));
 }
 

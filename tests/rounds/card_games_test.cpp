@@ -1,5 +1,6 @@
 #include "rounds/round_test.h"
 #include "state/catalogue.h"
+#include "state/globals.h"
 
 namespace vesk::test {
 namespace {
@@ -179,15 +180,40 @@ TEST_F(CardTables, NoStakeLiesOutsideItsLimits) {
 TEST_F(CardTables, ALastBetThatTheBalanceDoesNotCoverLeavesTheTableEmpty) {
     enterWith("AndarBaharSpin", 1, 5000);
     fixDraw("ANBHO", {"BD7 ", "BS7 "});
+    fixDraw("ANBHO", {"BD7 ", "BS7 "});
     click("chip:1000");
     click("spot:Andar", 3);
     click("spot:Black", 2);
     playRound();
     click("spot:Ace");
     click("lastBet");
+    EXPECT_EQ(takeMessage(), "") << "the whole balance may stake the last bet again";
+    EXPECT_EQ(text("totalBet"), "5000.00");
+    EXPECT_EQ(text("Balance"), "0.00");
+
+    playRound();
+    click("spot:Ace");
+    click("lastBet");
     EXPECT_EQ(takeMessage(), "Low Balance");
     EXPECT_EQ(text("totalBet"), "0.00");
     EXPECT_FALSE(enabled("play"));
+}
+
+TEST_F(CardTables, TheVoicedTableCountsABigWinOutWithinSecondsAndToTheAmount) {
+    options.deployment = Globals::Deployment::built(2);
+    options.house.balance = 100'000'000;
+    enterWith("AndarBaharSpin", 1, 1'000'000);
+    fixDraw("ANBHO", {"AHT ", "AC2 ", "AST "});
+    click("chip:100000");
+    click("spot:10", 10);
+    sendBets();
+    waitUntil([this] { return shown("winCount"); });
+    waitUntil([this] { return text("winCount") == "You win  12000000"; }, 5);
+    wait(1.9);
+    EXPECT_EQ(text("winCount"), "You win  12000000");
+    waitUntil([this] { return !shown("winCount"); }, 0.2);
+    waitForNextRound();
+    expectBalance("111000000.00");
 }
 
 TEST_F(CardTables, SideBetsAreMarkedDuringTheDealAndTheSideAfterIt) {
@@ -240,6 +266,16 @@ TEST_F(CardTables, BaccaratTotalsRiseAsCardsLandAndAShortTieReturnsBothHands) {
     EXPECT_EQ(text("totalBet"), "30.00");
 }
 
+TEST_F(CardTables, ATimedTableHidesPlayForEveryKindOfUser) {
+    for (const char* button : {"AndarBaharTimer", "BaccaratTimer"}) {
+        enter(button);
+        Globals::login.UserType = 1;
+        wait(0.1);
+        EXPECT_FALSE(shown("play")) << button;
+        restart();
+    }
+}
+
 TEST_F(CardTables, SpotsBeyondTheServersCountTakeNoStake) {
     enter("BaccaratSpin");
     Globals::catalogue.NumberOfButtons = 5;
@@ -263,6 +299,94 @@ TEST_F(CardTables, AutoPlayRepeatsTheStakes) {
         restart();
     }
 }
+
+} // namespace
+} // namespace vesk::test
+
+namespace vesk::test {
+namespace {
+
+struct DoubleUpCase {
+    std::string button;
+    std::string code;
+    /// Each gets 20 points, which the draw takes.
+    Texts spots;
+    Texts losing;
+};
+
+class DoubleUps : public RoundTest, public testing::WithParamInterface<DoubleUpCase> {};
+
+TEST_P(DoubleUps, TheBalanceShownCoversWhatDoublingAdds) {
+    const DoubleUpCase& game = GetParam();
+    options.house.balance = 140;
+    enter(game.button);
+    fixDraw(game.code, game.losing);
+    click("chip:10");
+    for (const std::string& spot : game.spots)
+        click("spot:" + spot, 2);
+    sendBets();
+    waitForNextRound();
+    expectBalance("100.00");
+
+    click("lastBet");
+    EXPECT_EQ(text("Balance"), "60.00");
+    click("doubleUp");
+    EXPECT_EQ(takeMessage(), "");
+    EXPECT_EQ(text("totalBet"), "80.00");
+    EXPECT_EQ(text("Balance"), "20.00");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , DoubleUps,
+    testing::Values(DoubleUpCase{"AndarBaharSpin", "ANBHO", {"Andar", "Red"}, {"BS7 ", "BC7 "}},
+                    DoubleUpCase{"BaccaratSpin",
+                                 "BACCO",
+                                 {"Player", "Tie"},
+                                 {"BC2 ", "BC9 ", "BD3 ", "BSK ", "    ", "    "}},
+                    DoubleUpCase{"3DiceSpin", "DICEO", {"FOUR", "BIG"}, {"0111"}},
+                    DoubleUpCase{"MatkaSpin", "MTKAO", {"1", "2"}, {"0000"}}),
+    [](const auto& info) { return info.param.button; });
+
+} // namespace
+} // namespace vesk::test
+
+namespace vesk::test {
+namespace {
+
+struct Answer {
+    std::string button;
+    /// Pressed on the empty board, or with `countdown` seconds left.
+    std::string press;
+    std::string message;
+    std::string countdown;
+};
+
+class Answers : public RoundTest, public testing::WithParamInterface<Answer> {};
+
+TEST_P(Answers, APressThatCannotActSaysWhy) {
+    const Answer& answer = GetParam();
+    enter(answer.button);
+    if (!answer.countdown.empty())
+        waitUntil([&] { return text("countdown") == answer.countdown; });
+    EXPECT_TRUE(answer.press.starts_with("spot:") || !enabled(answer.press)) << "it looks dimmed";
+    click(answer.press);
+    EXPECT_EQ(takeMessage(), answer.message);
+    EXPECT_EQ(text("totalBet"), "0.00");
+}
+
+INSTANTIATE_TEST_SUITE_P(, Answers,
+                         testing::Values(Answer{"AndarBaharSpin", "play", "Please Place a Bet"},
+                                         Answer{"AndarBaharSpin", "remove", "No Bet Placed"},
+                                         Answer{"AndarBaharTimer", "spot:Andar", "No more Btes are Allowed",
+                                                "4"},
+                                         Answer{"BaccaratSpin", "undo", "Undo Limit Reached!!"},
+                                         Answer{"BaccaratTimer", "spot:Tie", "No More Bets Allowed", "5"},
+                                         Answer{"MatkaSpin", "lastBet", "No last bet available!"}),
+                         [](const auto& info) {
+                             std::string name = info.param.button + info.param.press;
+                             std::erase_if(name, [](char c) { return !std::isalnum(c); });
+                             return name;
+                         });
 
 } // namespace
 } // namespace vesk::test

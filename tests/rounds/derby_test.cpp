@@ -68,6 +68,47 @@ TEST_P(DerbyRounds, PlaysARaceWonOneLostAndOneRefused) {
 INSTANTIATE_TEST_SUITE_P(, DerbyRounds, testing::Values("Timer", "Spin"),
                          [](const auto& info) { return info.param; });
 
+TEST_F(Derby, TheLastBetAndItsDoublingCostWhatTheTicketsCost) {
+    options.house.price = 2;
+    enter("DerbySpin");
+    fixDraw("DRBYO", {"0567"});
+    add({"first-1"});
+    sendBets();
+    waitForNextRound();
+    house()->game.pushLimit(player, 7);
+    wait(1);
+    click("lastBet");
+    EXPECT_EQ(text("totalQuantity") + " " + text("Balance"), "1 3.00");
+    click("doubleUp");
+    EXPECT_EQ(text("totalQuantity") + " " + text("Balance"), "2 1.00");
+    click("doubleUp");
+    EXPECT_EQ(takeMessage(), "Low Balance");
+    EXPECT_EQ(text("totalQuantity"), "2");
+
+    // Play with nothing to send forgets the last bet.
+    click("clear");
+    click("play");
+    EXPECT_EQ(tickets().size(), 1U);
+    click("lastBet");
+    EXPECT_EQ(takeMessage(), "No last bet available");
+    EXPECT_EQ(text("totalQuantity"), "0");
+}
+
+TEST_F(Derby, TheCountdownIsBlackUntilItsLastFifteenSeconds) {
+    enter("DerbyTimer");
+    const auto colour = [this] {
+        QObject* countdown =
+            driver().terminal().screens().controller()->property("countdown").value<QObject*>();
+        return countdown->property("color").value<QColor>();
+    };
+    for (const auto& [left, expected] : {std::pair{"00:01:10", QColor(Qt::black)},
+                                         {"00:00:15", QColor(255, 235, 4)},
+                                         {"00:00:05", QColor(Qt::red)}}) {
+        waitUntil([&] { return text("countdown") == left; });
+        EXPECT_EQ(colour(), expected) << left;
+    }
+}
+
 TEST_F(Derby, GridsAreFilledByKeysAndSoldWhenTheRaceCannotBeRun) {
     enter("DerbySpin");
     add({"first-1"});

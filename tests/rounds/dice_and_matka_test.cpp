@@ -1,4 +1,5 @@
 #include "rounds/round_test.h"
+#include "state/globals.h"
 
 namespace vesk::test {
 namespace {
@@ -106,8 +107,61 @@ TEST_F(DiceBoard, LastBetAndDoubleUpKeepToTheLimitAndTheBalance) {
     expectBalance("4000.00");
 
     click("lastBet");
-    EXPECT_EQ(takeMessage(), "Low Points");
+    EXPECT_EQ(takeMessage(), "") << "the last bet does not ask the balance";
+    EXPECT_EQ(text("totalBet"), "5000.00");
+    EXPECT_EQ(text("Balance"), "0.00");
+}
+
+TEST_F(DiceBoard, AStakeUnderItsMinimumAtPlayTakesTheWholeBetOff) {
+    enter("3DiceSpin");
+    click("chip:10");
+    click("spot:FOUR");
+    click("spot:BIG", 2);
+    for (std::string& minimum : Globals::pays.limit.at(0).ld0)
+        minimum = "15";
+    click("play");
+    EXPECT_EQ(takeMessage(), "Lower Limit for FOUR is 15");
     EXPECT_EQ(text("totalBet"), "0.00");
+    EXPECT_EQ(text("spot:BIG"), "");
+    EXPECT_TRUE(tickets().empty());
+}
+
+TEST_F(DiceBoard, ASpotLeftUnderItsMinimumSaysSoWhenThePlayerPressesElsewhere) {
+    for (const auto& [button, spot] :
+         {std::pair("3DiceSpin", "spot:FOUR"), std::pair("BaccaratSpin", "spot:Tie")}) {
+        SCOPED_TRACE(button);
+        enter(button);
+        click("chip:10");
+        click(spot);
+        const auto raiseMinimumTo = [](const char* minimum) {
+            for (std::string& text : Globals::pays.limit.at(0).ld0)
+                text = minimum;
+        };
+        raiseMinimumTo("15");
+        click(spot);
+        EXPECT_EQ(takeMessage(), "") << "the spot keeps the selection";
+        raiseMinimumTo("25");
+        click("chip:10");
+        EXPECT_EQ(takeMessage(), "Lower Limit is 25");
+        click("chip:10");
+        EXPECT_EQ(takeMessage(), "") << "it has lost the selection already";
+        EXPECT_EQ(text(spot), "20");
+        restart();
+    }
+}
+
+TEST_F(DiceBoard, TheStakeReadoutFallsToNothingOnceTheDiceStand) {
+    enter("3DiceTimer");
+    fixDraw("DICEF", {"0424"});
+    click("chip:10");
+    click("spot:FOUR");
+    sendBets();
+    EXPECT_EQ(text("totalBet"), "10.00");
+    waitForResult();
+    EXPECT_EQ(text("totalBet"), "0.00");
+    EXPECT_EQ(text("spot:FOUR"), "10") << "the chip stays until it is swept";
+    waitForNextRound();
+    expectBalance("10020.00");
 }
 
 using MatkaBoard = RoundTest;
@@ -179,6 +233,46 @@ TEST_F(MatkaBoard, DoubleUpNeedsTheLastBetOnTheBoard) {
     click("doubleUp");
     EXPECT_EQ(takeMessage(), "Place last bet to double it!");
     EXPECT_TRUE(enabled("lastBet"));
+}
+
+} // namespace
+} // namespace vesk::test
+
+namespace vesk::test {
+namespace {
+
+TEST_F(MatkaBoard, APanelMayTakeAllTheBalanceShown) {
+    options.house.balance = 100;
+    enter("MatkaSpin");
+    click("chip:25");
+    click("spot:1", 2);
+    click("chip:5");
+    click("betAll");
+    EXPECT_EQ(takeMessage(), "");
+    EXPECT_EQ(text("totalBet"), "100.00");
+    EXPECT_EQ(text("spot:1"), "55");
+}
+
+} // namespace
+} // namespace vesk::test
+
+namespace vesk::test {
+namespace {
+
+TEST_F(MatkaBoard, EachWinningStakeSoundsAndTheLimitsReadAsTheGameWritesThem) {
+    enter("MatkaSpin");
+    EXPECT_EQ(text("limits"), "Akada Min : 1\tMax : 1000");
+    click("spot:0");
+    click("board:triple");
+    EXPECT_EQ(text("limits"), "Tripple Min : 1\tMax : 1000");
+    click("spot:000");
+    click("board:single");
+    EXPECT_EQ(text("limits"), "Min :\n1\nMax : 1000");
+
+    fixDraw("MTKAO", {"0000"});
+    sendBets();
+    waitForNextRound();
+    EXPECT_EQ(timesPlayed("win"), 2);
 }
 
 } // namespace

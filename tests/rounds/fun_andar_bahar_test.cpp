@@ -87,6 +87,26 @@ TEST_P(FunAndarBahar, RemoveModeTakesWholeStakesAndLocksTheOtherButtons) {
     EXPECT_EQ(text("spot:Ace"), "10");
 }
 
+TEST_P(FunAndarBahar, RemoveModeLastsUntilItIsSwitchedOffAndTheMaskCoversTheSides) {
+    click("spot:Andar");
+    click("spot:Bahar");
+    click("remove");
+    click("spot:Bahar");
+    fixDraw(std::string("ANBH") + GetParam(), {"AH7 ", "AC2 ", "AS7 "});
+    sendBets();
+    const auto covers = [this](const char* spot) {
+        return driver().find("mask")->area.contains(driver().find(spot)->area);
+    };
+    EXPECT_TRUE(covers("spot:Andar") && covers("spot:Bahar") && covers("spot:7"));
+    waitForResult();
+    waitForNextRound();
+    click("spot:Andar");
+    EXPECT_EQ(takeMessage(), "No Bet for Delete. Please Close The Delete Toggle.");
+    click("remove");
+    click("spot:Andar");
+    EXPECT_EQ(text("spot:Andar"), "10");
+}
+
 INSTANTIATE_TEST_SUITE_P(, FunAndarBahar, testing::Values('O', 'F'));
 
 } // namespace

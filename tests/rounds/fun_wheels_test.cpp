@@ -1,16 +1,18 @@
 #include "rounds/round_test.h"
 
+#include "shell/menu_script.h"
 #include "state/globals.h"
+#include "table/game_controller.h"
 
 namespace vesk::test {
 namespace {
 
 class FunWheels : public RoundTest {
 protected:
-    void enterWithLimits(const std::string& button, const std::string& min, const std::string& max) {
+    /// The cells take their limits as the board opens.
+    void enterWithLimits(const std::string& button, int min, int max) {
+        house()->results.levels.at(0) = {min, max};
         enter(button);
-        Globals::pays.limit.at(0).ld0[0] = min;
-        Globals::pays.limit.at(0).ld1[0] = max;
     }
 
     void playRound() {
@@ -27,7 +29,7 @@ protected:
 };
 
 TEST_F(FunWheels, EachCellChecksItsOwnStake) {
-    enterWithLimits("FunSingleSpin", "10", "60");
+    enterWithLimits("FunSingleSpin", 10, 60);
     click("undo");
     EXPECT_EQ(takeMessage(), "Frist Insert Bet Then Undo It.");
     click("chip:5");
@@ -56,7 +58,7 @@ TEST_F(FunWheels, EachCellChecksItsOwnStake) {
 }
 
 TEST_F(FunWheels, DoubleUpPassesOverARefusingCellAndUndoTakesBackWhatWasAdded) {
-    enterWithLimits("FunSingleSpin", "10", "60");
+    enterWithLimits("FunSingleSpin", 10, 60);
     click("spot:1");
     click("spot:2");
     click("chip:50");
@@ -95,6 +97,63 @@ TEST_F(FunWheels, AutoPlaySellsItsRoundsAndAStopKeepsTheMaskUntilTheDrawIsOver) 
     waitUntil([this] { return !shown("mask"); }, 30);
     EXPECT_EQ(tickets().size(), 3U);
     EXPECT_EQ(text("totalBet"), "0.00");
+}
+
+TEST_F(FunWheels, TheHistoryWaitsForNoDrawAndShowsEveryRowsBalances) {
+    enter("FunSingleSpin");
+    click("spot:4");
+    click("play");
+    click("history");
+    EXPECT_EQ(text("row:0:result"), "-1") << "the ticket waits for its draw";
+    waitForResult();
+    EXPECT_TRUE(shown("row:0:bet")) << "the draw leaves the window open";
+    click("close");
+    waitForNextRound();
+
+    // A second ticket of the same draw, with balances of its own. The newest row is on top.
+    auto& rows = Globals::round.listHistory;
+    rows.push_back(rows.back());
+    rows.back().open_bal = 1234.5;
+    click("history");
+    EXPECT_EQ(text("row:0:opening") + " " + text("row:1:closing"), "1234.5 9990");
+}
+
+TEST_F(FunWheels, ABoardOpensWithoutTheGameLinkAndItsCellsKeepTheirOwnLimits) {
+    logIn();
+    house()->game.dropAll();
+    wait(0.2);
+    // The lost link is announced over the lobby, whose buttons are then out of reach.
+    auto* lobby = qobject_cast<MenuScript*>(driver().terminal().screens().controller());
+    ASSERT_TRUE(lobby && lobby->enterScreen("FunTarget"));
+    wait(0.1);
+    const auto* game = qobject_cast<JACKPOT_GAMECONTROLLER*>(driver().terminal().screens().controller());
+    ASSERT_TRUE(game && game->started());
+    EXPECT_EQ(game->limitText(3).toStdString(), "Min :- 1        Max :- 1000000")
+        << "the level's limits never reached the cells";
+}
+
+TEST_F(FunWheels, TheCountdownTicksEverySecondFromItsWarningToTheDraw) {
+    enter("FunSingleTimer");
+    waitUntil([this] { return text("countdown") == "16"; });
+    const int warnings = timesPlayed("warning");
+    const int closings = timesPlayed("last-seconds");
+    waitUntil([this] { return text("countdown") == "0"; }, 30);
+    wait(1.5);
+    EXPECT_EQ(timesPlayed("warning") - warnings, 14) << "from 14 seconds to 1";
+    EXPECT_EQ(timesPlayed("last-seconds") - closings, 1);
+}
+
+TEST_F(FunWheels, AutoPlayCountsTheStakesOnTheBoardOnce) {
+    enter("FunSingleSpin");
+    click("chip:1000");
+    for (const char* spot : {"spot:1", "spot:2", "spot:3", "spot:4"})
+        click(spot);
+    fixDraw("SNJPO", {"0   "});
+    fixDraw("SNJPO", {"0   "});
+    startAutoPlay("2");
+    waitUntil([this] { return !shown("autoStop"); }, 60);
+    EXPECT_EQ(tickets().size(), 2U) << "the 6000 left after a round cover another round of 4000";
+    expectBalance("2000.00");
 }
 
 TEST_F(FunWheels, JokerLinesStakeTheirCardsAndAreForgottenWithThem) {

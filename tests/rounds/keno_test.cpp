@@ -43,7 +43,8 @@ TEST_P(KenoRounds, OneWonOneLostAndOneRefused) {
     fixBalls(code);
     add({42, 3, 17}, "2");
     add({5}, "1");
-    EXPECT_EQ(text("playAmount"), "30.00");
+    EXPECT_EQ(text("playAmount"), "30");
+    EXPECT_EQ(text("totalBet") + " " + text("Balance"), "30.00 9970.00") << "tickets cost their price";
     sendBets();
     EXPECT_FALSE(enabled("addToCart") || enabled("exit") || enabled("cart"));
     waitForResult();
@@ -53,7 +54,7 @@ TEST_P(KenoRounds, OneWonOneLostAndOneRefused) {
     EXPECT_EQ(text("totalWin"), "40.00");
     expectBalance("10010.00");
     wait(2);
-    EXPECT_EQ(text("totalWin"), "0.00");
+    EXPECT_EQ(text("totalWin"), "0");
 
     click("history");
     EXPECT_EQ(text("row:0:closing"), "10010");
@@ -94,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(, KenoRounds, testing::Values("KenoTimer", "KenoSpin"),
 TEST_F(Keno, TheBoardAndTheCartKeepTheirLimits) {
     enter("KenoSpin");
     const auto refuses = [&](const std::string& message) { EXPECT_EQ(takeMessage(), message); };
+    click("lastBet");
+    refuses("No last bet available");
     click("cart");
     refuses("Your CART is EMPTY!");
     click("luckyPick");
@@ -165,14 +168,17 @@ TEST_F(Keno, AShortBalanceStopsAddingAndDoubling) {
     add({1}, "10");
     sendBets();
     waitForNextRound();
-    house()->game.pushLimit(player, 210);
+    // 200 is left: the last bet's 100 and as much again for doubling it, which then leaves nothing.
+    house()->game.pushLimit(player, 300);
     wait(1);
     click("lastBet");
+    click("doubleUp");
+    EXPECT_EQ(text("playCount") + " " + text("Balance"), "20 0.00");
     click("doubleUp");
     EXPECT_EQ(takeMessage(), "No enough balance");
     add({2}, "1");
     EXPECT_EQ(takeMessage(), "Low Balance");
-    EXPECT_EQ(text("playCount"), "10");
+    EXPECT_EQ(text("playCount"), "20");
 }
 
 TEST_F(Keno, TheDatePickerStopsAtZeroAndKnowsNoCalendar) {
@@ -210,6 +216,13 @@ TEST_F(Keno, TheResultSheetListsTheDrawsOfTheChosenDay) {
     EXPECT_EQ(text("draw:0"), wire::Get_HDR_Time(latest.draw_time).substr(0, 5) + " " + balls);
     click("ownDraws");
     EXPECT_FALSE(shown("draw:0"));
+    click("close");
+
+    // A row of the history that is no ticket has its line too, without balls.
+    house()->game.pushOnlineAmount(player, 10);
+    wait(1);
+    click("results");
+    EXPECT_EQ(text("draw:0"), wire::clockText(Globals::clock.timeLastDraw).substr(0, 5) + " ");
     click("close");
 
     sheetOf({today.day, today.month, today.year - 1});

@@ -59,18 +59,54 @@ TEST_P(LinkSweep, TheTerminalEndsOrGoesOnAsItShould) {
                                          &Globals::history_struct::trans_id),
                       1)
                 << "a reply that came twice is booked once";
-
-        const bool loggedIn = Globals::login.machine != 0;
-        if (GetParam().gameLink && GetParam().closes && loggedIn) {
-            EXPECT_TRUE(driver().outside.quit && text("message").ends_with("Please check your connection!!"));
-        } else if (!driver().outside.quit) {
+        // Longer than any frame may take to come whole.
+        if (!driver().outside.quit)
             wait(30);
+
+        // The first of each frame's three breaks falls between frames; the others leave it unfinished.
+        const bool midFrame = i % 3 != 0;
+        const bool loggedIn = Globals::login.machine != 0;
+        const bool ends = GetParam().gameLink && (GetParam().closes || midFrame);
+        if (ends && loggedIn) {
+            EXPECT_TRUE(driver().outside.quit && text("message").ends_with("Please check your connection!!"))
+                << "a game link that is cut, or stops in a frame, ends the terminal";
+        } else if (!driver().outside.quit) {
             EXPECT_TRUE(enabled("exit") || enabled("account") || enabled("login"))
                 << "the player is not locked in";
+            EXPECT_TRUE(!shown("account") || shown("menu:Wheels") || shown("logInAgain"))
+                << "a lobby that lacks its menus says so";
         } else {
             EXPECT_TRUE(GetParam().gameLink && GetParam().closes)
-                << "only a closed game link ends the terminal";
+                << "only a closed game link ends the terminal before the login";
         }
+    }
+}
+
+/// The links deliver late and out of order, and the round waits for its own draw.
+class LateDraws : public RoundTest {};
+
+TEST_F(LateDraws, ALaterDrawOvertakesTheAwaitedOneOnlyOnceItsOwnTimeHasCome) {
+    for (const char* button : {"RouletteTimer", "AmericanRouletteTimer"}) {
+        restart();
+        enter(button);
+        wait(0.2);
+        const std::string code = Globals::currentGame().code();
+        house()->game.broadcastsLate = 3;
+        fixDraw(code, {"17"});
+        click("chip:10");
+        click("spot:17");
+        sendBets();
+        const wire::DateTime awaited = Globals::clock.timeLastDraw;
+        waitUntil([&] { return Globals::GetServerTime() > awaited; });
+        {
+            auto in = house().access();
+            in.game.broadcast(*in.books.table(code), wire::drawTimeText(awaited + std::chrono::seconds(180)),
+                              house::outcomeOf({"5"}));
+        }
+        waitForResult();
+        EXPECT_EQ(text("result"), "17") << button;
+        waitForNextRound();
+        expectBalance("10350.00");
     }
 }
 

@@ -115,7 +115,10 @@ protected:
         wire::BetWriter bets;
         game()->writeBets(bets);
         EXPECT_TRUE(bets.sound());
-        EXPECT_EQ(money.totalBet, bets.total()) << "the total shown is not what a sale would carry";
+        // A ticket for several draws carries the board once for each.
+        const auto draws =
+            static_cast<double>(std::max<std::size_t>(1, Globals::round.listTimeSelected.size()));
+        EXPECT_EQ(money.totalBet, bets.total() * draws) << "the total shown is not what a sale would carry";
     }
 
     /// Once the house has caught up and the round is over, both agree on the balance.

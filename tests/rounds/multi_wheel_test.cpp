@@ -33,6 +33,7 @@ protected:
         waitUntil([this] { return text("result").empty(); });
         waitUntil([this] { return shown("result") && !text("result").empty(); });
         EXPECT_EQ(text("result"), numbers);
+        EXPECT_TRUE(enabled("exit")) << "a show does not lock the player in";
         waitForNextRound();
         wait(1.1);
     }
@@ -71,6 +72,29 @@ TEST_P(MultiWheel, WinsLosesAndIsRefused) {
     expectBalance(afterLoss);
     click("spot:1");
     EXPECT_EQ(text("spot:1"), "10");
+}
+
+TEST_P(MultiWheel, AWheelSellsTheFeltOnceMoreAndARefusedSaleKeepsTheWheelsChosen) {
+    driver().key("Space");
+    EXPECT_EQ(text("chip:1000") + " " + text("chip:100000"), "1000 100000") << "whole amounts, as the stakes";
+    click("chip:1000");
+    for (const char* spot : {"spot:1", "spot:2", "spot:3", "spot:4", "spot:5"})
+        click(spot);
+    click("wheel:B");
+    EXPECT_EQ(takeMessage(), "") << "the balance shown has paid for the felt once already";
+    EXPECT_EQ(text("totalBet") + " " + text("Balance"), "10000.00 0.00");
+    click("wheel:C");
+    EXPECT_EQ(takeMessage(), "Low Balance");
+
+    house()->game.refuseNextSale = -7;
+    sendBets();
+    wait(2);
+    EXPECT_TRUE(enabled("exit"));
+    EXPECT_EQ(text("totalBet") + " " + text("wheelCount"), "0.00 2");
+    if (Globals::currentGame().dr_type == Globals::DRTYPE_TIMER) {
+        waitForNextRound();
+        EXPECT_EQ(text("wheelCount"), std::to_string(wheels())) << "after the draw, every wheel plays again";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, MultiWheel,

@@ -1,4 +1,6 @@
 #include "rounds/round_test.h"
+#include "state/globals.h"
+#include "table/game_screen.h"
 
 namespace vesk::test {
 namespace {
@@ -21,6 +23,7 @@ protected:
         EXPECT_EQ(takeMessage(), message) << name;
         EXPECT_EQ(text("totalBet"), std::to_string(total) + ".00") << name;
     }
+    GameScreen& game() { return *qobject_cast<GameScreen*>(driver().terminal().screens().controller()); }
     void startAutoPlay(const char* rounds) {
         if (!shown("autoCount"))
             click("auto");
@@ -64,15 +67,24 @@ TEST_F(NumberBoards, LinesAndLuckyPicks) {
     click("board:000");
     EXPECT_EQ(text("spot:094"), "");
 
+    // Triple chance draws its triples with the chip itself; Play then names the minimum.
     click("chip:2");
-    expectPress("luckyPick:100", 1000, "Lower Limit is 10");
+    expectPress("luckyPick:100", 200);
     expectPress("undo", 500);
 
+    // Only a spot that holds a stake is held to the maximum, on a line and by a lucky pick.
     click("exit");
     enter("TrippleJPSpin", 1);
     openBoard("double");
-    expectPress("row:3", 0, "Upper Limit riched At 30");
-    expectPress("luckyPick:5", 0, "You Reached to 1");
+    expectPress("row:3", 20);
+    expectPress("row:3", 20, "Upper Limit riched At 30");
+    expectPress("luckyPick:5", 10);
+
+    click("exit");
+    enter("DoubleJPSpin", 1);
+    click("chip:5");
+    expectPress("row:1", 50);
+    expectPress("row:1", 50, "Upper Limit riched At 10");
 }
 
 TEST_F(NumberBoards, AThousandStakesAreTheMostAndSellAsOneTicket) {
@@ -113,6 +125,7 @@ TEST_F(NumberBoards, AStakeBelowTheMinimumStopsPlayAndIsNeverMarkedAsWon) {
 
 TEST_F(NumberBoards, DoubleUpDoublesOnlyTheLastBet) {
     open("SingleTargetSpin");
+    expectPress("lastBet", 0, "No last bet is available.");
     click("chip:30");
     click("spot:2");
     fixDraw("SNGLO", {"0   "});
@@ -257,6 +270,101 @@ TEST_F(NumberBoards, AutoPlayStoppedBeforeTheCloseSellsNothingMore) {
     wait(30);
     EXPECT_EQ(tickets().size(), 1U);
     EXPECT_EQ(text("autoCount"), "8");
+}
+
+TEST_F(NumberBoards, DoubleUpNeedsOnlyWhatItAdds) {
+    open("SingleTargetSpin", 130);
+    click("chip:40");
+    click("spot:2");
+    fixDraw("SNGLO", {"0   "});
+    sendBets();
+    waitForNextRound();
+    expectPress("lastBet", 40);
+    expectPress("doubleUp", 80);
+    EXPECT_EQ(text("Balance"), "10.00");
+    expectPress("doubleUp", 80, "Low Balance");
+}
+
+TEST_F(NumberBoards, PlayNamesTheStakesOutsideTheLimits) {
+    for (const auto& [button, shown] : {std::pair("TargetSpin", "Minimum BetLimit 30"),
+                                        std::pair("SingleTargetSpin", "Minimum BetLimit 50")}) {
+        open(button);
+        click("chip:10");
+        click("spot:1", 2);
+        click("spot:6", 6);
+        Globals::pays.limit.at(1).ld0[0] = "30";
+        Globals::pays.limit.at(1).ld1[0] = "50";
+        expectPress("play", 80, shown);
+        EXPECT_TRUE(tickets().empty()) << button;
+        click("exit");
+    }
+}
+
+TEST_F(NumberBoards, ADoubleLeftBelowItsMinimumSaysSoWhenItLosesTheSelection) {
+    open("TargetSpin");
+    openBoard("double");
+    expectPress("spot:03", 10, "Lower Limit is 10");
+    expectPress("column:3", 30);
+    click("chip:100");
+    expectPress("spot:13", 30, "You Reached to 100");
+    expectPress("spot:13", 30, "You Reached to 100");
+    click("chip:50");
+    EXPECT_EQ(takeMessage(), "Lower Limit is 10");
+    click("chip:10");
+    EXPECT_EQ(takeMessage(), "");
+}
+
+TEST_F(NumberBoards, ADrawThatCanNoLongerBeSoldKeepsTheStakesUntilItHasBeenShown) {
+    open("TargetTimer");
+    expectPress("spot:7", 10, "Lower Limit is 10");
+    Globals::clock.timeLastDraw = Globals::GetServerTime() - std::chrono::seconds(1);
+    wait(0.2);
+    EXPECT_EQ(takeMessage(), "Draw Time Over, Request Can't be send . . .");
+    EXPECT_EQ(text("totalBet"), "10.00");
+    EXPECT_FALSE(Globals::round.boolInteractable);
+    waitForNextRound();
+    EXPECT_EQ(text("totalBet"), "0.00");
+    EXPECT_TRUE(enabled("lastBet"));
+    EXPECT_TRUE(tickets().empty());
+}
+
+TEST_F(NumberBoards, BettingForTheNextDrawOpensWhileTheResultStillShows) {
+    // Triple chance counts down at once; single target only when its round has ended.
+    for (const auto& [button, code, countsDown] :
+         {std::tuple("TargetTimer", "TRIPF", true), std::tuple("SingleTargetTimer", "SNGLF", false)}) {
+        open(button);
+        fixDraw(code, {"0007"});
+        waitForResult();
+        waitUntil([] { return Globals::round.boolInteractable; });
+        EXPECT_TRUE(game().showing()) << button;
+        EXPECT_EQ(text("countdown") != "00:00:00", countsDown) << button;
+        if (!countsDown) // The triple boards stay shut until the show has ended.
+            expectPress("spot:3", 10, "Lower Limit is 10");
+        waitForNextRound();
+        EXPECT_EQ(text("totalBet"), "0.00") << "the round's clear takes it";
+        EXPECT_NE(text("countdown"), "00:00:00");
+        click("exit");
+    }
+}
+
+TEST_F(NumberBoards, AShorterPayoutSchemeLeavesTheOtherPaysAsTheyWere) {
+    const auto pays = [this] {
+        std::vector<double> pays;
+        for (const QVariant& board : game().property("boards").toList())
+            pays.push_back(board.toMap()["pay"].toDouble());
+        return pays;
+    };
+    enter("TrippleJPSpin");
+    const std::vector<double> jackpot = pays();
+    click("exit");
+    enter("TargetSpin");
+    const std::vector<double> triple = pays();
+    EXPECT_GT(triple.at(2), 0);
+    click("exit");
+
+    house()->results.schemeRows = 2;
+    enter("TrippleJPSpin");
+    EXPECT_EQ(pays(), (std::vector{jackpot[0], jackpot[1], triple[2]}));
 }
 
 } // namespace

@@ -21,6 +21,17 @@ protected:
         waitForResult();
     }
 
+    QObject* game() { return driver().terminal().screens().controller(); }
+    QObject* part(const char* name) { return game()->property(name).value<QObject*>(); }
+
+    /// From a little above and left of one spot to a little below and right of the other.
+    void dragAcross(const std::string& from, const std::string& to) {
+        const QPoint margin(10, 10);
+        driver().drag(driver().find(QString::fromStdString(from))->area.center().toPoint() - margin,
+                      driver().find(QString::fromStdString(to))->area.center().toPoint() + margin);
+        wait(0.1);
+    }
+
     void pressGroup(const std::string& name, bool secondary = false) {
         click("board:racetrack");
         wait(0.5);
@@ -68,12 +79,7 @@ TEST_F(RouletteTables, RacetrackChipsLieOnTheFeltAndArePaidForOnce) {
 
 TEST_F(RouletteTables, ADragStakesEverySpotInsideUnlessTheTableIsClosed) {
     open("RouletteTable");
-    const auto dragOverFour = [this] {
-        const QPoint margin(10, 10);
-        driver().drag(driver().find("spot:3")->area.center().toPoint() - margin,
-                      driver().find("spot:5")->area.center().toPoint() + margin);
-        wait(0.1);
-    };
+    const auto dragOverFour = [this] { dragAcross("spot:3", "spot:5"); };
     dragOverFour();
     EXPECT_EQ(text("totalBet") + text("spot:2-3-5-6"), "90.0010");
     click("play");
@@ -110,6 +116,14 @@ TEST_F(RouletteTables, ElectronicRouletteWinsLosesAndIsRefused) {
         waitForNextRound();
         expectBalance("10190.00");
 
+        // The player's name, and a short history whose newest row is number 1.
+        EXPECT_EQ(text("player"), player);
+        click("history");
+        EXPECT_EQ(text("row:0:position") + text("row:0:ticket") + text("row:1:position"), "11002003022")
+            << button;
+        EXPECT_FALSE(shown("row:0:opening"));
+        click("close");
+
         house()->game.refuseNextSale = -7;
         click("spot:1");
         sendBets();
@@ -127,6 +141,149 @@ TEST_F(RouletteTables, ElectronicRouletteDeletesAFullCell) {
     click("spot:5");
     EXPECT_EQ(text("totalBet"), "0.00");
 }
+
+TEST_F(RouletteTables, PlayOnAnEmptyTableSaysWhy) {
+    for (const auto& [button, words] : {std::pair{"RouletteTable", " Please Place Bet "},
+                                        {"RouletteSpin", " Please Place Bet "},
+                                        {"AmericanRouletteSpin", " Please Place Bet "},
+                                        {"dravoniRouletteSpin", "Place Bet First   ...!!!"}}) {
+        restart();
+        open(button);
+        click("play");
+        EXPECT_EQ(takeMessage(), words) << button;
+        click("spot:1");
+        click("play");
+        EXPECT_NE(takeMessage(), words) << button;
+        EXPECT_EQ(tickets().size(), 1u) << button;
+    }
+}
+
+TEST_F(RouletteTables, TheStakeOnTheTableIsPaidForOnce) {
+    // Each spot of a drag costs its own chip and no more.
+    options.house.balance = 100;
+    open("RouletteTable");
+    dragAcross("spot:3", "spot:5");
+    EXPECT_EQ(text("totalBet") + takeMessage(), "90.00");
+
+    // Double-up adds the stake once more, which the balance shown must cover.
+    restart();
+    options.house.balance = 180;
+    open("AmericanRouletteSpin");
+    click("chip:50");
+    click("spot:1");
+    playRound("17");
+    waitForNextRound();
+    click("lastBet");
+    click("doubleUp");
+    EXPECT_EQ(text("totalBet") + takeMessage() + text("Balance"), "100.0030.00");
+
+    // A cell of the last bet that holds a stake already costs the difference.
+    restart();
+    options.house.balance = 200;
+    open("dravoniRouletteSpin");
+    click("chip:100");
+    click("spot:5");
+    playRound("17");
+    waitForNextRound();
+    click("chip:50");
+    click("spot:5");
+    click("lastBet");
+    EXPECT_EQ(text("totalBet") + takeMessage() + text("Balance"), "100.000.00");
+
+    // And its double-up the stakes that it doubles, whatever else lies on the felt.
+    restart();
+    options.house.balance = 250;
+    open("dravoniRouletteSpin");
+    click("chip:50");
+    click("spot:5");
+    playRound("17");
+    waitForNextRound();
+    click("lastBet");
+    click("chip:100");
+    click("spot:1");
+    click("doubleUp");
+    EXPECT_EQ(text("totalBet") + takeMessage() + text("Balance"), "200.000.00");
+}
+
+TEST_F(RouletteTables, TheSingleZeroChipsFlyAsTheTableComesBack) {
+    open("RouletteSpin");
+    click("spot:1");
+    fixDraw(code(), {"17"});
+    sendBets();
+    waitForResult();
+    // A pause for the result and the marks, and then both at once.
+    const QObject* wheel = part("wheel");
+    double waited = 0, back = -1;
+    while (part("sweep")->property("lostProgress").toDouble() == 0 && waited < 20) {
+        wait(0.05);
+        waited += 0.05;
+        if (back < 0 && wheel->property("focus").toDouble() < 1)
+            back = waited;
+    }
+    EXPECT_GT(back, 1);
+    EXPECT_NEAR(waited, back, 0.01);
+}
+
+TEST_F(RouletteTables, AChipPressedWhileTheBallRunsOnlyTakesTheTrophyAway) {
+    open("AmericanRouletteSpin");
+    click("spot:17");
+    fixDraw(code(), {"17"});
+    sendBets();
+    waitUntil([this] { return game()->property("trophy").toInt() == 17; });
+    click("chip:25");
+    EXPECT_EQ(game()->property("trophy").toInt(), -1);
+    EXPECT_EQ(part("chips")->property("selected").toInt(), 10);
+    waitForNextRound();
+    click("chip:25");
+    EXPECT_EQ(part("chips")->property("selected").toInt(), 25);
+}
+
+TEST_F(RouletteTables, ALevelChosenBeforeTheLinkAnswersShowsItsBoardWhenItDoes) {
+    logIn();
+    driver().browseTo("RouletteTable");
+    click("RouletteTable");
+    ASSERT_TRUE(shown("level:1"));
+    Globals::login.isDataAvailabel = false;
+    click("level:1");
+    wait(0.1);
+    EXPECT_TRUE(shown("spot:17"));
+    EXPECT_FALSE(shown("level:1"));
+}
+
+TEST_F(RouletteTables, OnlyABetOnItsWayKeepsThePlayerAtATable) {
+    for (const auto& [button, bets] : {std::pair{"RouletteTable", false}, {"dravoniRouletteSpin", true}}) {
+        restart();
+        open(button);
+        if (bets)
+            click("spot:1");
+        fixDraw(code(), {"17"});
+        sendBets();
+        waitForResult();
+        EXPECT_TRUE(enabled("exit")) << button;
+        click("exit");
+        EXPECT_TRUE(shown("scan")) << button;
+    }
+}
+
+class TimedRoulette : public RouletteTables, public testing::WithParamInterface<std::string> {};
+
+TEST_P(TimedRoulette, TheClockEmptiesOverTheDrawInterval) {
+    open(GetParam());
+    const QObject* countdown = part("countdown");
+    for (const int seconds : {80, 30}) {
+        waitUntil([&] { return countdown->property("counter").toInt() == seconds; });
+        EXPECT_DOUBLE_EQ(countdown->property("share").toDouble(), seconds / 90.0) << seconds;
+    }
+    // Its colour while the draw is far.
+    const std::map<std::string, QColor> calm{{"RouletteTimer", Qt::white},
+                                             {"AmericanRouletteTimer", Qt::green},
+                                             {"dravoniRouletteTimer", {154, 255, 73}}};
+    EXPECT_EQ(countdown->property("color").value<QColor>(), calm.at(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TimedRoulette,
+                         testing::Values("RouletteTimer", "AmericanRouletteTimer", "dravoniRouletteTimer"),
+                         [](const auto& info) { return info.param; });
 
 class EveryRouletteTable : public RouletteTables, public testing::WithParamInterface<std::string> {};
 
@@ -155,6 +312,9 @@ TEST_P(EveryRouletteTable, WinsLosesAndIsRefused) {
 
     waitUntil([this] { return enabled("lastBet"); });
     click("lastBet");
+    click("remove");
+    EXPECT_FALSE(enabled("doubleUp"));
+    click("remove");
     click("doubleUp");
     playRound("00");
     EXPECT_EQ(text("result"), "0");
@@ -172,6 +332,99 @@ TEST_P(EveryRouletteTable, WinsLosesAndIsRefused) {
 INSTANTIATE_TEST_SUITE_P(, EveryRouletteTable,
                          testing::Values("RouletteTable", "RouletteTimer", "RouletteSpin",
                                          "AmericanRouletteTimer", "AmericanRouletteSpin"),
+                         [](const auto& info) { return info.param; });
+
+class TimedRouletteTable : public RouletteTables, public testing::WithParamInterface<std::string> {
+protected:
+    /// The awaited draw and those after it, "HH:mm:ss".
+    std::string drawAfter(int later) {
+        return wire::Get_HDR_Time(Globals::clock.DrawTimeArray.at(Globals::clock.curDrawIndex + later));
+    }
+    const Globals::history_struct& row(int i) { return Globals::round.listHistory.at(i); }
+};
+
+TEST_P(TimedRouletteTable, OneTicketPlaysThreeDrawsEachByItsOwnResult) {
+    open(GetParam());
+    click("spot:17");
+    const std::vector<std::string> draws{drawAfter(0), drawAfter(1), drawAfter(2)};
+    click("draws");
+    for (const std::string& draw : {draws[2], draws[0], draws[1]})
+        click("draw:" + draw);
+    click("drawsClose");
+    EXPECT_EQ(text("draws") + " " + text("totalBet"), "3 draws 30.00");
+    EXPECT_EQ(text("Balance"), "9970.00");
+
+    for (const char* slno : {"17", "5", "17"})
+        fixDraw(code(), {slno});
+    sendBets();
+    const auto sold = tickets();
+    ASSERT_EQ(sold.size(), 3U);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(std::pair(sold[i].number, wire::Get_HDR_Time(sold[i].dr_time)),
+                  std::pair(sold[0].number, draws[i]));
+
+    const std::tuple<const char*, const char*, const char*> rounds[] = {
+        {"17", "360.00", "10330.00"}, {"5", "0.00", "10330.00"}, {"17", "360.00", "10690.00"}};
+    for (int i = 0; i < 3; ++i) {
+        const auto [result, win, balance] = rounds[i];
+        SCOPED_TRACE(draws[i]);
+        waitForResult();
+        EXPECT_EQ(text("result"), result);
+        // A draw that the board was not sold for still shows what the ticket won in it.
+        waitUntil([&] { return text("totalWin") == win || Globals::round.boolInteractable; });
+        EXPECT_EQ(text("totalWin"), win);
+        waitForNextRound();
+        expectBalance(balance);
+        ASSERT_EQ(Globals::round.listHistory.size(), 3U);
+        EXPECT_EQ(std::tuple(row(i).play_draw, row(i).result, row(i).total_win, row(i).total_bet),
+                  std::tuple(draws[i], std::string(result), std::stod(win), 10.0));
+        // The ticket's later draws stay open, and never keep the player from the next one.
+        for (int later = i + 1; later < 3; ++later)
+            EXPECT_EQ(row(later).result, "-1");
+        EXPECT_EQ(text("draws") + " " + text("totalBet"), "Draws 0.00");
+        click("spot:1");
+        EXPECT_EQ(text("totalBet"), "10.00");
+        click("clear");
+    }
+}
+
+TEST_P(TimedRouletteTable, ARefusedTicketForSeveralDrawsTakesTheBoardAndTheDrawsAlong) {
+    open(GetParam());
+    click("spot:17");
+    click("draws");
+    click("draw:" + drawAfter(1));
+    click("draw:" + drawAfter(3));
+    EXPECT_EQ(text("totalBet"), "20.00");
+    house()->game.refuseNextSale = -7;
+    sendBets();
+    waitForNextRound();
+    EXPECT_TRUE(Globals::round.listTimeSelected.empty());
+    EXPECT_EQ(text("draws") + " " + text("totalBet"), "Draws 0.00");
+    expectBalance("10000.00");
+    EXPECT_TRUE(tickets().empty());
+}
+
+TEST_P(TimedRouletteTable, ATicketTooLargeToSendIsNotPlacedAndLeavesTheBoard) {
+    open(GetParam());
+    click("chip:1");
+    dragAcross("spot:3", "spot:34");
+    click("draws");
+    for (int later = 0; later < 28; ++later) {
+        const std::string toggle = "draw:" + drawAfter(later);
+        for (int page = 0; page < 10 && !shown(toggle); ++page)
+            click("drawsDown");
+        click(toggle);
+    }
+    click("drawsClose");
+    sendBets();
+    EXPECT_EQ(takeMessage(), "Bet Not Placed... ");
+    EXPECT_TRUE(tickets().empty());
+    waitForNextRound();
+    EXPECT_EQ(text("totalBet"), "0.00");
+    expectBalance("10000.00");
+}
+
+INSTANTIATE_TEST_SUITE_P(, TimedRouletteTable, testing::Values("RouletteTimer", "AmericanRouletteTimer"),
                          [](const auto& info) { return info.param; });
 
 } // namespace

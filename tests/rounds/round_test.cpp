@@ -102,7 +102,9 @@ void RoundTest::waitForResult() {
 }
 
 void RoundTest::waitForNextRound() {
-    waitUntil([] { return Globals::round.boolInteractable; });
+    // Some shows open betting for the next draw before they end.
+    const auto* game = qobject_cast<GameScreen*>(driver().terminal().screens().controller());
+    waitUntil([game] { return Globals::round.boolInteractable && !(game && game->showing()); });
     wait(0.1);
 }
 

@@ -102,6 +102,11 @@ TEST_F(ScratchCard, AutoPlayBuysAndScratches) {
     waitUntil([this] { return shown("autoStart"); });
     EXPECT_EQ(tickets().size(), 3U);
     EXPECT_EQ(timesPlayed("win"), 3);
+    // This card's name begins with a blank, which is not shown; the rest of the name is.
+    click("autoClose");
+    click("history");
+    EXPECT_TRUE(text("lookUp:0").starts_with("Royal Riches   ")) << text("lookUp:0");
+    click("close");
     click("exit");
     wait(1);
     expectBalance("10150.00");

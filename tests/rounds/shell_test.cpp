@@ -1,5 +1,6 @@
 #include "drive/commands.h"
 #include "rounds/round_test.h"
+#include "shell/menu_script.h"
 #include "state/globals.h"
 
 #include <QJsonArray>
@@ -24,6 +25,8 @@ protected:
         }
         driver().key("Return");
     }
+
+    MenuScript& lobby() { return *qobject_cast<MenuScript*>(driver().terminal().screens().controller()); }
 
     std::vector<std::string> namesStartingWith(const char* prefix) {
         std::vector<std::string> names;
@@ -177,6 +180,71 @@ TEST_F(Shell, AMenuWhoseGamesCannotBeFetchedShowsNone) {
     };
     click("menu:Wheels");
     EXPECT_FALSE(shown("TargetTimer"));
+}
+
+TEST_F(Shell, AGameListThatCannotBeReadInFullIsReportedAndWhatCameWholeIsShown) {
+    using Fault = house::ResultServer::MenusFault;
+    logIn();
+    const std::size_t menus = namesStartingWith("menu:").size();
+    ASSERT_GT(menus, 2U);
+    EXPECT_FALSE(shown("logInAgain"));
+    restart();
+
+    const std::pair<Fault, std::size_t> faults[] = {
+        {Fault::nanBalance, menus},
+        {Fault::infiniteMaxDebit, menus},
+        {Fault::menuCountTooHigh, menus},
+        {Fault::entryCountTooHigh, 1},
+    };
+    for (const auto& [fault, kept] : faults) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        house()->results.menusFault = fault;
+        logIn();
+        EXPECT_EQ(takeMessage(), "The game list could not be read in full.\nPlease log in again.");
+        EXPECT_EQ(namesStartingWith("menu:").size(), kept);
+        EXPECT_EQ(text("Balance"), "0.00") << "an amount that cannot be read is not taken";
+        click(namesStartingWith("menu:").at(0));
+        EXPECT_FALSE(lobby().buttons().empty()) << "the menus that came whole can be played";
+
+        click("logInAgain");
+        ASSERT_TRUE(shown("USERNAME"));
+        house()->results.menusFault = Fault::none;
+        logIn();
+        expectBalance("10000.00");
+        EXPECT_EQ(namesStartingWith("menu:").size(), menus);
+        EXPECT_FALSE(shown("logInAgain"));
+        restart();
+    }
+}
+
+TEST_F(Shell, AResultServerThatFallsSilentIsReportedAndTheLoginLeadsBackIn) {
+    logIn();
+    click("menu:Wheels");
+    Globals::deployment.patience = std::chrono::milliseconds(300);
+    house()->results.silent = true;
+    click("TargetTimer");
+    wait(0.5);
+    EXPECT_EQ(takeMessage(),
+              "The result server did not answer.\nSome of this game's details may be missing.");
+    click("exit");
+    click("menu:Wheels");
+    EXPECT_EQ(takeMessage(), "The result server did not answer.\nPlease choose the menu again.");
+
+    house()->results.silent = false;
+    house()->results.intercept = [](house::Server::Peer& peer, const wire::Frame&) {
+        const wire::Bytes frame = encodeFrame({wire::TRDB_TRAN, wire::Bytes(4000)}, wire::Header::cheader, 7);
+        peer.connection.sendBytes(wire::ByteView(frame).first(12 + 8));
+        return true;
+    };
+    click("menu:Wheels");
+    EXPECT_EQ(takeMessage(), "The link to the result server was lost.\nPlease log in again.");
+    EXPECT_EQ(text("trouble"), "The link to the result server was lost. Please log in again.");
+    click("logInAgain");
+    house()->results.intercept = nullptr;
+    logIn();
+    click("menu:Wheels");
+    EXPECT_TRUE(shown("TargetTimer"));
+    EXPECT_FALSE(driver().outside.quit);
 }
 
 TEST_F(Shell, EveryTileOfEveryMenuLeadsToAGameAndBack) {

@@ -49,6 +49,22 @@ TEST(Money, TheBalanceShowsTheStakeUntilBettingCloses) {
     EXPECT_EQ(money.userMoney, 800);
 }
 
+TEST(Money, PointsOnTheBoardCostTheirPriceToTheLastCent) {
+    const test::Frames frames;
+    // A balance of 100 with 100 points on the board: at 0.5 the next 100 points are covered, not 101;
+    // at 2 the next 25, not 26.
+    for (const auto& [price, onBoard, shown, covered] :
+         {std::tuple{0.5, 100, 50.0, 100}, {2.0, 25, 50.0, 25}, {1.0, 50, 50.0, 50}}) {
+        money = {.MaxDebitBalance = 100, .pointPrice = price};
+        setTotalBet(onBoard);
+        EXPECT_EQ(money.userMoney, shown) << price;
+        EXPECT_TRUE(affords(covered)) << price;
+        EXPECT_FALSE(affords(covered + 1)) << price;
+    }
+    ClearAllGlobalsVar();
+    EXPECT_EQ(money.pointPrice, 1);
+}
+
 class DrawTimes : public testing::Test, protected test::Frames {
 protected:
     const DateTime midnight = local_days(2026y / 12 / 31);

@@ -1,4 +1,6 @@
+#include "table/chip_rack.h"
 #include "table/countdown.h"
+#include "table/draw_choice.h"
 #include "table/history.h"
 #include "table/stake_book.h"
 #include "table/wheel_spin.h"
@@ -23,6 +25,24 @@ TEST(StakeBook, UndoTakesBackWhatReallyChanged) {
     EXPECT_EQ(std::pair(book.total(), book.occupied()), std::pair(15L, 2));
 }
 
+TEST(ChipRack, TopsAStakeWithTheFirstFaceThatDividesIt) {
+    const ChipRack table({.values = {1, 2, 5, 10, 20, 25, 50, 100, 200, 500, 1000, 2000, 5000, 10'000},
+                          .faces = {5000, 2000, 1000, 500, 100, 50, 10, 5, 2, 1}});
+    const ChipRack electronic({.values = {1, 2, 5, 10, 50, 100, 500, 1000, 3000}});
+    const ChipRack wheels({.values = {1, 10, 25, 50, 100, 500, 1000, 5000, 25'000, 100'000}});
+    const struct {
+        const ChipRack& rack;
+        int stake;
+        int face;
+    } cases[] = {{table, 10'000, 5000},    {table, 4000, 2000}, {table, 3000, 1000}, {table, 1500, 500},
+                 {table, 700, 100},        {table, 150, 50},    {table, 30, 10},     {table, 25, 5},
+                 {table, 12, 2},           {table, 7, 1},       {table, 40, 10},     {electronic, 3500, 500},
+                 {electronic, 6000, 3000}, {electronic, 7, 1},  {wheels, 2500, 500}, {wheels, 75, 25},
+                 {wheels, 30, 10},         {wheels, 7, 1}};
+    for (const auto& [rack, stake, face] : cases)
+        EXPECT_EQ(rack.faceOf(stake), face) << stake;
+}
+
 TEST(Countdown, GoesByAllTheTimeLeftAndClosesOnce) {
     test::Frames frames;
     Globals::clock.timeLastDraw = Globals::GetServerTime() + 1h + 20s;
@@ -37,6 +57,23 @@ TEST(Countdown, GoesByAllTheTimeLeftAndClosesOnce) {
     frames.run(3700, 5);
     EXPECT_EQ(stages, (std::vector{15, 5}));
     EXPECT_EQ(countdown.color(), Qt::red);
+}
+
+TEST(Countdown, AFadingColourGoesEvenlyFromRedToTheCalmOneInAMinute) {
+    test::Frames frames;
+    Globals::clock.timeLastDraw = Globals::GetServerTime() + 90s;
+    Countdown countdown({.fades = true});
+    countdown.start();
+    frames.run(0.1);
+    for (const auto& [seconds, colour] : {std::pair{85, QColor(Qt::green)},
+                                          {60, QColor(Qt::green)},
+                                          {45, QColor::fromRgbF(0.25, 0.75, 0)},
+                                          {30, QColor::fromRgbF(0.5, 0.5, 0)},
+                                          {0, QColor(Qt::red)}}) {
+        frames.run(countdown.counter() - seconds);
+        ASSERT_EQ(countdown.counter(), seconds);
+        EXPECT_EQ(countdown.color().rgb(), colour.rgb()) << seconds;
+    }
 }
 
 TEST(WheelSpin, EveryResultEndsUnderThePointers) {
@@ -121,6 +158,54 @@ TEST_F(Pager, ADrawOpensOnItsFirstRowAndClosesOnItsLast) {
     history.prevpg();
     EXPECT_EQ(cells(history, "opening"), ",,5");
     EXPECT_EQ(cells(history, "closing"), ",,");
+}
+
+TEST(DrawChoice, ChoosesComingDrawsInTimeOrderAndLetsThemGoWhenOverOrOnANewDay) {
+    test::Frames frames;
+    const wire::DateTime day = std::chrono::local_days(std::chrono::year(2026) / 5 / 4);
+    Globals::catalogue.GameList = {{.lt_type = 'R', .dr_type = 'F'}};
+    Globals::catalogue.CurrentGameNumber = 0;
+    Globals::clock.DrawTimeArray = {"100000", "100500", "111000", "120000"};
+    Globals::setServerTime(day + 10h + 2min);
+    Globals::GetLastDraw();
+
+    int changes = 0;
+    bool covers = true;
+    DrawChoice choice({.takesChanges = [] { return true; },
+                       .covers = [&](int more) { return more == 1 && covers; },
+                       .changed = [&] { ++changes; }});
+    const auto chosen = [] { return Globals::round.listTimeSelected; };
+    using Times = std::vector<std::string>;
+
+    EXPECT_EQ(choice.draws().size(), 3) << "the draw that is over is not offered";
+    for (const char* time : {"12:00:00", "10:00:00", "10:05:00"})
+        choice.toggle(time);
+    EXPECT_EQ(chosen(), Times({"10:05:00", "12:00:00"}));
+    EXPECT_EQ(std::pair(choice.covered(), changes), std::pair(2, 2));
+    covers = false;
+    choice.toggle("11:10:00");
+    choice.toggle("12:00:00");
+    EXPECT_EQ(chosen(), Times({"10:05:00"})) << "taking a draw off costs nothing";
+    covers = true;
+    choice.toggle("11:10:00");
+    const auto lastTicket = choice.chosenDraws();
+
+    frames.run(200);
+    choice.refresh();
+    EXPECT_EQ(chosen(), Times({"11:10:00"}));
+    Globals::GetLastDraw();
+    EXPECT_EQ(DrawChoice::stillToCome(lastTicket), 1);
+    choice.chooseNone();
+    choice.chooseAgain(lastTicket);
+    EXPECT_EQ(chosen(), Times({"11:10:00"}));
+
+    Globals::setServerTime(day + 24h + 9h);
+    Globals::GetLastDraw();
+    choice.refresh();
+    EXPECT_TRUE(chosen().empty()) << "a new day";
+    choice.chooseAgain(lastTicket);
+    EXPECT_TRUE(chosen().empty());
+    Globals::round = {};
 }
 
 } // namespace

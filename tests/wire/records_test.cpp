@@ -84,16 +84,18 @@ TEST(Records, Pushes) {
 }
 
 TEST(Records, Catalogue) {
-    const InitReply init =
-        decodeWholeOnly(hex("0100 '  Wheels                      ' 0100 'GAME1' 'R' 'F' 01 2500 9D00"
-                            "0000 0000000000005940 0000000000408F40"),
-                        decodeInit);
+    const Bytes initReply = hex("0100 '  Wheels                      ' 0100 'GAME1' 'R' 'F' 01 2500 9D00"
+                                "0000 0000000000005940 0000000000408F40");
+    for (std::size_t size = 0; size < initReply.size(); ++size)
+        EXPECT_FALSE(decodeInit(ByteView(initReply).first(size)).whole) << "cut to " << size;
+    const InitReply init = decodeInit(initReply);
+    ASSERT_TRUE(init.whole);
     EXPECT_EQ(init.menus.at(0).menu_name, "Wheels");
     const game_menu_item& item = init.menus[0].menuitems.at(0);
     EXPECT_EQ(std::tie(item.lt_type, item.dr_type, item.isrolling, item.totalno, item.combination),
               std::tuple('R', 'F', true, 37, 157));
     EXPECT_EQ(std::tie(init.account->balance, init.account->maxDebit), std::tuple(100, 1000));
-    EXPECT_FALSE(decodeInit(hex("0000 FFFF"))->account);
+    EXPECT_FALSE(decodeInit(hex("0000 FFFF")).account);
 
     const auto games = decodeWholeOnly(hex("0000 0200 'GAME1' 00 'On demand           ' 00 'R' 00 000000 "
                                            "0000000000005940 'O' 00 0000 00000000 0000 0000 0000 0000"
@@ -104,6 +106,60 @@ TEST(Records, Catalogue) {
     EXPECT_EQ(games.at(0).name(), "On demand");
     EXPECT_EQ(games.at(1).drawTimes, (std::vector<std::string>{"100000", "101500"}));
     EXPECT_FALSE(decodeGames(hex("0100 0000")));
+}
+
+TEST(Records, OfMenusThatCannotAllBeReadThoseReadWholeFirstAreKeptAndNoAmountIs) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    struct Reply {
+        const char* what;
+        int menus = 3;
+        int entriesOfTheSecond = 1;
+        double balance = 100;
+        double maxDebit = 1000;
+        std::string_view trailing;
+        std::size_t kept = 3;
+    };
+    const Reply replies[] = {
+        {.what = "a balance that is not a number", .balance = nan},
+        {.what = "an infinite maximum debit", .maxDebit = infinity},
+        {.what = "a menu count above the menus sent", .menus = 4},
+        {.what = "a negative menu count", .menus = -1, .kept = 0},
+        {.what = "an entry count above the entries sent", .entriesOfTheSecond = 2, .kept = 1},
+        {.what = "an entry count below the entries sent", .entriesOfTheSecond = 0, .kept = 2},
+        {.what = "an entry of the last menu beyond its count", .trailing = "GAME5NF"},
+    };
+    const auto menu = [](Writer& out, std::string_view name, int entries, std::string_view codes) {
+        out.text(name, 30).i16(entries);
+        for (std::size_t at = 0; at < codes.size(); at += 5)
+            out.text(codes.substr(at, 5), 5).text("NF", 2).zeros(1).i16(1).i16(1);
+    };
+    for (const Reply& reply : replies) {
+        Writer out;
+        out.i16(reply.menus);
+        menu(out, "Wheels", 2, "GAME1GAME2");
+        menu(out, "Cards", reply.entriesOfTheSecond, "GAME3");
+        menu(out, "Racing", 1, "GAME4");
+        out.i16(0).amount(reply.balance).amount(reply.maxDebit).text(reply.trailing, reply.trailing.size());
+
+        const InitReply init = decodeInit(out.bytes());
+        EXPECT_FALSE(init.whole) << reply.what;
+        EXPECT_FALSE(init.account) << reply.what;
+        ASSERT_EQ(init.menus.size(), reply.kept) << reply.what;
+        if (reply.kept > 0) {
+            EXPECT_EQ(init.menus[0].menuitems.size(), 2U) << reply.what;
+        }
+    }
+
+    // Zeros after the account are padding, not a count that lies.
+    Writer padded;
+    padded.i16(1);
+    menu(padded, "Wheels", 2, "GAME1GAME2");
+    padded.i16(0).amount(100).amount(1000).zeros(3);
+    const InitReply init = decodeInit(padded.bytes());
+    EXPECT_TRUE(init.whole);
+    ASSERT_TRUE(init.account);
+    EXPECT_EQ(init.account->balance, 100);
 }
 
 TEST(Records, PaysStakesResultsAndSeries) {

@@ -17,6 +17,8 @@ drive::Driver::Options optionsFrom(const QCommandLineParser& parser) {
                                    .realTime = parser.isSet("real-time")};
     if (parser.isSet("balance"))
         options.house.balance = parser.value("balance").toDouble();
+    if (parser.isSet("price"))
+        options.house.price = parser.value("price").toDouble();
     if (parser.isSet("layout"))
         options.deployment = Globals::Deployment::built(parser.value("layout").toInt());
     if (const QString size = parser.value("size"); parser.isSet("size"))
@@ -46,12 +48,23 @@ int main(int argc, char** argv) try {
                        {"result-port", "The result server that goes with it.", "N"},
                        {"layout", "The brand layout, 0 to 4.", "N"},
                        {"balance", "What the built-in house credits each player with at first.", "N"},
+                       {"menus-fault",
+                        "The built-in house spoils its list of menus: nan-balance, infinite-max-debit, "
+                        "menu-count or entry-count.",
+                        "KIND"},
+                       {"price", "What a point or a ticket of every game of the built-in house costs.", "N"},
                        {"screen", "Logs in and opens this screen.", "NAME"},
                        {"size", "The window's size.", "WxH"},
                        {"real-time", "Waits at 30 frames a second, drawing each."}});
     parser.process(application);
 
     drive::Driver driver(optionsFrom(parser));
+    if (parser.isSet("menus-fault")) {
+        const auto fault = house::ResultServer::menusFaultNamed(parser.value("menus-fault").toStdString());
+        if (!fault || !driver.ownsHouse())
+            throw drive::Error("--menus-fault takes a kind, and needs the built-in house");
+        driver.house()->results.menusFault = *fault;
+    }
     if (parser.isSet("screen"))
         driver.openScreen(parser.value("screen").toStdString());
 

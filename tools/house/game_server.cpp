@@ -95,18 +95,32 @@ Frame GameServer::logIn(Peer& peer, wire::ByteView request) {
 }
 
 Frame GameServer::claim(wire::ByteView request) {
-    Ticket* ticket = books_.ticket(wire::Reader(request).i32());
-    const int status = !ticket             ? wire::INVALID_TRANSACTION
-                       : !ticket->win      ? wire::RESULT_NOT_PRESENT
-                       : ticket->claimedAt ? wire::PWT_CLAIMED
-                                           : 0;
+    const int number = wire::Reader(request).i32();
+    // A ticket for several draws has won what its settled draws have won.
+    std::vector<Ticket*> entries;
+    for (Ticket& ticket : books_.tickets)
+        if (ticket.number == number)
+            entries.push_back(&ticket);
+    Cents won = 0;
+    bool settled = false;
+    for (const Ticket* ticket : entries) {
+        settled |= ticket->win.has_value();
+        won += ticket->win.value_or(0);
+    }
+    const std::optional<wire::DateTime> claimedAt = entries.empty() ? std::nullopt : entries[0]->claimedAt;
+    const int status = entries.empty() ? wire::INVALID_TRANSACTION
+                       : !settled      ? wire::RESULT_NOT_PRESENT
+                       : claimedAt     ? wire::PWT_CLAIMED
+                                       : 0;
     if (status == 0)
-        ticket->claimedAt = books_.now;
+        for (Ticket* ticket : entries)
+            ticket->claimedAt = books_.now;
 
     // The win reached the account at the draw; a claim only tells it, once.
     Writer reply;
-    reply.u8(status).zeros(3).i32(status).amount(status == 0 ? fromCents(*ticket->win) : 0).zeros(4);
-    reply.i32(status == wire::PWT_CLAIMED ? ticket->claimedAt->time_since_epoch().count() : 0);
+    reply.u8(status).zeros(3).i32(status).amount(status == 0 ? fromCents(won) : 0).zeros(4);
+    reply.i32(status == wire::PWT_CLAIMED ? claimedAt.value_or(wire::DateTime()).time_since_epoch().count()
+                                          : 0);
     return {.tran_type = wire::CRWINNING2, .data = reply.bytes(), .srv_trno = status};
 }
 
@@ -114,59 +128,95 @@ Frame GameServer::sell(const std::string& player, wire::ByteView request) {
     wire::Reader in(request);
     in.skip(14);
     const int draws = in.i16();
-    Ticket ticket{.number = nextTicket_++,
-                  .player = player,
-                  .code = in.text(5),
-                  .dr_time = in.text(6),
-                  .soldAt = books_.now};
-    in.skip(1);
-    Table* table = books_.table(ticket.code);
-    if (!table)
-        return refusal(wire::SALETRAN, wire::INVALID_LOTTERY);
-
-    std::vector<int> quantities;
-    for (Bet& bet :
-         in.list(in.i16(), [&](wire::Reader& record) { return readBet(record, table->offer().form); })) {
-        const auto booking = in.good() && bet.qty > 0 ? table->rules->book(bet, table->chance) : std::nullopt;
-        const auto scripted = std::exchange(refuseNextLine, {});
-        quantities.push_back(scripted.value_or(booking ? bet.qty : wire::INVALID_LOTTERY));
-        ticket.lines.push_back({bet, booking.value_or(Booking{bet.code})});
-    }
-    if (!in.good() || draws != 1 || ticket.lines.empty())
+    if (draws < 1 || draws > maxDrawsPerTicket)
         return refusal(wire::SALETRAN, wire::INVALID_REQUEST_SIZE);
-    if (const auto code = refusalOf(*table, ticket))
+    const int number = nextTicket_++;
+    // A ticket for several draws is kept as one entry per draw, under one number.
+    std::vector<Ticket> entries;
+    std::vector<std::vector<int>> quantities;
+    for (int d = 0; d < draws && in.good(); ++d) {
+        Ticket& ticket = entries.emplace_back(Ticket{.number = number,
+                                                     .player = player,
+                                                     .code = in.text(5),
+                                                     .dr_time = in.text(6),
+                                                     .soldAt = books_.now});
+        in.skip(1);
+        Table* table = books_.table(ticket.code);
+        if (!table || ticket.code != entries.front().code)
+            return refusal(wire::SALETRAN, wire::INVALID_LOTTERY);
+        std::vector<int>& booked = quantities.emplace_back();
+        for (Bet& bet :
+             in.list(in.i16(), [&](wire::Reader& record) { return readBet(record, table->offer().form); })) {
+            const auto booking =
+                in.good() && bet.qty > 0 ? table->rules->book(bet, table->chance) : std::nullopt;
+            const auto scripted = std::exchange(refuseNextLine, {});
+            booked.push_back(scripted.value_or(booking ? bet.qty : wire::INVALID_LOTTERY));
+            ticket.lines.push_back({bet, booking.value_or(Booking{bet.code})});
+        }
+        if (ticket.lines.empty())
+            return refusal(wire::SALETRAN, wire::INVALID_REQUEST_SIZE);
+    }
+    if (!in.good())
+        return refusal(wire::SALETRAN, wire::INVALID_REQUEST_SIZE);
+    const Table& table = *books_.table(entries.front().code);
+    if (const auto code = refusalOf(table, entries))
         return refusal(wire::SALETRAN, *code);
 
     Account& account = books_.account(player);
-    if (std::ranges::min(quantities) > 0) {
-        account.debit += priceOf(ticket, *table);
+    const bool accepted =
+        std::ranges::all_of(quantities, [](const auto& booked) { return std::ranges::min(booked) > 0; });
+    for (const Ticket& ticket : entries) {
+        if (!accepted)
+            break;
+        account.debit += priceOf(ticket, table);
         books_.tickets.push_back(ticket);
     }
 
     Writer reply;
     wire::b_date::of(books_.now).write(reply.zeros(4));
-    reply.zeros(2).i16(1).amount(fromCents(account.debit));
-    reply.text(ticket.code, 5).text(ticket.dr_time, 6).zeros(1).i16(std::ssize(ticket.lines));
-    for (std::size_t i = 0; i < ticket.lines.size(); ++i)
-        writeLine(reply, ticket.number, ticket.lines[i], quantities[i]);
-    return {.tran_type = wire::SALETRAN, .data = reply.bytes(), .srv_trno = ticket.number};
+    reply.zeros(2).i16(std::ssize(entries)).amount(fromCents(account.debit));
+    for (std::size_t d = 0; d < entries.size(); ++d) {
+        const Ticket& ticket = entries[d];
+        reply.text(ticket.code, 5).text(ticket.dr_time, 6).zeros(1).i16(std::ssize(ticket.lines));
+        for (std::size_t i = 0; i < ticket.lines.size(); ++i)
+            writeLine(reply, ticket.number, ticket.lines[i], quantities[d][i]);
+    }
+    return {.tran_type = wire::SALETRAN, .data = reply.bytes(), .srv_trno = number};
 }
 
-std::optional<int> GameServer::refusalOf(const Table& table, const Ticket& ticket) {
+std::optional<int> GameServer::refusalOf(const Table& table, std::span<const Ticket> entries) {
     if (refuseNextSale)
         return std::exchange(refuseNextSale, {});
     if (!table.open)
         return wire::BET_NOT_STARTED;
     const std::chrono::seconds interval(table.offer().interval);
     const wire::DateTime nextDraw = books_.now - wire::timeOfDay(books_.now) % interval + interval;
-    if (table.dr_type == 'F' && !table.offer().instant && ticket.dr_time != wire::drawTimeText(nextDraw))
+    // One draw must be the next one; several must each be a draw of the day that is still to come.
+    const auto comes = [&](const Ticket& ticket) {
+        if (entries.size() == 1)
+            return ticket.dr_time == wire::drawTimeText(nextDraw);
+        const auto time = wire::parseDrawTime(ticket.dr_time);
+        return time && *time % interval == std::chrono::seconds(0) && *time >= wire::timeOfDay(nextDraw) &&
+               std::ranges::count(entries, ticket.dr_time, &Ticket::dr_time) == 1;
+    };
+    if (table.dr_type == 'F' && !table.offer().instant && !std::ranges::all_of(entries, comes))
         return wire::INVALID_DRAWTIME;
-    if (priceOf(ticket, table) > books_.account(ticket.player).balance())
+    if (table.dr_type != 'F' && entries.size() > 1)
+        return wire::INVALID_REQUEST_SIZE;
+    Cents price = 0;
+    for (const Ticket& ticket : entries)
+        price += priceOf(ticket, table);
+    if (price > books_.account(entries.front().player).balance())
         return wire::OUTLET_DRAMT_EXCEED;
     return std::nullopt;
 }
 
 void GameServer::runSchedule() {
+    while (!late_.empty() && late_.front().due <= books_.now) {
+        const LateBroadcast due = std::move(late_.front());
+        late_.pop_front();
+        broadcast(*due.table, due.dr_time, due.outcome);
+    }
     const auto secondOfDay = wire::timeOfDay(books_.now).count();
     for (Table& table : books_.tables) {
         if (secondOfDay == 0)
@@ -184,9 +234,14 @@ void GameServer::runSchedule() {
 
 void GameServer::runDraw(Table& table) {
     const Outcome outcome = books_.draw(table, books_.now);
-    broadcast(table, wire::drawTimeText(books_.now), outcome);
+    const std::string dr_time = wire::drawTimeText(books_.now);
+    if (table.dr_type == 'F' && broadcastsLate > 0)
+        late_.push_back({books_.now + std::chrono::seconds(broadcastsLate), &table, dr_time, outcome});
+    else
+        broadcast(table, dr_time, outcome);
+    // A timed ticket is settled by its own draw; the others by the table's next one.
     for (Ticket& ticket : books_.tickets)
-        if (!ticket.win && ticket.code == table.code)
+        if (!ticket.win && ticket.code == table.code && (table.dr_type != 'F' || ticket.dr_time == dr_time))
             pay(ticket, outcome);
 }
 

@@ -37,6 +37,9 @@ public:
     std::optional<int> refuseNextPassword;
     /// Sends each sale reply twice, byte for byte, as a server that repeats itself does.
     bool echoesSales = false;
+    /// Seconds by which the broadcasts of timed draws come after their draw; the winnings do not wait.
+    int broadcastsLate = 0;
+    static constexpr int maxDrawsPerTicket = 100;
 
 private:
     void greet(Peer& peer) override;
@@ -44,11 +47,19 @@ private:
     wire::Frame logIn(Peer& peer, wire::ByteView request);
     wire::Frame claim(wire::ByteView request);
     wire::Frame sell(const std::string& player, wire::ByteView request);
-    std::optional<int> refusalOf(const Table& table, const Ticket& ticket);
+    std::optional<int> refusalOf(const Table& table, std::span<const Ticket> entries);
     void runDraw(Table& table);
     void pay(Ticket& ticket, const Outcome& outcome);
 
+    struct LateBroadcast {
+        wire::DateTime due;
+        const Table* table;
+        std::string dr_time;
+        Outcome outcome;
+    };
+
     int nextTicket_ = 100'200'301;
+    std::deque<LateBroadcast> late_;
     wire::Frame lastSaleReply_;
     std::map<std::string, wire::Frame> lastBroadcasts_;
 };

@@ -2,8 +2,20 @@
 
 namespace vesk::house {
 
+namespace {
+
+Games priced(Games games, std::optional<double> price) {
+    if (price)
+        for (const auto& rules : games)
+            rules->setPrice(*price);
+    return games;
+}
+
+} // namespace
+
 House::House(const Options& options, Games games)
-    : start_(options.start), books_(std::move(games), options.start, options.seed, options.balance),
+    : start_(options.start),
+      books_(priced(std::move(games), options.price), options.start, options.seed, options.balance),
       game_(books_, options.gamePort), results_(books_, options.resultPort),
       thread_([this](const std::stop_token& stop) { answerRequests(stop); }) {}
 

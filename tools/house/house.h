@@ -20,6 +20,8 @@ public:
             std::chrono::local_days(std::chrono::year(2026) / 3 / 14) + std::chrono::hours(12);
         unsigned seed = 1;
         double balance = 10'000;
+        /// What a point or a ticket of every game costs, in place of each game's own price.
+        std::optional<double> price;
     };
 
     /// The inside of the house, to oneself for as long as this lives.

@@ -11,10 +11,11 @@ using namespace std::chrono;
 namespace {
 
 constexpr const char* usage =
-    R"(Usage: vesk-house [--game-port N] [--result-port N] [--balance N] [--seed N] [--login KIND]
+    R"(Usage: vesk-house [--game-port N] [--result-port N] [--balance N] [--price N] [--seed N] [--login KIND]
 
 Both servers of a Vesk terminal, for play points, on the loopback address. Any name and password log in.
-The ports are 9751 and 9752 unless given; 0 takes a free one.
+The ports are 9751 and 9752 unless given; 0 takes a free one. --price sets what a point or a ticket
+of every game costs, such as 0.5; each game has its own price otherwise.
 KIND is plain, printing, new-password, refused, offline or wrong-version.
 )";
 
@@ -39,6 +40,14 @@ std::optional<double> amountOf(const std::string& text) {
     return static_cast<double>(amount);
 }
 
+std::optional<double> priceOf(const std::string& text) {
+    double price = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), price);
+    if (error != std::errc{} || end != text.data() + text.size() || !(price > 0))
+        return std::nullopt;
+    return price;
+}
+
 wire::DateTime localNow() {
     const std::time_t now = std::time(nullptr);
     return wire::DateTime(seconds(now + std::localtime(&now)->tm_gmtoff));
@@ -58,6 +67,8 @@ int main(int argc, char** argv) try {
             options.resultPort = *number;
         else if (option == "--balance" && amountOf(value))
             options.balance = *amountOf(value);
+        else if (option == "--price" && priceOf(value))
+            options.price = priceOf(value);
         else if (option == "--seed" && number)
             options.seed = *number;
         else if (option == "--login" && loginKind(value))

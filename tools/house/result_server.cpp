@@ -3,6 +3,9 @@
 #include "wire/queries.h"
 #include "wire/text.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace vesk::house {
 namespace {
 
@@ -28,10 +31,11 @@ void writeGame(Writer& out, const Table& table) {
         out.text(wire::drawTimeText(wire::DateTime(std::chrono::seconds(i * offer.interval))), 6);
 }
 
-Writer scheme(const Table& table) {
+Writer scheme(const Table& table, std::size_t rows) {
+    const auto sent = std::span(table.offer().scheme).first(std::min(rows, table.offer().scheme.size()));
     Writer out;
-    out.text(table.code, 5).zeros(1).i16(std::ssize(table.offer().scheme)).amount(table.offer().mrp);
-    for (const Prize& prize : table.offer().scheme)
+    out.text(table.code, 5).zeros(1).i16(std::ssize(sent)).amount(table.offer().mrp);
+    for (const Prize& prize : sent)
         out.text(prize.prize_no, 2).text(prize.nprizes, 7).text(prize.nres, 4).zeros(3).amount(prize.win_amt);
     return out;
 }
@@ -113,10 +117,22 @@ Writer ResultServer::query(const std::string& player, wire::Reader in) {
         const bool today = wire::b_date::read(in) == wire::b_date::of(books_.now);
         return results(*table, today);
     }
-    case wire::GET_SCHEME: return scheme(*table);
+    case wire::GET_SCHEME: return scheme(*table, schemeRows);
     case wire::GET_SERIES: return series(*table);
     default: return refused();
     }
+}
+
+std::optional<ResultServer::MenusFault> ResultServer::menusFaultNamed(std::string_view name) {
+    const std::pair<std::string_view, MenusFault> names[] = {
+        {"none", MenusFault::none},
+        {"nan-balance", MenusFault::nanBalance},
+        {"infinite-max-debit", MenusFault::infiniteMaxDebit},
+        {"menu-count", MenusFault::menuCountTooHigh},
+        {"entry-count", MenusFault::entryCountTooHigh},
+    };
+    const auto found = std::ranges::find(names, name, &std::pair<std::string_view, MenusFault>::first);
+    return found == std::end(names) ? std::nullopt : std::optional(found->second);
 }
 
 Writer ResultServer::menus(const std::string& player) {
@@ -126,10 +142,12 @@ Writer ResultServer::menus(const std::string& player) {
             names.push_back(table.offer().menu);
 
     Writer out;
-    out.i16(std::ssize(names));
+    out.i16(std::ssize(names) + (menusFault == MenusFault::menuCountTooHigh));
     for (const std::string& name : names) {
         const auto listed = [&](const Table& table) { return table.offer().menu == name; };
-        out.text(name, 30).i16(std::ranges::count_if(books_.tables, listed));
+        // The second menu claims an entry more than it has.
+        const bool overstated = menusFault == MenusFault::entryCountTooHigh && name == names.at(1);
+        out.text(name, 30).i16(std::ranges::count_if(books_.tables, listed) + overstated);
         for (const Table& table : books_.tables) {
             const Offer& offer = table.offer();
             if (listed(table))
@@ -142,7 +160,11 @@ Writer ResultServer::menus(const std::string& player) {
         }
     }
     const Account& account = books_.account(player);
-    return out.i16(0).amount(fromCents(account.balance())).amount(fromCents(account.maxDebit));
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    return out.i16(0)
+        .amount(menusFault == MenusFault::nanBalance ? nan : fromCents(account.balance()))
+        .amount(menusFault == MenusFault::infiniteMaxDebit ? infinity : fromCents(account.maxDebit));
 }
 
 Writer ResultServer::games(wire::Reader& in) {

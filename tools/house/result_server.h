@@ -2,6 +2,8 @@
 
 #include "house/server.h"
 
+#include <limits>
+
 namespace vesk::house {
 
 /// Answers queries about menus, games, limits, pays, results and winnings.
@@ -12,10 +14,17 @@ public:
 
     ResultServer(Books& books, int port) : Server(books, port, wire::Header::cheader) {}
 
+    /// Ways to spoil the reply of menus at the login, by their names for a command line.
+    enum class MenusFault { none, nanBalance, infiniteMaxDebit, menuCountTooHigh, entryCountTooHigh };
+    static std::optional<MenusFault> menusFaultNamed(std::string_view name);
+
     std::vector<Level> levels{{1, 1000}, {10, 5000}, {50, 25'000}};
+    MenusFault menusFault = MenusFault::none;
     /// The level that players are remembered at; without one they choose.
     std::optional<int> playerLevel;
     bool refusesLogin = false;
+    /// A payout scheme goes out with no more rows than this.
+    std::size_t schemeRows = std::numeric_limits<std::size_t>::max();
 
 private:
     void greet(Peer& peer) override;

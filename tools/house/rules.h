@@ -66,6 +66,8 @@ public:
     virtual ~Rules() = default;
 
     const Offer& offer() const { return offer_; }
+    /// What a point or a ticket costs. A game whose prizes are amounts of money scales them with it.
+    virtual void setPrice(double price) { offer_.mrp = price; }
 
     virtual Outcome draw(Chance& chance) const = 0;
     /// Nothing for a bet that the game does not know.
@@ -79,6 +81,7 @@ public:
 
 protected:
     double pay(std::size_t row) const { return offer_.scheme.at(row).win_amt; }
+    Offer& offerToChange() { return offer_; }
 
 private:
     Offer offer_;

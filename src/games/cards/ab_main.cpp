@@ -1,9 +1,11 @@
 #include "games/cards/ab_main.h"
 
+#include "engine/frame_loop.h"
 #include "engine/sound.h"
 #include "games/cards/andar_bahar_rounds.h"
 #include "games/cards/andar_bahar_rules.h"
 #include "state/deployment.h"
+#include "state/message_box.h"
 #include "state/money.h"
 
 namespace vesk {
@@ -13,6 +15,8 @@ using namespace andar_bahar;
 
 constexpr CardDeal::Pace plainPace{.flight = 0.3, .turn = 0.5};
 constexpr CardDeal::Pace voicedPace{.flight = 0.8, .turn = 0, .swings = true};
+/// The longest that a win is counted out.
+constexpr int winCountSeconds = 5;
 
 /// By kind.
 constexpr const char* limitNames[] = {"Andar / Bahar", "Ato6/8toK", "Heart/Spade/Club/Diamond ", "BLACK/RED",
@@ -42,7 +46,8 @@ ChipTable::Setup setup() {
 
 } // namespace
 
-ABMainScript::ABMainScript() : CardTable(setup()), voiced_(isVoicedLayout()) {}
+ABMainScript::ABMainScript()
+    : CardTable(setup(), {.below = 5, .text = "No more Btes are Allowed"}), voiced_(isVoicedLayout()) {}
 
 QStringList ABMainScript::odds() const {
     return oddsTexts();
@@ -59,28 +64,36 @@ Controls ABMainScript::controls() const {
     return now;
 }
 
+bool ABMainScript::answers(Control control) const {
+    const bool emptyBoard = bettingOpen() && !autoPlay_.running() && book().total() == 0;
+    return emptyBoard && (control == Control::Play || (control == Control::Remove && !removing()));
+}
+
+void ABMainScript::answer(Control control) {
+    if (control == Control::Remove)
+        return MessageBox::Show("No Bet Placed");
+    MessageBox::Show("Please Place a Bet");
+    clearBoard();
+}
+
 BoardGame::Refusal ABMainScript::lastBetRefusal() const {
     if (book().lastBet().empty())
         return "No Last Bet Available";
-    // What has been laid so far counts twice: it has left the balance, and is held back from the rest.
-    double laid = 0;
-    for (const Stake& stake : book().lastBet()) {
-        if (Globals::money.userMoney - 2 * laid < stake.amount)
-            return "Low Balance";
-        laid += stake.amount;
-    }
+    if (!Globals::affords(static_cast<double>(sumOf(book().lastBet()))))
+        return "Low Balance";
     return std::nullopt;
 }
 
 BoardGame::Refusal ABMainScript::doubleUpRefusal() const {
     if (const auto spot = firstOverLimit(book().placedInOrder()))
         return std::string("Your upper Limit reached in ") + limitNames[kindOf(*spot)];
-    if (Globals::money.userMoney < 2 * Globals::money.totalBet)
+    if (!Globals::affords(static_cast<double>(sumOf(doubling()))))
         return "Low Point ";
     return std::nullopt;
 }
 
 engine::Steps ABMainScript::show(wire::Draw draw) {
+    select(-1);
     const cards::Result result = cards::resultOf(draw);
     deal_.load(result.cards);
     if (!deal_.done())
@@ -111,11 +124,9 @@ engine::Steps ABMainScript::dealCard() {
 
 engine::Steps ABMainScript::WinCount(double win) {
     engine::Sound::play("fanfare");
-    // The strides grow with a large win, whose count would otherwise outlast the next round's betting.
-    const double stride = std::max(50.0, std::floor(win / 100));
-    for (double count = 0; count < win;) {
-        count += count <= 50 ? 1 : count < win - stride ? stride : count < win - 50 ? 50 : 1;
-        setWinCount(Globals::numberText(std::min(count, win)));
+    // Betting stays closed while the win is counted, so a large win is counted faster.
+    for (const double count : winCountOf(win, winCountSeconds * engine::FrameLoop::framesPerSecond)) {
+        setWinCount(Globals::numberText(count));
         co_await engine::nextFrame();
     }
     co_await engine::wait(2);

@@ -17,7 +17,7 @@ class ABMainScript : public CardTable {
 public:
     ABMainScript();
 
-    float rowPrice() const override { return 1; }
+    bool rowKeepsPoints() const override { return true; }
     ResultEntry readResult(const wire::Draw& draw) const override;
 
     std::vector<Line> ticketDetail(const Globals::history_struct& row) const override;
@@ -31,6 +31,8 @@ signals:
 
 protected:
     Controls controls() const override;
+    bool answers(Control control) const override;
+    void answer(Control control) override;
     Refusal lastBetRefusal() const override;
     Refusal doubleUpRefusal() const override;
     engine::Steps show(wire::Draw draw) override;

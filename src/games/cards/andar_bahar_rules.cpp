@@ -3,6 +3,7 @@
 #include "wire/text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vesk::andar_bahar {
 namespace {
@@ -111,6 +112,34 @@ cards::Verdict judge(const std::string& booked, const cards::Result& result,
         return {row.label};
     return {row.label, true,
             row.kind == Side && wonOnFirstCard(result) ? firstCardPay(scheme) : payOf(row.kind, scheme)};
+}
+
+std::vector<double> winCountOf(double win, int frames) {
+    constexpr double slowly = 50;
+    std::vector<double> counts;
+    if (!std::isfinite(win) || win <= 0 || frames < 3)
+        return {win};
+    for (double count = 0; count < win && std::ssize(counts) <= frames;) {
+        count += slowly < count && count < win - slowly ? slowly : 1;
+        counts.push_back(std::min(count, win));
+    }
+    if (std::ssize(counts) <= frames)
+        return counts;
+
+    // Too long to count so: the slow start and end stay, and the middle takes the frames that are left.
+    counts.clear();
+    const int ends = std::min(static_cast<int>(slowly), frames / 3);
+    const double from = ends + 1;
+    const double to = win - ends;
+    const int middle = frames - 2 * ends - 1;
+    for (int frame = 1; frame <= ends + 1; ++frame)
+        counts.push_back(frame);
+    for (int frame = 1; frame <= middle; ++frame)
+        counts.push_back(std::floor(from + (to - from) * frame / middle));
+    for (int frame = 1; frame < ends; ++frame)
+        counts.push_back(std::max(counts.back(), to + frame));
+    counts.push_back(win);
+    return counts;
 }
 
 } // namespace vesk::andar_bahar

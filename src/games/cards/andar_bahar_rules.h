@@ -38,6 +38,11 @@ float payOf(Kind kind, const wire::PayoutScheme& scheme);
 /// What a side pays when its first card wins.
 float firstCardPay(const wire::PayoutScheme& scheme);
 
+/// The amounts that the voiced layout counts a win through, one a frame, ending on the win itself: by
+/// ones to 51, then by fifties, and by ones again for the last 50. A win that would take more than
+/// `frames` so is counted in larger strides in the middle, and in `frames` frames.
+std::vector<double> winCountOf(double win, int frames);
+
 /// `booked` is the bet as the sale reply names it.
 cards::Verdict judge(const std::string& booked, const cards::Result& result,
                      const wire::PayoutScheme& scheme);

@@ -2,6 +2,7 @@
 
 #include "engine/sound.h"
 #include "games/cards/baccarat_rules.h"
+#include "state/message_box.h"
 #include "state/money.h"
 #include "table/odds.h"
 
@@ -28,7 +29,7 @@ ChipTable::Setup setup() {
 
 } // namespace
 
-BaccaratMainScript::BaccaratMainScript() : CardTable(setup()) {}
+BaccaratMainScript::BaccaratMainScript() : CardTable(setup(), {.below = 6, .text = "No More Bets Allowed"}) {}
 
 QStringList BaccaratMainScript::odds() const {
     QStringList texts;
@@ -47,6 +48,15 @@ Controls BaccaratMainScript::controls() const {
     return now;
 }
 
+bool BaccaratMainScript::answers(Control control) const {
+    return control == Control::Undo && bettingOpen() && !book().canUndo();
+}
+
+void BaccaratMainScript::answer(Control) {
+    setRemoving(false);
+    MessageBox::Show("Undo Limit Reached!!");
+}
+
 BoardGame::Refusal BaccaratMainScript::limitRefusal(Stakes added) const {
     std::ranges::sort(added, {}, &Stake::spot);
     if (const auto spot = firstOverLimit(added))
@@ -57,7 +67,7 @@ BoardGame::Refusal BaccaratMainScript::limitRefusal(Stakes added) const {
 BoardGame::Refusal BaccaratMainScript::lastBetRefusal() const {
     if (book().lastBet().empty())
         return "No Last Bet Available!!";
-    if (Globals::money.userMoney < static_cast<double>(sumOf(book().lastBet())))
+    if (!Globals::affords(static_cast<double>(sumOf(book().lastBet()))))
         return "Low Balance!!";
     return limitRefusal(book().lastBet());
 }
@@ -65,7 +75,7 @@ BoardGame::Refusal BaccaratMainScript::lastBetRefusal() const {
 BoardGame::Refusal BaccaratMainScript::doubleUpRefusal() const {
     if (Refusal refusal = limitRefusal(doubling()))
         return refusal;
-    if (Globals::money.userMoney < 2 * static_cast<double>(sumOf(doubling())))
+    if (!Globals::affords(static_cast<double>(sumOf(doubling()))))
         return "Low Balance!";
     return std::nullopt;
 }
@@ -76,6 +86,7 @@ void BaccaratMainScript::DoubleBet() {
 }
 
 engine::Steps BaccaratMainScript::show(wire::Draw draw) {
+    select(-1);
     cards::Result result = cards::resultOf(draw);
     result.cards.resize(cardPlaces, cards::none);
     deal_.load(result.cards);

@@ -22,6 +22,8 @@ public:
 
 protected:
     Controls controls() const override;
+    bool answers(Control control) const override;
+    void answer(Control control) override;
     Refusal lastBetRefusal() const override;
     Refusal doubleUpRefusal() const override;
     engine::Steps show(wire::Draw draw) override;

@@ -6,11 +6,13 @@ namespace vesk::cards {
 
 ResultEntry entryOf(const wire::Draw& draw, std::size_t resultLength, double (*winnings)(double)) {
     using Listing = ResultEntry::Listing;
-    const bool timed = Globals::currentGame().dr_type == Globals::DRTYPE_TIMER;
+    const char drawType = Globals::currentGame().dr_type;
+    // A live table's draws are not the screen's to list.
     return {.result = draw.details.empty() ? "" : draw.details.front().slno.substr(0, resultLength),
             .resultArray = resultOf(draw).cards,
-            .listed = draw.details,
-            .listing = timed ? Listing::OncePerDraw : Listing::Always,
+            .listed =
+                drawType == Globals::DRTYPE_TABLE ? std::vector<wire::ser_drresult_dtls>() : draw.details,
+            .listing = drawType == Globals::DRTYPE_TIMER ? Listing::Later : Listing::Always,
             .winnings = winnings};
 }
 

@@ -1,5 +1,8 @@
 #include "games/cards/card_table.h"
 
+#include "state/globals.h"
+#include "state/message_box.h"
+
 namespace vesk {
 namespace {
 
@@ -7,12 +10,30 @@ ChipTable::Setup withCommonSettings(ChipTable::Setup setup) {
     setup.screen.levels.asksStatusOfTimedGames = false;
     setup.onlyPlayersStake = true;
     setup.clearsBeforeLastBet = true;
+    setup.warnsBelowMinimum = true;
     return setup;
 }
 
 } // namespace
 
-CardTable::CardTable(Setup setup) : ChipTable(withCommonSettings(std::move(setup))) {}
+CardTable::CardTable(Setup setup, LastSeconds lastSeconds)
+    : ChipTable(withCommonSettings(std::move(setup))), lastSeconds_(std::move(lastSeconds)) {}
+
+void CardTable::press(int spot) {
+    // Also once the countdown has closed the board, so that the player learns why it takes nothing.
+    const bool lastSeconds = timed() && started() && !showing() &&
+                             Globals::timeRemaining() < std::chrono::seconds(lastSeconds_.below);
+    if (lastSeconds && !(removing() && bettingOpen()))
+        return MessageBox::Show(lastSeconds_.text);
+    ChipTable::press(spot);
+}
+
+Controls CardTable::controls() const {
+    Controls now = ChipTable::controls();
+    // A timed table is sent by its countdown alone, whoever plays at it.
+    now.playShown = !timed();
+    return now;
+}
 
 void CardTable::clearBoard() {
     ChipTable::clearBoard();

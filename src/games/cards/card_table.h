@@ -14,12 +14,22 @@ class CardTable : public ChipTable {
     Q_PROPERTY(QString winner MEMBER winner_ NOTIFY winnerChanged)
 
 public:
-    explicit CardTable(Setup setup);
+    /// What a press on a spot says in the last seconds before a timed draw.
+    struct LastSeconds {
+        /// The whole seconds left below which no chip is taken.
+        int below = 0;
+        std::string text;
+    };
+
+    CardTable(Setup setup, LastSeconds lastSeconds);
+
+    void press(int spot) override;
 
 signals:
     void winnerChanged();
 
 protected:
+    Controls controls() const override;
     void clearBoard() override;
 
     /// Names the winner, marks the winning stakes and returns the win.
@@ -30,6 +40,7 @@ protected:
 private:
     QObject* dealObject() { return &deal_; }
 
+    LastSeconds lastSeconds_;
     QString winner_;
 };
 

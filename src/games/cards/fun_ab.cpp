@@ -35,7 +35,7 @@ QStringList FunAB::odds() const {
 QVariantList FunAB::limits() const {
     QVariantList list;
     for (const Kind kind : {Side, Range, Suit, Colour, Rank}) {
-        const auto [min, max] = BET_CONTROLLER::ofColumn(kind);
+        const auto [min, max] = limitsOfColumn(kind);
         list << QVariantMap{{"min", min}, {"max", max}};
     }
     return list;

@@ -19,7 +19,7 @@ public:
     FunAB();
 
     void writeBets(wire::BetWriter& bets) const override;
-    float rowPrice() const override { return 1; }
+    bool rowKeepsPoints() const override { return true; }
     ResultEntry readResult(const wire::Draw& draw) const override;
 
     std::vector<Line> ticketDetail(const Globals::history_struct& row) const override;

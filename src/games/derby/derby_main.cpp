@@ -19,8 +19,8 @@ constexpr int closeAt = 5;
 GameScreen::Settings settings() {
     return {
         .levels = {.choice = LevelSelector::Settings::Choice::NoLevels},
-        .countdown = {.format = Countdown::Settings::Format::Clock, .closeAt = closeAt, .calm = Qt::white},
-        .stripLength = 4};
+        .countdown = {.format = Countdown::Settings::Format::Clock, .closeAt = closeAt, .calm = Qt::black},
+        .stripLength = GameScreen::Settings::everyDraw};
 }
 
 std::optional<Places> winnersOf(const wire::Draw& draw) {
@@ -29,11 +29,9 @@ std::optional<Places> winnersOf(const wire::Draw& draw) {
 
 } // namespace
 
-DerbyMainScript::DerbyMainScript()
-    : GameScreen(settings()), betToAmountMuliplier_(static_cast<int>(Globals::pays.scheme.mrp)),
-      cart_(betToAmountMuliplier_) {
+DerbyMainScript::DerbyMainScript() : GameScreen(settings()), cart_(price()) {
     const auto recount = [this] {
-        Globals::setTotalBet(TotalQuantity());
+        Globals::setTotalBet(price() * TotalQuantity());
         emit betsChanged();
     };
     connect(&cart_, &Cart::changed, this, recount);
@@ -49,6 +47,19 @@ Controls DerbyMainScript::controls() const {
     controls.doubleUp = inMainScheme();
     controls.doubleUpShown = m_lastBetClick;
     return controls;
+}
+
+double DerbyMainScript::price() {
+    return Globals::get2Decimal(Globals::pays.scheme.mrp);
+}
+
+/// Play with nothing to send forgets the last bet, as a sale of an empty cart would.
+bool DerbyMainScript::answers(Control control) const {
+    return control == Control::Play && bettingOpen();
+}
+
+void DerbyMainScript::answer(Control) {
+    m_savedLsit.clear();
 }
 
 bool DerbyMainScript::inMainScheme() const {
@@ -95,7 +106,8 @@ void DerbyMainScript::OnClickLastBet() {
         return;
     if (m_savedLsit.empty())
         return MessageBox::Show("No last bet available");
-    if (Globals::money.userMoney < 10.0 * quantityOf(m_savedLsit))
+    // The last bet takes the place of what the cart holds.
+    if (!Globals::affords(price() * (quantityOf(m_savedLsit) - cart_.quantity())))
         return MessageBox::ShowError("Low Balance");
     m_lastBetClick = true;
     cart_.restore(m_savedLsit);
@@ -105,7 +117,7 @@ void DerbyMainScript::OnClickLastBet() {
 void DerbyMainScript::DoubleBet() {
     if (!controls().doubleUp)
         return;
-    if (Globals::money.userMoney < 20.0 * cart_.quantity())
+    if (!Globals::affords(cart_.amount()))
         return MessageBox::ShowError("Low Balance");
     cart_.doubleUp();
     select(noPlaces);
@@ -142,6 +154,10 @@ int DerbyMainScript::TotalQuantity() const {
     for (const derby::Stake& stake : stakes())
         total += stake.quantity;
     return total;
+}
+
+QString DerbyMainScript::amount() const {
+    return QString::fromStdString(Globals::numberText(price() * TotalQuantity()));
 }
 
 void DerbyMainScript::writeBets(wire::BetWriter& bets) const {
@@ -204,10 +220,6 @@ std::vector<HistorySource::Line> DerbyMainScript::ticketDetail(const Globals::hi
 std::string DerbyMainScript::resultCell(const Globals::history_struct& row) const {
     const auto result = derby::ShowResults(row.result);
     return result ? derby::labelOf(*result) : "";
-}
-
-double DerbyMainScript::betTotal() const {
-    return Globals::round.grandbet * Globals::pays.scheme.mrp;
 }
 
 QString DerbyMainScript::playOptionName() const {

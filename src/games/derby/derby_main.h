@@ -17,11 +17,14 @@ class DerbyMainScript final : public GameScreen {
     /// For each horse {label, body, trim, ink}.
     Q_PROPERTY(QVariantList silks READ silks CONSTANT)
     Q_PROPERTY(QVariantList pays READ pays CONSTANT)
-    Q_PROPERTY(int betToAmountMuliplier MEMBER betToAmountMuliplier_ CONSTANT)
+    /// What one ticket costs.
+    Q_PROPERTY(double price READ price CONSTANT)
     /// The horse that is ticked for each place, or -1.
     Q_PROPERTY(QVariantList mainBet READ mainBet NOTIFY betsChanged)
     Q_PROPERTY(QString playOptionName READ playOptionName NOTIFY betsChanged)
     Q_PROPERTY(int totalQuantity READ TotalQuantity NOTIFY betsChanged)
+    /// What the tickets cost, as a plain number.
+    Q_PROPERTY(QString amount READ amount NOTIFY betsChanged)
 
 public:
     DerbyMainScript();
@@ -40,13 +43,14 @@ public:
 
     std::vector<Line> ticketDetail(const Globals::history_struct& row) const override;
     std::string resultCell(const Globals::history_struct& row) const override;
-    double betTotal() const override;
 
 signals:
     void betsChanged();
 
 private:
     Controls controls() const override;
+    bool answers(Control control) const override;
+    void answer(Control control) override;
     void rememberBet() override;
     void bettingClosed() override;
     void clearBoard() override;
@@ -56,18 +60,19 @@ private:
     QObject* cartObject() { return &cart_; }
     QObject* playModeObject() { return &playMode_; }
     QObject* raceObject() { return &race_; }
+    static double price();
     QVariantList silks() const;
     QVariantList pays() const;
     QVariantList mainBet() const { return QVariantList(mainBet_.begin(), mainBet_.end()); }
     QString playOptionName() const;
     int TotalQuantity() const;
+    QString amount() const;
 
     bool inMainScheme() const;
     std::vector<derby::Stake> stakes() const;
     void select(derby::Places places);
     void ClearMainScheme();
 
-    int betToAmountMuliplier_;
     Cart cart_;
     DerbyPlayModeScript playMode_;
     Race race_;

@@ -26,7 +26,8 @@ ChipTable::Setup setup() {
                                      .upperLimit = " Your upper Limit is "},
                            .onlyPlayersStake = true,
                            .secondaryEmptiesWhileRemoving = true,
-                           .clearsBeforeLastBet = true};
+                           .clearsBeforeLastBet = true,
+                           .warnsBelowMinimum = true};
     for (const dice::Spot& spot : dice::spots())
         table.spots.push_back({spot.name, dice::limitColumn(spot.kind), dice::codeOf(spot)});
     return table;
@@ -51,27 +52,37 @@ QString ThreeDiceMainScript::odds(const QString& name, int matches) const {
     return oddsText(dice::payOf(spot, Globals::pays.scheme, matches));
 }
 
+bool ThreeDiceMainScript::stakesAreValid() {
+    if (ChipTable::stakesAreValid())
+        return true;
+    // A stake under its minimum takes the whole bet off the board, not only itself.
+    clearBoard();
+    return false;
+}
+
 BoardGame::Refusal ThreeDiceMainScript::lastBetRefusal() const {
-    if (Globals::money.userMoney < static_cast<double>(sumOf(book().lastBet())))
-        return "Low Points";
+    // The last bet goes on the board whatever the balance; the sale is the server's to refuse.
     return std::nullopt;
 }
 
 BoardGame::Refusal ThreeDiceMainScript::doubleUpRefusal() const {
     if (const auto spot = firstOverLimit(doubling()))
         return upperLimitText(*spot) + " in " + dice::kindName(dice::spots()[*spot].kind);
-    if (Globals::money.userMoney < 2 * Globals::money.totalBet)
+    if (!Globals::affords(static_cast<double>(sumOf(doubling()))))
         return "Low Point ";
     return std::nullopt;
 }
 
 engine::Steps ThreeDiceMainScript::show(wire::Draw draw) {
+    select(-1);
     const dice::Throw winners = throwOf(draw);
     co_await dice_.roll(winners);
 
     const std::vector<int> winning = dice::CheckWin(winners);
     chips_.withdrawAbove(Globals::limitOf(0).max);
     refreshResults();
+    // The stakes are judged once the dice stand; they are no longer the player's to change or count.
+    Globals::setTotalBet(0);
     showTotalWin();
     if (markStakes(winning))
         engine::Sound::play("win");

@@ -21,6 +21,7 @@ public:
 
 protected:
     void begin() override;
+    bool stakesAreValid() override;
     Refusal lastBetRefusal() const override;
     Refusal doubleUpRefusal() const override;
     engine::Steps show(wire::Draw draw) override;

@@ -26,6 +26,7 @@ NumberRules rules() {
                         .payRow = 0,
                         .doubledTooHigh = "You Reached UpperLimt On LowerSingleBet",
                         .detailPrefix = "CLOSE "}},
+            .paysName = "double chance",
             .digits = 2,
             .jackpot = true};
 }

@@ -23,6 +23,7 @@ QString FunWheel::pay() const {
 }
 
 void FunWheel::begin() {
+    JACKPOT_GAMECONTROLLER::begin();
     if (const auto& draws = Globals::round.DrawResultList; timed() && !draws.empty())
         if (const auto stop = stopOf(draws.back().details.front()))
             wheel_.rest(stop->sectors, stop->multiplier);

@@ -12,7 +12,7 @@ public:
     SingleJP();
 
     void writeBets(wire::BetWriter& bets) const override;
-    float rowPrice() const override { return 1; }
+    bool rowKeepsPoints() const override { return true; }
     ResultEntry readResult(const wire::Draw& draw) const override;
 
 private:

@@ -13,14 +13,16 @@ namespace vesk {
 namespace {
 
 using namespace std::chrono_literals;
+
+constexpr double aCent = 0.01;
 using Globals::history_struct;
-using Globals::money;
 
 GameScreen::Settings kenoSettings() {
     GameScreen::Settings settings;
     settings.levels.choice = LevelSelector::Settings::Choice::NoLevels;
     settings.countdown.format = Countdown::Settings::Format::Clock;
     settings.winSeconds = 2;
+    settings.noWin = "0";
     return settings;
 }
 
@@ -29,7 +31,7 @@ GameScreen::Settings kenoSettings() {
 KenoMainScript::KenoMainScript() : GameScreen(kenoSettings()), pays_(Globals::pays.scheme), cart_(price()) {
     connect(&cart_, &Cart::changed, this, [this] {
         lastBet1_ = lastBet1_ && !cart_.empty();
-        Globals::setTotalBet(cart_.quantity());
+        Globals::setTotalBet(cart_.amount());
     });
     // The cart window goes when another one opens, and with all of them when betting closes.
     connect(this, &GameScreen::windowChanged, this, [this] {
@@ -92,7 +94,9 @@ void KenoMainScript::setPicks(QList<int> picks) {
 }
 
 std::string KenoMainScript::refusalOf(std::optional<int> quantity) const {
-    if (money.userMoney <= 10 * money.totalBet)
+    // The balance must be above what the cart already costs; whether it covers the new row is the
+    // server's to say.
+    if (!Globals::affords(aCent))
         return "Low Balance";
     if (cart_.full())
         return "You have reached Maximum Cart capacity!";
@@ -129,13 +133,23 @@ void KenoMainScript::CartWindowSetActive() {
 void KenoMainScript::OnClickLastBet() {
     if (controls().lastBet && !lastBet1_)
         repeatBet();
+    else
+        refuse(Control::LastBet);
+}
+
+bool KenoMainScript::answers(Control control) const {
+    return control == Control::LastBet && controls().betting && m_m_saveCartList_.empty();
+}
+
+void KenoMainScript::answer(Control) {
+    MessageBox::Show("No last bet available");
 }
 
 void KenoMainScript::DoubleBet() {
     if (!controls().doubleUp)
         return;
     const int doubled = 2 * cart_.quantity();
-    if (money.userMoney < doubled * price())
+    if (!Globals::affords(cart_.amount()))
         return MessageBox::Show("No enough balance");
     if (doubled > keno::KenoBetUpperLimit)
         return MessageBox::Show("Upper Limit Reached!");
@@ -191,10 +205,8 @@ QVariantList KenoMainScript::scheme() const {
 QVariantList KenoMainScript::OpenResult() const {
     QVariantList lines;
     for (const history_struct& row : Globals::round.listHistory)
-        if (row.isSale())
-            lines.prepend(
-                QVariantMap{{"time", QString::fromStdString(row.play_draw.substr(0, 5))},
-                            {"balls", QVariantList(row.resultArray.begin(), row.resultArray.end())}});
+        lines.prepend(QVariantMap{{"time", QString::fromStdString(row.play_draw.substr(0, 5))},
+                                  {"balls", QVariantList(row.resultArray.begin(), row.resultArray.end())}});
     return lines;
 }
 
@@ -231,10 +243,6 @@ std::string KenoMainScript::resultCell(const history_struct& row) const {
     if (balls.size() <= firstLine)
         return keno::joined(balls);
     return keno::joined(balls.first(firstLine)) + "-\n" + keno::joined(balls.subspan(firstLine));
-}
-
-double KenoMainScript::betTotal() const {
-    return Globals::round.grandbet * price();
 }
 
 } // namespace vesk

@@ -8,7 +8,6 @@
 namespace vesk {
 
 /// Up to ten numbers of eighty go into the cart with a quantity, and twenty are drawn.
-/// The stake total counts the cart's tickets, whatever one of them costs.
 class KenoMainScript : public GameScreen {
     Q_OBJECT
     Q_PROPERTY(QObject* cart READ cartObject CONSTANT)
@@ -31,7 +30,8 @@ public:
     Q_INVOKABLE void ClearBets();
     Q_INVOKABLE void OnClickLastBet();
     Q_INVOKABLE void DoubleBet();
-    /// The draws of this visit's tickets, the newest first: each {time, balls}.
+    /// The draw of each row of this visit's history, the newest first: each {time, balls}. A row that is
+    /// no ticket has no balls.
     Q_INVOKABLE QVariantList OpenResult() const;
     /// The draws of the day as the result server lists them, the newest first; none for a day that the
     /// calendar does not have.
@@ -44,7 +44,6 @@ public:
 
     std::vector<Line> ticketDetail(const Globals::history_struct& row) const override;
     std::string resultCell(const Globals::history_struct& row) const override;
-    double betTotal() const override;
 
 signals:
     void betChanged();
@@ -52,6 +51,8 @@ signals:
 
 protected:
     Controls controls() const override;
+    bool answers(Control control) const override;
+    void answer(Control control) override;
     void rememberBet() override;
     void repeatBet() override;
     void clearBoard() override;

@@ -79,8 +79,7 @@ void MatkaMainScript::BetAll() {
     const Group& group = BetButtonCounts.at(playScheme_);
     stakeOn({.spots = spotRange(group.start, group.count),
              .cannotDelete = "You Can't delete all!",
-             .lowBalance = "Low balance!",
-             .reserve = money.totalBet});
+             .lowBalance = "Low balance!"});
 }
 
 void MatkaMainScript::stakeOn(const Spread& spread) {
@@ -97,7 +96,7 @@ void MatkaMainScript::stakeOn(const Spread& spread) {
     Stakes added;
     for (const int spot : spread.spots)
         added.push_back({spot, amount});
-    if (money.userMoney < spread.reserve + static_cast<double>(sumOf(added)))
+    if (!Globals::affords(static_cast<double>(sumOf(added))))
         return MessageBox::Show(spread.lowBalance);
     if (const auto spot = firstOverLimit(added))
         return MessageBox::Show(ChipTable::upperLimitText(*spot) + spread.where);
@@ -105,16 +104,24 @@ void MatkaMainScript::stakeOn(const Spread& spread) {
     commit(added);
 }
 
+bool MatkaMainScript::answers(Control control) const {
+    return control == Control::LastBet && bettingOpen() && !autoPlay_.running() && book().lastBet().empty();
+}
+
+void MatkaMainScript::answer(Control) {
+    MessageBox::Show("No last bet available!");
+}
+
 BoardGame::Refusal MatkaMainScript::lastBetRefusal() const {
     if (book().lastBet().empty())
         return "No last bet available!";
-    if (money.userMoney < static_cast<double>(sumOf(book().lastBet())))
+    if (!Globals::affords(static_cast<double>(sumOf(book().lastBet()))))
         return "Low balance";
     return std::nullopt;
 }
 
 BoardGame::Refusal MatkaMainScript::doubleUpRefusal() const {
-    if (money.userMoney < 2 * money.totalBet)
+    if (!Globals::affords(static_cast<double>(sumOf(doubling()))))
         return "Low balance";
     if (const auto spot = firstOverLimit(book().placed()))
         return "Upper limit reached in : " + spotAt(*spot).name;
@@ -148,8 +155,12 @@ engine::Steps MatkaMainScript::show(wire::Draw draw) {
 
 engine::Steps MatkaMainScript::OnAnimationEnd(std::string panna) {
     refreshResults();
-    if (markStakes(winningSpots(panna)) && money.totalWin > 0)
-        engine::Sound::play("win");
+    const std::vector<int> winning = winningSpots(panna);
+    markStakes(winning);
+    // Once for each winning stake: the panna and its Akda may both have won.
+    for (const int spot : winning)
+        if (sold() && book()[spot] > 0 && money.totalWin > 0)
+            engine::Sound::play("win");
     if (!sold())
         co_return;
     co_await sweep_.blink(blinkSeconds);

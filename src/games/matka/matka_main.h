@@ -36,6 +36,8 @@ protected:
     /// Every spot is sold, whatever count the menu gives.
     bool offered(int) const override { return true; }
     Controls controls() const override;
+    bool answers(Control control) const override;
+    void answer(Control control) override;
     std::string upperLimitText(int spot) const override;
     Refusal lastBetRefusal() const override;
     Refusal doubleUpRefusal() const override;
@@ -52,8 +54,6 @@ private:
         std::string where;
         std::string cannotDelete = "Can't delete all";
         std::string lowBalance = "Low balance";
-        /// What the balance must cover besides the new stakes.
-        double reserve = 0;
     };
     /// Stakes all of the spots alike, or none of them.
     void stakeOn(const Spread& spread);

@@ -159,6 +159,14 @@ QVariantList ScratchMainScript::ShowResults(int row) const {
                        resultCell(ticket));
 }
 
+QString ScratchMainScript::cardName(int row) const {
+    const std::string& code = Globals::round.listHistory.at(row).lt_code;
+    for (const wire::lottery& game : Globals::catalogue.GameList)
+        if (game.code() == code.substr(0, 5))
+            return QString::fromStdString(scratch::cardName(game));
+    return {};
+}
+
 std::string ScratchMainScript::resultCell(const history_struct& row) const {
     return row.bets.empty() ? "" : row.bets.front().series;
 }

@@ -27,6 +27,8 @@ public:
     Q_INVOKABLE void DoScratch(QPointF from, QPointF to);
     /// The prizes of a history row's game, with the numbers that its ticket ends with marked as won.
     Q_INVOKABLE QVariantList ShowResults(int row) const;
+    /// The name of a history row's card, as the card itself shows it.
+    Q_INVOKABLE QString cardName(int row) const;
 
     void writeBets(wire::BetWriter& bets) const override { bets.card(); }
     std::optional<SoldBet> readLine(const wire::sale_result_detail& line) const override;

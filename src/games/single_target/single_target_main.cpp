@@ -17,13 +17,14 @@ NumberGame::Setup setupOf(bool jackpot) {
     NumberGame::Setup setup{.screen = {.countdown = {.format = Countdown::Settings::Format::Clock},
                                        .ticketCaption = "",
                                        .keepsTicketText = !jackpot,
-                                       .historyIsTab = true},
+                                       .historyIsTab = true,
+                                       .stripLength = GameScreen::Settings::everyDraw},
                             .rules = single_target::rules(jackpot, timed),
                             .chips = {.values = {1, 2, 5, 10, 20, 30, 40, 50, 75}, .selected = 5},
                             .rings = {{.seconds = 8, .turns = 5}},
                             .lowForPress = "No enough balance",
                             .lowForRepeat = "Low Balance",
-                            .checksLimitsAtPlay = true};
+                            .limitsAtPlay = NumberGame::Setup::LimitCheck::Every};
     if (jackpot) {
         setup.screen.countdown.format = Countdown::Settings::Format::Seconds;
         setup.screen.history.title = timed ? "Single Jackpot Timer History" : "Single Jackpot Spin History";
@@ -65,6 +66,7 @@ engine::Steps STMainScript::settle(Result result) {
         co_await sweep_.blink(blinkSeconds, blinkTurn);
         co_await sweep_.fly(flightSeconds);
     }
+    openBeforeTheEnd(false);
     co_await engine::wait(closingSeconds);
 }
 

@@ -16,7 +16,7 @@ public:
 
     wire::TicketLines ticketLines(std::span<const SoldBet> bets) const override;
     /// The row keeps points, and the window prices them.
-    float rowPrice() const override { return 1; }
+    bool rowKeepsPoints() const override { return true; }
     double betCell(const Globals::history_struct& row) const override;
     double betTotal() const override;
 

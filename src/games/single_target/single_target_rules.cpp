@@ -4,6 +4,7 @@ namespace vesk::single_target {
 
 NumberRules rules(bool jackpot, bool timed) {
     return {.boards = {{.name = "Number", .code = "#   ", .doubledTooHigh = "Upper Limit Reached "}},
+            .paysName = "single target",
             .jackpot = jackpot,
             .readsFirstCharacter = jackpot || timed};
 }

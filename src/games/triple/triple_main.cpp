@@ -24,11 +24,12 @@ NumberGame::Setup setupOf(bool jackpot) {
                                .winTitle = inPoints ? "WIN POINTS" : "TOTAL WIN"},
                    .keepsTicketText = !jackpot,
                    .historyIsTab = true,
-                   .stripLength = 6},
+                   .stripLength = GameScreen::Settings::everyDraw},
         .rules = triple::rules(jackpot),
         .chips = {.values = {2, 5, 10, 50, 100}, .selected = 2},
         .rings = {{.seconds = 13, .turns = 7}, {.seconds = 16.5, .turns = -10}, {.seconds = 20, .turns = 12}},
-        .checksLimitsAtPlay = !jackpot};
+        .limitsAtPlay =
+            jackpot ? NumberGame::Setup::LimitCheck::None : NumberGame::Setup::LimitCheck::UpToTheFirst};
 }
 
 } // namespace
@@ -63,18 +64,27 @@ void TripleMainScript::pressLine(int first, int step) {
 void TripleMainScript::luckyPick(int board, int count) {
     if (!admitsPress() || removing())
         return;
-    const int amount = CheckBetLimit(board, 0);
+    const int amount = count > 0 ? luckyPickStake(board) : 0;
     Stakes changes = book().removalOf(spotsOf(board));
-    if (Globals::money.userMoney - static_cast<double>(sumOf(changes)) < static_cast<double>(count) * amount)
+    if (!Globals::affords(static_cast<double>(count) * amount + static_cast<double>(sumOf(changes))))
         return MessageBox::ShowError("Low Points");
-    if (amount > limitOf(board).max)
-        return MessageBox::ShowError("You Reached to " + std::to_string(limitOf(board).max));
     if (!hasRoomFor(count - static_cast<int>(changes.size())))
         return;
 
     for (const int number : engine::TRandom::GenerateRandom(count, 0, rules().boards.at(board).spots()))
         changes.push_back({rules().firstSpot(board) + number, amount});
     place(changes, "lucky-pick");
+}
+
+/// The triples are drawn with the chip itself, below the minimum or not; Play then names the minimum.
+int TripleMainScript::luckyPickStake(int board) const {
+    return board == triple::Triple ? chips_.selected() : CheckBetLimit(board, 0);
+}
+
+void TripleMainScript::deselected(int spot) {
+    const int minimum = limitOf(triple::Double).min;
+    if (rules().boardOf(spot) == triple::Double && book()[spot] > 0 && book()[spot] < minimum)
+        MessageBox::Show("Lower Limit is " + std::to_string(minimum));
 }
 
 std::string TripleMainScript::resultCell(const Globals::history_struct& row) const {
@@ -96,6 +106,7 @@ engine::Steps TripleMainScript::settle(Result result) {
         engine::Sound::play("fanfare");
     if (!winners.empty())
         engine::Sound::play("win");
+    openBeforeTheEnd(true);
     co_await engine::wait(resultSeconds);
 }
 

@@ -33,21 +33,31 @@ protected:
 
     engine::Steps settle(Result result) override;
     void clearBoard() override;
+    /// What a lucky pick stakes on each number that it draws.
+    virtual int luckyPickStake(int board) const;
+    /// A double left below its minimum says so.
+    void deselected(int spot) override;
 
 private:
     QObject* panelsObject() { return &panels_; }
 
     LeftPanelScript panels_;
+
     int paneSelected_ = 0;
     QList<double> boardWins_{0, 0, 0};
 };
 
-/// The same with a multiplier, and without the check of the limits at Play.
+/// The same with a multiplier, and without the check of the limits at Play, nor when a double spot loses
+/// the selection.
 class TrippleJPMainScript final : public TripleMainScript {
 public:
     TrippleJPMainScript() : TripleMainScript(true) {}
 
     std::string resultCell(const Globals::history_struct& row) const override { return row.result; }
+
+private:
+    int luckyPickStake(int board) const override { return CheckBetLimit(board, 0); }
+    void deselected(int /*spot*/) override {}
 };
 
 } // namespace vesk

@@ -16,6 +16,7 @@ NumberRules rules(bool jackpot) {
     return {.boards = {board(Single, "Single", "2RR#", '3', "SingleBet"),
                        board(Double, "Double", "1r##", '2', "DoubleBet"),
                        board(Triple, "Triple", "0###", '1', "TrippleBet")},
+            .paysName = "triple",
             .digits = 3,
             .jackpot = jackpot};
 }

@@ -53,6 +53,55 @@ FocusScope {
         }
     }
 
+    // What is missing stays in view, with the way to fetch it whole.
+    Panel {
+        id: trouble
+        x: games.x
+        y: 88
+        width: games.width
+        height: visible ? 64 : 0
+        visible: lobby.menu.trouble !== ""
+        upper: "#fffaea"
+        lower: "#eadcb4"
+        border.color: Theme.brass
+        border.width: 2
+
+        Sphere {
+            x: 14
+            anchors.verticalCenter: parent.verticalCenter
+            size: 36
+            color: "#a8701a"
+
+            Icon {
+                anchors.centerIn: parent
+                name: "info"
+                color: "white"
+            }
+        }
+        Label {
+            objectName: "trouble"
+            x: 62
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - x - logInAgain.width - 28
+            text: lobby.menu.trouble + ". Please log in again."
+            size: 18
+            strong: true
+            color: Theme.ink
+            elide: Text.ElideRight
+        }
+        Button {
+            id: logInAgain
+            objectName: "logInAgain"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            icon: "user"
+            text: "Log in again"
+            primary: true
+            onClicked: lobby.menu.logInAgain()
+        }
+    }
+
     Flickable {
         id: games
 
@@ -75,7 +124,7 @@ FocusScope {
         readonly property int rows: Math.ceil(count / columns)
 
         x: 256
-        y: 88
+        y: trouble.visible ? trouble.y + trouble.height + 16 : 88
         width: parent.width - x - 20
         height: parent.height - y - 20
         contentHeight: tiles.height
@@ -127,7 +176,8 @@ FocusScope {
         }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: lobby.menu.chosenMenu < 0 ? "Choose a menu to see its games." : "Please try this menu again, or choose another."
+            text: lobby.menu.chosenMenu >= 0 ? "Please try this menu again, or choose another."
+                : lobby.menu.menus.length > 0 ? "Choose a menu to see its games." : "There are no menus to choose from."
             size: 20
         }
     }

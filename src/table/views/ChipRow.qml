@@ -8,6 +8,7 @@ Row {
     required property QtObject chips
     // The chips move closer together when they would not fit into this width.
     property real room: 640
+    property var label: amount => Terminal.chipLabel(amount)
 
     visible: chips !== null
 
@@ -48,6 +49,7 @@ Row {
                 anchors.verticalCenterOffset: slot.inHand ? -3 : 2
                 size: Math.min(60, slot.width - 2)
                 amount: slot.modelData
+                text: row.label(slot.modelData)
                 scale: area.containsPress ? 0.92 : 1
             }
             PressArea {

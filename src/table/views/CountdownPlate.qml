@@ -1,16 +1,19 @@
 import QtQuick
 import Vesk.Ui
 
-// The time to the draw, beside a ring that empties during the last minute.
+// The time to the draw, beside a ring that empties as it runs out. A game whose calm colour is dark gets
+// a light face for it, until the warning colours take over.
 Well {
     id: plate
 
     required property QtObject countdown
+    readonly property bool darkInk: countdown.color.hslLightness < 0.35
 
     width: 184
     height: 64
     radius: 14
     border.color: Theme.edge
+    color: darkInk ? Theme.ivory : Theme.well
 
     Pulse { visible: plate.countdown.counter > 0 && plate.countdown.counter <= 15 }
     Art {
@@ -19,7 +22,7 @@ Well {
         width: 44
         height: 44
         painter: "arc"
-        args: ({ color: String(plate.countdown.color), fill: Math.min(1, plate.countdown.counter / 60), width: 30 })
+        args: ({ color: String(plate.countdown.color), fill: plate.countdown.share, width: 30 })
     }
     Caption {
         x: 58
@@ -27,6 +30,7 @@ Well {
         width: 120
         horizontalAlignment: Text.AlignHCenter
         text: plate.countdown.counter > 0 ? "Draw in" : "Drawing"
+        color: plate.darkInk ? Theme.ink : Theme.muted
     }
     Numeral {
         objectName: "countdown"
@@ -36,6 +40,8 @@ Well {
         height: 40
         text: plate.countdown.text
         size: 38
-        color: plate.countdown.color
+        // Brighter than the ring, so that the digits stay readable while the ring fades through dark hues;
+        // dark ink stands on its light face as it is.
+        color: plate.darkInk ? plate.countdown.color : Qt.lighter(plate.countdown.color, 1.6)
     }
 }

@@ -22,6 +22,10 @@ Well {
         spacing: 5
         clip: true
     }
+    StripEnds {
+        view: entries
+        horizontal: entries.orientation === ListView.Horizontal
+    }
     Caption {
         anchors.centerIn: parent
         visible: entries.count === 0

@@ -30,7 +30,6 @@ BetSpot {
         x: box.chipAt.x - size / 2
         y: box.chipAt.y - size / 2
         size: box.chipSize
-        // The largest chip that the stake can be made of.
-        chip: Array.from(box.table.screen.chips.values).filter(value => box.stake % value === 0).pop() ?? 1
+        chip: box.table.screen.chips.faceOf(box.stake)
     }
 }

@@ -52,6 +52,7 @@ Bar {
                 .reduce((sum, item) => sum + item.width + toolRow.spacing, 0)
 
             chips: bar.screen.chips ?? null
+            label: bar.table.chipLabel
             room: actionRow.x - 24 - othersWidth
         }
     }

@@ -22,9 +22,13 @@ FocusScope {
     property string stakeValue: Terminal.totalBet
     // Lets the player choose which chips the rack offers.
     property bool choosesChips: false
+    // The words on a chip of that value, on the rack and on the board.
+    property var chipLabel: amount => Terminal.chipLabel(amount)
     property bool showsMeridiem: false
     property string dateSeparator: "-"
     property string playerCaption: "PlayerID: "
+    // Under the title.
+    property string playerText: playerCaption + Terminal.machine
     // How much the amount in a history row's bet or win cell grows under the pointer.
     property real detailHoverScale: 1
     property bool hasBanner: true
@@ -55,6 +59,9 @@ FocusScope {
     // Where swept chips fly to.
     readonly property Item winTarget: topBar.balance
     readonly property alias loseTarget: loseTarget
+
+    // The spot under the press that is being handed out, if any.
+    property int pressedSpot: -1
 
     anchors.fill: parent
     focus: true
@@ -141,5 +148,20 @@ FocusScope {
         active: frame.screen.window !== ""
         focus: active
         sourceComponent: InfoWindow { table: frame }
+    }
+    // Sees every press before what lies under it, to move the board's selection: to the spot pressed,
+    // or off the board.
+    MouseArea {
+        anchors.fill: parent
+        z: 1000
+        acceptedButtons: Qt.AllButtons
+        onPressed: mouse => {
+            mouse.accepted = false
+            frame.pressedSpot = -1
+            Qt.callLater(() => {
+                if (typeof frame.screen.select === "function")
+                    frame.screen.select(frame.pressedSpot)
+            })
+        }
     }
 }

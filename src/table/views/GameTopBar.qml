@@ -30,9 +30,10 @@ Bar {
         color: Theme.brassLight
     }
     Label {
+        objectName: "player"
         x: 72
         y: 40
-        text: bar.table.playerCaption + Terminal.machine
+        text: bar.table.playerText
         size: 14
         color: Theme.muted
     }
@@ -58,7 +59,7 @@ Bar {
             caption: "Win"
             value: bar.screen.totalWin
             valueName: "totalWin"
-            valueColor: value === "0.00" ? Theme.ivory : "#7dffb0"
+            valueColor: Number(value) > 0 ? "#7dffb0" : Theme.ivory
         }
     }
 

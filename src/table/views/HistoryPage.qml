@@ -7,15 +7,16 @@ Item {
     required property Item table
     readonly property QtObject history: table.screen.history
     readonly property var columns: {
-        const all = history.shortForm
-            ? [["position", "No."], ["ticket", "Ticket"], ["bet", "Bet"], ["win", "Win"]]
-            : [["draw", "Draw"], ["ticket", "Ticket"], ["date", "Date"], ["opening", "Opening"], ["bet", "Bet"],
-               ["win", "Win"], ["change", "Change"], ["rolling", "Rolling"], ["closing", "Closing"], ["result", "Result"]]
-        return all.filter(([key]) => key !== "rolling" || history.rolling).map(([key, title]) => ({ key, title }))
+        const titles = { position: "No.", draw: "Draw", ticket: "Ticket", date: "Date", opening: "Opening", bet: "Bet",
+                         win: "Win", change: "Change", rolling: "Rolling", closing: "Closing", result: "Result" }
+        const keys = history.columns.length > 0 ? Array.from(history.columns)
+            : history.shortForm ? ["position", "ticket", "bet", "win"]
+            : ["draw", "ticket", "date", "opening", "bet", "win", "change", "rolling", "closing", "result"]
+        return keys.filter(key => key !== "rolling" || history.rolling).map(key => ({ key, title: titles[key] }))
     }
 
     function widthOf(column) {
-        if (history.shortForm)
+        if (history.shortForm || history.columns.length > 0)
             return width / columns.length
         return column.key === "result" ? table.resultCellWidth : (width - table.resultCellWidth) / (columns.length - 1)
     }

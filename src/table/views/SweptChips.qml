@@ -32,6 +32,7 @@ Item {
         sourceComponent: ChipStack {
             size: chips.size
             amount: chips.place.stake
+            text: chips.place.table.chipLabel(amount)
             color: Theme.chipColor(chips.chip)
             removable: chips.place.removable
 

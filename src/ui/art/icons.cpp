@@ -13,6 +13,7 @@ void icon(QPainter& p, const QVariantMap& args) {
         {"check", "M5 13l5 5L19 7"},
         {"chips", "M4 7c0-4 16-4 16 0s-16 4-16 0V17c0 4 16 4 16 0V7M4 12c0 4 16 4 16 0"},
         {"clear", "M4 7H20M9 7V4h6V7M6 7L7 20H17L18 7M10 11v5M14 11v5"},
+        {"clock", "M12 3a9 9 0 1 0 .01 0zM12 7v5l3.5 2.5"},
         {"close", "M6 6L18 18M18 6L6 18"},
         {"double", "M6 12l6-6 6 6M6 19l6-6 6 6"},
         {"down", "M5 9l7 7 7-7"},

@@ -2,6 +2,7 @@
 #include "games/cards/baccarat_rules.h"
 #include "games/cards/card_rounds.h"
 #include "house/rules.h"
+#include "state/catalogue.h"
 #include "table/odds.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,20 @@ std::unique_ptr<house::Rules> houseGame(const std::string& stem) {
 TEST(CardRules, ACardTextWithoutARankIsNoCard) {
     EXPECT_EQ(dealOf({"AC1 ", "ADT ", " HQ", "BSK ", "    ", "AH0 ", "ASX ", "A"}).cards,
               (std::vector{0, 22, 37, 51, -1, -1, -1, -1}));
+}
+
+TEST(CardRules, OnlyTimedDrawsAreListedInTheirOrderAndATablesNotAtAll) {
+    using Listing = ResultEntry::Listing;
+    const wire::Draw draw{.draw_time = "120000", .details = house::outcomeOf({"AC1 ", "ADT "})};
+    Globals::catalogue.CurrentGameNumber = 0;
+    for (const auto& [drawType, listing, listed] : {std::tuple('F', Listing::Later, std::size_t{2}),
+                                                    {'O', Listing::Always, 2},
+                                                    {'T', Listing::Always, 0}}) {
+        Globals::catalogue.GameList = {wire::lottery{.dr_type = drawType}};
+        const ResultEntry entry = cards::entryOf(draw, 3, nullptr);
+        EXPECT_EQ(std::pair(entry.listing, entry.listed.size()), std::pair(listing, listed)) << drawType;
+    }
+    Globals::catalogue = {};
 }
 
 TEST(CardRules, OddsShowNoRoundingError) {
@@ -53,6 +68,24 @@ TEST(CardRules, ASevenLosesBothRanges) {
     EXPECT_EQ(names("AS7"), "7,spade,Black,");
     EXPECT_EQ(names("AHT"), "10,Heart,Red,8 to k,");
     EXPECT_EQ(names("AD6"), "6,diamond,Red,A to 6,");
+}
+
+TEST(CardRules, AWinIsCountedOutWithinFiveSecondsAndEndsOnItsAmount) {
+    constexpr int frames = 150;
+    const std::vector<double> small = andar_bahar::winCountOf(120, frames);
+    EXPECT_EQ(std::vector(small.begin() + 49, small.begin() + 54),
+              (std::vector<double>{50, 51, 101, 102, 103}));
+    EXPECT_EQ(small.size(), 71U);
+    EXPECT_EQ(andar_bahar::winCountOf(132.5, frames).back(), 132.5);
+
+    for (const double win : {2'600.0, 10'000'000.0, 1e20, 1.5e300}) {
+        SCOPED_TRACE(win);
+        const std::vector<double> counts = andar_bahar::winCountOf(win, frames);
+        EXPECT_LE(counts.size(), std::size_t(frames));
+        EXPECT_EQ(counts.back(), win);
+        EXPECT_TRUE(std::ranges::is_sorted(counts));
+        EXPECT_EQ(counts[50], 51);
+    }
 }
 
 TEST(CardRules, ANaturalHasNoThirdCardOnEitherSide) {

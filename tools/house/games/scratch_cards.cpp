@@ -42,6 +42,14 @@ public:
         return bet.qty == 1 ? std::optional(Booking{.fno = anyNumber(chance, 6)}) : std::nullopt;
     }
 
+    void setPrice(double price) override {
+        Offer& offer = offerToChange();
+        for (Prize& prize : offer.scheme)
+            prize.win_amt *= price / offer.mrp;
+        offer.mrp = price;
+        offer.max_rate = price * 100;
+    }
+
     double win(const Bet&, const Booking& booking, const Outcome& outcome) const override {
         double sum = 0;
         for (const Prize& prize : offer().scheme)
@@ -55,10 +63,10 @@ public:
 } // namespace
 
 void addScratchCards(Games& games) {
-    const auto add = [&](const std::string& name, const char* stem, double price) {
-        // A terminal does not show the first character of a card's name.
+    const auto add = [&](const std::string& name, const char* stem, double price, char hidden = '*') {
+        // A terminal does not show the first character of a card's name, whatever it is.
         Offer offer{.menu = "Scratch",
-                    .name = "*" + name,
+                    .name = hidden + name,
                     .stem = stem,
                     .lt_type = 'X',
                     .drawTypes = "F",
@@ -77,7 +85,7 @@ void addScratchCards(Games& games) {
     add("Cash Rocket", "ROCK", 10);
     add("Pirate Gold", "PIRA", 20);
     add("Diamond Dream", "DIAM", 20);
-    add("Royal Riches", "ROYA", 50);
+    add("Royal Riches", "ROYA", 50, ' ');
 }
 
 } // namespace vesk::house

@@ -100,11 +100,12 @@ ControllerFrame {
     }
 
     AndarBaharSideBets { table: root }
+    // The sides as well as the side bets.
     BetMask {
         x: 16
-        y: 350
+        y: 74
         width: 1248
-        height: 210
+        height: 486
         screen: root.screen
     }
 

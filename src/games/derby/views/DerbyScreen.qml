@@ -13,7 +13,6 @@ GameFrame {
     title: "Derby"
     playerCaption: "PLAYERID :"
     detailHoverScale: 1.5
-    stakeValue: (screen.totalQuantity * screen.betToAmountMuliplier).toFixed(2)
     tint: "#17603f"
     actions: ["clear", "lastBet"]
     barsVisible: !racing
@@ -41,7 +40,7 @@ GameFrame {
             onClicked: advanceGameWindow.visible = true
         },
         Readout { y: 7; width: 130; caption: "Quantity"; valueName: "totalQuantity"; value: root.screen.totalQuantity },
-        Readout { y: 7; width: 130; caption: "Amount"; valueName: "amount"; value: root.screen.totalQuantity * root.screen.betToAmountMuliplier }
+        Readout { y: 7; width: 130; caption: "Amount"; valueName: "amount"; value: root.screen.amount }
     ]
 
     Item {
@@ -133,7 +132,7 @@ GameFrame {
         PayTable {
             rows: ["Sequence", "Box", "Front Pair", "Back Pair", "Split Pair", "First Position", "Second Position", "Third Position"]
                 .slice(0, root.screen.pays.length).map((name, row) => [name, root.screen.pays[row]])
-            note: `A ticket costs ${root.screen.betToAmountMuliplier}. A winning ticket pays the figure shown.`
+            note: `A ticket costs ${root.screen.price}. A winning ticket pays the figure shown.`
         }
     }
     Component {

@@ -107,6 +107,7 @@ Item {
             y: 30
             width: 548
             height: 64
+            entryHeight: 55
             spacing: 14
             model: scheme.screen.results
 

@@ -127,6 +127,7 @@ ControllerFrame {
                         y: 38
                         size: 50
                         amount: cell.stake
+                        text: root.chipLabel(amount)
                     }
                 }
             }

@@ -10,7 +10,6 @@ GameFrame {
     tint: "#233a94"
     pattern: "rays"
     focusAt: -0.7
-    stakeValue: screen.cart.amount.toFixed(2)
     actions: screen.timed ? ["clear", "lastBet"] : ["clear", "lastBet", "auto"]
     pages: [{ name: "results", title: "Results", content: results }, { name: "payout", title: "Payout", content: payout }]
     resultCellWidth: 320

@@ -90,7 +90,7 @@ Panel {
         spacing: 6
 
         Readout { width: 152; caption: "Tickets"; value: ticket.cart.quantity; valueName: "playCount" }
-        Readout { width: 152; caption: "Amount"; value: ticket.cart.amount.toFixed(2); valueName: "playAmount" }
+        Readout { width: 152; caption: "Amount"; value: ticket.cart.amountText; valueName: "playAmount" }
         Button {
             objectName: "cart"
             width: 152

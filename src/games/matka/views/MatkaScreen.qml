@@ -48,7 +48,12 @@ GameFrame {
             x: parent.width - width - 16
             height: parent.height
             horizontalAlignment: Text.AlignRight
-            text: ["Akada ", "", "", "Tripple "][root.screen.playScheme] + `Min : ${root.limit.min}\nMax : ${root.limit.max}`
+            // As the game has always written them: one line for the Akda and triple panels, three for the others.
+            text: {
+                const min = root.limit.min, max = root.limit.max
+                const panel = `Min :\n${min}\nMax : ${max}`
+                return [`Akada Min : ${min}\tMax : ${max}`, panel, panel, `Tripple Min : ${min}\tMax : ${max}`][root.screen.playScheme]
+            }
             size: 17
         }
     }

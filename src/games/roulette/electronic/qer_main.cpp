@@ -19,7 +19,9 @@ GameScreen::Settings screenSettings() {
                        .choice = LevelSelector::Settings::Choice::Never,
                        .asksStatusOfTimedGames = false},
             .countdown = {.warnAt = 10, .warningTicks = 5, .calm = QColor(154, 255, 73), .yellowAt = 14},
-            .history = {.noHistory = "No histroy   ...!!!"},
+            .history = {.noHistory = "No histroy   ...!!!",
+                        .columns = {"position", "ticket", "result", "bet", "win"},
+                        .numbersFromNewest = true},
             .ticketCaption = handId};
 }
 
@@ -36,6 +38,8 @@ QERMainScript::QERMainScript()
 }
 
 void QERMainScript::begin() {
+    if (timed())
+        countdown_.emptiesOver(Globals::GetDrawTime());
     if (const auto& draws = Globals::round.DrawResultList; timed() && !draws.empty())
         if (const std::optional<int> number = numberOf(draws.back()))
             wheel_.rest(*number);
@@ -51,7 +55,17 @@ Controls QERMainScript::controls() const {
     now.lastBet = placing && !(lastBetLaid_ && book().total() > 0);
     now.doubleUp = placing;
     now.lastBetShown = now.doubleUpShown = true;
+    // Nothing keeps the player at this screen, not even a draw that has been bet on.
+    now.exit = true;
     return now;
+}
+
+bool QERMainScript::answers(Control control) const {
+    return control == Control::Play && book().total() == 0 && !removing();
+}
+
+void QERMainScript::answer(Control /*control*/) {
+    MessageBox::ShowError("Place Bet First   ...!!!");
 }
 
 void QERMainScript::press(int spot) {
@@ -75,12 +89,12 @@ void QERMainScript::AddBet(int spot) {
     if (removing())
         return stake > 0 ? commit({{spot, -stake}}) : MessageBox::Show(deleteModeIsOn);
 
-    if (money.userMoney < chips_.selected())
+    if (!Globals::affords(chips_.selected()))
         return MessageBox::ShowError("Low Points");
     if (!holds(spot, stake + chips_.selected()))
         return;
     const int amount = chipOrMinimum(stake, limitAt(spot).min);
-    if (money.userMoney < amount)
+    if (!Globals::affords(amount))
         return MessageBox::Show("Low Points");
     engine::Sound::play("chip");
     commit({{spot, amount}});
@@ -102,11 +116,19 @@ bool QERMainScript::holds(int spot, int stake) const {
     return stake <= UpperLimit;
 }
 
+double QERMainScript::costOf(const Stakes& changes, int times) const {
+    double cost = 0;
+    for (const auto [spot, amount] : changes)
+        if (times * amount <= limitAt(spot).max)
+            cost += times * amount - book()[spot];
+    return cost;
+}
+
+/// A cell of the last bet that holds a stake already costs only the difference.
 BoardGame::Refusal QERMainScript::lastBetRefusal() const {
     if (book().lastBet().empty())
         return "No Last Bet Availeble ...!!!";
-    return money.userMoney < static_cast<double>(sumOf(book().lastBet())) ? Refusal("Low Balance")
-                                                                          : std::nullopt;
+    return Globals::affords(costOf(book().lastBet(), 1)) ? std::nullopt : Refusal("Low Balance");
 }
 
 /// The stakes on other cells stay.
@@ -122,8 +144,7 @@ void QERMainScript::repeatBet() {
 }
 
 BoardGame::Refusal QERMainScript::doubleUpRefusal() const {
-    const auto doubled = static_cast<double>(book().total() + sumOf(book().doublingOfLastBet()));
-    return money.userMoney < doubled ? Refusal("Low Points") : std::nullopt;
+    return Globals::affords(costOf(book().doublingOfLastBet(), 2)) ? std::nullopt : Refusal("Low Points");
 }
 
 Stakes QERMainScript::doubling() const {

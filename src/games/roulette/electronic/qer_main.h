@@ -24,6 +24,9 @@ public:
 protected:
     void begin() override;
     Controls controls() const override;
+    /// Play with no stake says so.
+    bool answers(Control control) const override;
+    void answer(Control control) override;
     Stakes feltStakes() const override { return book().placedInOrder(); }
     bool removingLasts() const override { return true; }
 
@@ -41,6 +44,8 @@ private:
     void MinusBet(int spot);
     /// Says so when the cell cannot hold that stake.
     bool holds(int spot, int stake) const;
+    /// What the cells that can hold them add to the board.
+    double costOf(const Stakes& changes, int times) const;
 
     FlatSpin wheel_;
     bool lastBetLaid_ = false;

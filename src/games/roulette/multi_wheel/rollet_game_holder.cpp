@@ -32,8 +32,16 @@ RolletGameHolder::RolletGameHolder(int wheels, int stripLength)
            .stripLength = stripLength,
            .doublesWholeBetOnly = true}),
       ERToggle(wheels, true) {
-    connect(this, &GameScreen::cleared, this, &RolletGameHolder::RolletTableToggleOFf);
-    connect(&autoPlay_, &AutoSpinControler::finished, this, &RolletGameHolder::RolletTableToggleOFf);
+    connect(this, &GameScreen::cleared, this, [this] {
+        if (std::exchange(allWheelsNext_, false))
+            RolletTableToggleOFf();
+    });
+    // The last round's stakes are still on the felt, and go with the clear that follows.
+    connect(&autoPlay_, &AutoSpinControler::finished, this, [this] {
+        allWheelsNext_ = book().total() > 0;
+        if (!allWheelsNext_)
+            RolletTableToggleOFf();
+    });
 }
 
 void RolletGameHolder::press(int spot) {
@@ -58,16 +66,17 @@ int RolletGameHolder::amountOfPress(int spot) const {
     return chipOrMinimum(book()[spot], cell(spot).LowerLimit, "LOWER LIMIT IS-");
 }
 
-BoardGame::Refusal RolletGameHolder::insertBet(Stake change, double balance) const {
-    if (balance < static_cast<double>(change.amount) * Rcount())
+BoardGame::Refusal RolletGameHolder::insertBet(Stake change, double spent) const {
+    if (!Globals::affords(spent + static_cast<double>(change.amount) * Rcount()))
         return "LOW BALANCE-";
-    return JACKPOT_GAMECONTROLLER::insertBet(change, balance);
+    return JACKPOT_GAMECONTROLLER::insertBet(change, spent);
 }
 
 void RolletGameHolder::RolletTolgleSelection(int wheel) {
     if (!controls().betting || (ERToggle[wheel] && Rcount() == 1))
         return;
-    if (!ERToggle[wheel] && Globals::money.userMoney < static_cast<double>(book().total()) * (Rcount() + 1))
+    // One more wheel sells the felt once more.
+    if (!ERToggle[wheel] && !Globals::affords(static_cast<double>(book().total())))
         return MessageBox::Show("Low Balance");
     ERToggle[wheel] = !ERToggle[wheel];
     emit wheelsChanged();
@@ -80,12 +89,14 @@ void RolletGameHolder::playFirstWheelOnly() {
             RolletTolgleSelection(wheel);
 }
 
-/// Auto play keeps the player's choice, and so do stakes that still lie on the felt.
+/// After a draw and at the end of auto play; auto play keeps the player's choice while it runs, and a
+/// refused sale leaves it too.
 void RolletGameHolder::RolletTableToggleOFf() {
-    if (autoPlay_.running() || book().total() > 0)
+    if (autoPlay_.running())
         return;
     ERToggle.fill(true);
     emit wheelsChanged();
+    boardChanged();
 }
 
 void RolletGameHolder::writeBets(wire::BetWriter& bets) const {
@@ -148,6 +159,7 @@ engine::Steps RolletGameHolder::show(wire::Draw draw) {
         engine::Sound::play("win");
     co_await engine::wait(trophySeconds);
     TrophyOn({});
+    allWheelsNext_ = true;
 }
 
 void RolletGameHolder::TrophyOn(const Numbers& results) {

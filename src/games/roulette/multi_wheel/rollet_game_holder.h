@@ -49,7 +49,7 @@ protected:
     std::optional<int> SelfIndex(int spot) const override;
     int Rcount() const override { return static_cast<int>(ERToggle.count(true)); }
     int amountOfPress(int spot) const override;
-    Refusal insertBet(Stake change, double balance) const override;
+    Refusal insertBet(Stake change, double spent) const override;
 
     engine::Steps show(wire::Draw draw) override;
     /// The entries of the draw's numbers, wheel by wheel.
@@ -61,6 +61,8 @@ private:
     void TrophyOn(const Numbers& results);
 
     QList<bool> ERToggle;
+    /// Every wheel is switched on again once the board has been cleared.
+    bool allWheelsNext_ = false;
     QVariantList trophies_;
 };
 

@@ -28,7 +28,8 @@ ThreeWheels::ThreeWheels()
 }
 
 Controls ThreeWheels::controls() const {
-    return descent_.running() ? Controls{.playShown = true} : RolletGameHolder::controls();
+    const Controls now = RolletGameHolder::controls();
+    return descent_.running() ? Controls{.playShown = true, .history = now.history, .exit = now.exit} : now;
 }
 
 void ThreeWheels::sell() {

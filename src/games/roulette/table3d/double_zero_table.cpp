@@ -4,7 +4,8 @@
 
 namespace vesk::roulette {
 
-DoubleZeroTable::DoubleZeroTable() : RouletteMainScript(38, 0) {
+/// Its clock goes from green to yellow to red; the other table's time is white while the draw is far.
+DoubleZeroTable::DoubleZeroTable() : RouletteMainScript(38, 0, Qt::green) {
     connect(&countdown_, &Countdown::closed, this, &DoubleZeroTable::ZoomOutTabelARoulette);
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 using Globals::money;
 
-GameScreen::Settings tableSettings() {
+GameScreen::Settings tableSettings(QColor calm) {
     const char drtype = Globals::currentGame().dr_type;
     const QString kind = drtype == Globals::DRTYPE_TIMER  ? "TIMER"
                          : drtype == Globals::DRTYPE_SPIN ? "SPIN"
@@ -18,16 +18,19 @@ GameScreen::Settings tableSettings() {
     return {.levels = {.kinds = {{"Inner", 0}, {"Outer", 6}},
                        .choice = LevelSelector::Settings::Choice::UnlessKnown,
                        .asksStatusOfTimedGames = false},
-            .countdown = {.warnAt = 10, .warningTicks = 4, .calm = Qt::white},
+            .countdown = {.warnAt = 10, .warningTicks = 4, .calm = calm},
             .history = {.title = "ROULETTE " + kind + " PLAY HISTORY",
                         .betTitle = inPoints ? "BET POINTS" : "TOTAL BET",
                         .winTitle = inPoints ? "WIN POINTS" : "TOTAL WIN"},
             .autoPlay = {.leadIn = 1},
             .ticketCaption = "Tran Id:-",
-            .stripLength = 25};
+            .stripLength = 25,
+            .stripGrows = true};
 }
 
 const QList<int> chipValues{1, 2, 5, 10, 20, 25, 50, 100, 200, 500, 1000, 2000, 5000, 10'000};
+/// The felt has pictures of fewer chips than the menu offers.
+const QList<int> chipFaces{5000, 2000, 1000, 500, 100, 50, 10, 5, 2, 1};
 
 QList<int> playScheme(int level) {
     constexpr std::pair<int, int> firstAndCount[] = {{0, 8}, {7, 5}, {9, 5}, {10, 4}, {11, 3}};
@@ -62,15 +65,33 @@ std::uint32_t seedOfDraw() {
 
 } // namespace
 
-RouletteMainScript::RouletteMainScript(int pockets, int groups)
-    : RouletteGame(tableSettings(), pockets, groups, {.values = chipValues, .selected = 1}), wheel_(pockets) {
+RouletteMainScript::RouletteMainScript(int pockets, int groups, QColor calm)
+    : RouletteGame(tableSettings(calm), pockets, groups,
+                   {.values = chipValues, .selected = 1, .followsGate = true, .faces = chipFaces}),
+      wheel_(pockets), draws_({.takesChanges = [this] { return timed() && controls().betting; },
+                               .covers =
+                                   [this](int more) {
+                                       if (Globals::affords(RouletteGame::stakeTotal() * more))
+                                           return true;
+                                       MessageBox::ShowError("Low Points");
+                                       return false;
+                                   },
+                               .changed = [this] { boardChanged(); }}) {
     MessageBox::instance().serverBoxCloses = true;
     connect(this, &QObject::destroyed, [] { MessageBox::instance().serverBoxCloses = false; });
-    connect(&chips_, &ChipRack::selectedChanged, this, [this] { setTrophy(-1); });
+    // While a draw runs, a press on a chip only takes the trophy off the felt.
+    connect(&chips_, &ChipRack::picked, this, [this] { setTrophy(-1); });
+    connect(&countdown_, &Countdown::closed, &draws_, &DrawChoice::closePanel);
+    // Once a ticket has them, the chosen draws are done with; a refusal takes them along too.
+    connect(this, &GameScreen::cleared, this,
+            [this] { std::exchange(drawsSent_, false) ? draws_.clear() : draws_.refresh(); });
 }
 
 void RouletteMainScript::begin() {
+    if (timed())
+        countdown_.emptiesOver(Globals::GetDrawTime());
     chips_.offer(playScheme(level()));
+    draws_.refresh();
     emit tableStateChanged();
 }
 
@@ -92,8 +113,12 @@ Controls RouletteMainScript::controls() const {
     for (bool* control : {&now.betting, &now.play, &now.clear, &now.undo, &now.remove, &now.lastBet,
                           &now.doubleUp, &now.autoPlay})
         *control = *control && tableOpen();
+    // Delete mode only takes stakes away.
+    now.doubleUp = now.doubleUp && !removing();
     now.playShown = !timed();
-    now.exit = now.exit && !sold();
+    // A bet on its way keeps the player at the table, and so do the last seconds of a timed draw; the draw
+    // of a table without one does not.
+    now.exit = (!timed() || now.exit) && !sold();
     return now;
 }
 
@@ -104,7 +129,7 @@ void RouletteMainScript::press(int spot) {
         if (book()[spot] > 0)
             commit(takingOff(spot, book()[spot]));
     } else if (Globals::login.UserType == 0) {
-        placeChip(spot, money.userMoney);
+        placeChip(spot);
     }
 }
 
@@ -113,12 +138,13 @@ void RouletteMainScript::dragOver(const QList<int>& spots) {
         return;
     setRemoving(false);
     for (const int spot : spots)
-        placeChip(spot, money.userMoney - money.totalBet);
+        placeChip(spot);
 }
 
-void RouletteMainScript::placeChip(int spot, double available) {
+void RouletteMainScript::placeChip(int spot) {
     const int amount = CheckBetLimit(spot);
-    if (available < amount)
+    // A chip lies on the board once for each draw of the ticket.
+    if (!Globals::affords(static_cast<double>(amount) * draws_.covered()))
         return MessageBox::ShowError("Low Points");
     if (fits(spot, book()[spot] + amount, limitAt(spot).max)) {
         engine::Sound::play("chip");
@@ -164,10 +190,12 @@ void RouletteMainScript::Undone() {
 BoardGame::Refusal RouletteMainScript::lastBetRefusal() const {
     if (book().lastBet().empty())
         return "No Last Bet Available!!";
-    // The last bet takes the place of what lies on the table.
-    double available = money.userMoney + money.totalBet;
+    // The last bet takes the place of what lies on the table, for the last ticket's draws that are still
+    // to come.
+    const int draws = std::max(1, DrawChoice::stillToCome(lastDraws_));
+    double cost = 0;
     for (const auto [spot, amount] : book().lastBet()) {
-        if ((available -= amount) < 0)
+        if (!Globals::affords((cost += static_cast<double>(amount) * draws) - money.totalBet))
             return "Low Points!!";
         if (amount + previousBet(spot) > limitAt(spot).max)
             return "You reached Your UpperLimit in  " + getTag(tuppleAt(spot));
@@ -176,16 +204,24 @@ BoardGame::Refusal RouletteMainScript::lastBetRefusal() const {
 }
 
 BoardGame::Refusal RouletteMainScript::doubleUpRefusal() const {
-    double doubled = 0;
+    double added = 0;
     Refusal overLimit;
     for (const auto [spot, amount] : book().doublingOfLastBet()) {
-        doubled += 2.0 * amount;
+        added += amount;
         if (2 * amount + previousBet(spot) > limitAt(spot).max) {
             overLimit = " You reached Your UpperLimit in  " + getTag(tuppleAt(spot));
             break;
         }
     }
-    return money.userMoney < doubled ? "Low Points!!" : overLimit;
+    return Globals::affords(added * draws_.covered()) ? overLimit : "Low Points!!";
+}
+
+bool RouletteMainScript::answers(Control control) const {
+    return control == Control::Play && started() && money.totalBet <= 0;
+}
+
+void RouletteMainScript::answer(Control /*control*/) {
+    MessageBox::ShowError(" Please Place Bet ");
 }
 
 bool RouletteMainScript::stakesAreValid() {
@@ -220,7 +256,7 @@ engine::Steps RouletteMainScript::show(wire::Draw draw) {
     refreshResults();
     co_await engine::wait(W);
 
-    const std::vector<int> winners = sold() ? stakedSpotsOn(*number) : std::vector<int>();
+    const std::vector<int> winners = sold() && boardInDraw_ ? stakedSpotsOn(*number) : std::vector<int>();
     sweep_.mark(winners);
     co_await backToTable();
 
@@ -235,6 +271,23 @@ engine::Steps RouletteMainScript::show(wire::Draw draw) {
     // The stakes so far counted against the draw that is now over.
     reloadStakesOfTheDay();
     Globals::pays.stakesOfTheDay.clear();
+}
+
+double RouletteMainScript::stakeTotal() const {
+    return RouletteGame::stakeTotal() * draws_.covered();
+}
+
+void RouletteMainScript::rememberBet() {
+    RouletteGame::rememberBet();
+    lastDraws_ = draws_.chosenDraws();
+    drawsSent_ = true;
+    boardInDraw_ = lastDraws_.empty() || std::ranges::count(lastDraws_, Globals::clock.timeLastDraw) > 0;
+}
+
+void RouletteMainScript::repeatBet() {
+    if (bettingOpen() && !lastBetRefusal())
+        draws_.chooseAgain(lastDraws_);
+    RouletteGame::repeatBet();
 }
 
 void RouletteMainScript::clearBoard() {

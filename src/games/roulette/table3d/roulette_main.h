@@ -3,6 +3,7 @@
 #include "engine/random.h"
 #include "games/roulette/roulette_game.h"
 #include "games/roulette/table3d/ball_animation.h"
+#include "table/draw_choice.h"
 
 namespace vesk::roulette {
 
@@ -13,6 +14,8 @@ class RouletteMainScript : public RouletteGame {
     Q_PROPERTY(bool tableOpen READ tableOpen NOTIFY tableStateChanged)
     Q_PROPERTY(QString drawText MEMBER drawText_ NOTIFY resultChanged)
     Q_PROPERTY(QVariantMap drawn MEMBER drawn_ NOTIFY resultChanged)
+    /// The draws that a ticket of a timed table covers.
+    Q_PROPERTY(QObject* draws READ drawsObject CONSTANT)
 
 public:
     void press(int spot) override;
@@ -34,8 +37,8 @@ protected:
     /// The wait unit of the show.
     static constexpr double W = 0.7;
 
-    /// `groups` further spots follow those of the felt.
-    RouletteMainScript(int pockets, int groups);
+    /// `groups` further spots follow those of the felt. `calm` colours the clock while the draw is far.
+    RouletteMainScript(int pockets, int groups, QColor calm);
 
     /// Until the ball is at rest, and the pause after it.
     virtual engine::Steps throwBall(BallThrow::Aim aim, engine::Random dice) = 0;
@@ -43,7 +46,7 @@ protected:
     virtual engine::Steps backToTable() = 0;
     /// The changes that take that amount off a spot.
     virtual Stakes takingOff(int spot, int amount) const { return {{spot, -amount}}; }
-    virtual void placeChip(int spot, double available);
+    virtual void placeChip(int spot);
 
     /// Says so when the stake and a chip fall short of the minimum, and then returns the minimum.
     int CheckBetLimit(int spot) const;
@@ -56,8 +59,15 @@ protected:
 
     void begin() override;
     Controls controls() const override;
+    /// Play on an empty table says so.
+    bool answers(Control control) const override;
+    void answer(Control control) override;
+    std::optional<std::string> unsentSaleText() const override { return "Bet Not Placed... "; }
     bool stakesAreValid() override;
     void clearBoard() override;
+    double stakeTotal() const override;
+    void rememberBet() override;
+    void repeatBet() override;
     Refusal lastBetRefusal() const override;
     Refusal doubleUpRefusal() const override;
     engine::Steps show(wire::Draw draw) override;
@@ -66,7 +76,16 @@ protected:
 
 private:
     QObject* wheelObject() { return &wheel_; }
+    QObject* drawsObject() { return &draws_; }
     void setDrawText(const std::string& text);
+
+    DrawChoice draws_;
+    /// The draws of the last ticket, for the last bet.
+    std::vector<wire::DateTime> lastDraws_;
+    /// The stakes on the board went out on a ticket, whose draws the round's end therefore clears.
+    bool drawsSent_ = false;
+    /// That ticket is for the draw that is awaited, so that the board wins or loses in it.
+    bool boardInDraw_ = true;
 
     QString drawText_;
     QVariantMap drawn_;

@@ -2,10 +2,11 @@
 
 #include "engine/sound.h"
 #include "state/message_box.h"
+#include "state/money.h"
 
 namespace vesk::roulette {
 
-SingleZeroTable::SingleZeroTable() : RouletteMainScript(37, groupCount) {
+SingleZeroTable::SingleZeroTable() : RouletteMainScript(37, groupCount, Qt::white) {
     connect(&chips_, &ChipRack::selectedChanged, this, &SingleZeroTable::closeSidePage);
     connect(&countdown_, &Countdown::closed, this, &SingleZeroTable::closePanels);
     connect(&autoPlay_, &AutoSpinControler::started, this, &SingleZeroTable::closePanels);
@@ -17,21 +18,26 @@ Controls SingleZeroTable::controls() const {
     return now;
 }
 
+/// The zoomed racetrack covers Play.
+bool SingleZeroTable::answers(Control control) const {
+    return !TierZoomBoolVal && RouletteMainScript::answers(control);
+}
+
 void SingleZeroTable::press(int spot) {
     closeSidePage();
     RouletteMainScript::press(spot);
 }
 
-void SingleZeroTable::placeChip(int spot, double available) {
+void SingleZeroTable::placeChip(int spot) {
     if (!isGroup(spot))
-        return RouletteMainScript::placeChip(spot, available);
+        return RouletteMainScript::placeChip(spot);
 
     const Globals::Limit limit = limitAt(spot);
     const int chip = chips_.selected();
     const std::vector<int>& components = componentsOf(spot);
     const int amount = chip * static_cast<int>(components.size());
     CheckBetLimit(spot);
-    if (available < amount)
+    if (!Globals::affords(amount))
         return MessageBox::ShowError("Low Points");
     if (!fits(spot, book()[spot] + chip, limit.max))
         return;
@@ -79,9 +85,9 @@ engine::Steps SingleZeroTable::throwBall(BallThrow::Aim aim, engine::Random dice
 
 engine::Steps SingleZeroTable::backToTable() {
     co_await engine::wait(W);
+    // The chips fly as the table comes back into view.
     wheel_.focusOut();
     setDrawn({});
-    co_await sweep_.blink(2 * W);
 }
 
 void SingleZeroTable::zoomInTier() {

@@ -27,7 +27,8 @@ signals:
 
 protected:
     Controls controls() const override;
-    void placeChip(int spot, double available) override;
+    bool answers(Control control) const override;
+    void placeChip(int spot) override;
     Stakes takingOff(int spot, int amount) const override;
     void rememberBet() override;
     engine::Steps throwBall(BallThrow::Aim aim, engine::Random dice) override;

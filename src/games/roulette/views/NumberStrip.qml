@@ -1,17 +1,19 @@
 import QtQuick
 import Vesk.Ui
+import Vesk.Table
 
-// The latest numbers: the newest large, and as many before it as fit into two rows.
+// The latest numbers: the newest large, and the ones before it in two rows, which are dragged or wheeled
+// along when they do not fit.
 Panel {
     id: strip
 
     // {number, color}, the newest first.
     required property var model
-    readonly property int columns: Math.floor((width - 112) / 42)
 
     objectName: "strip"
 
     Sphere {
+        objectName: "strip:0"
         x: 10
         y: 8
         size: 88
@@ -20,23 +22,32 @@ Panel {
         color: strip.model[0]?.color ?? Theme.green
         text: strip.model[0]?.number ?? ""
     }
-    Grid {
+    GridView {
+        id: earlier
         x: 106
         y: 11
-        columns: strip.columns
-        spacing: 2
+        width: strip.width - x - 8
+        height: 2 * cellHeight
+        flow: GridView.FlowTopToBottom
+        cellWidth: 42
+        cellHeight: 42
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        model: strip.model.slice(1)
 
-        Repeater {
-            model: strip.model.slice(1, 1 + 2 * strip.columns)
+        delegate: Sphere {
+            required property int index
+            required property var modelData
 
-            Sphere {
-                required property var modelData
-
-                size: 40
-                color: modelData.color
-                text: modelData.number
-            }
+            objectName: "strip:" + (index + 1)
+            size: 40
+            color: modelData.color
+            text: modelData.number
         }
+    }
+    StripEnds {
+        view: earlier
+        ground: strip.lower
     }
     Caption {
         anchors.centerIn: parent

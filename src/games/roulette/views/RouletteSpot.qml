@@ -22,6 +22,6 @@ BetSpot {
         anchors.horizontalCenterOffset: place.chipSide === "right" ? place.width / 2 - size / 2 - 6 : 0
         anchors.verticalCenterOffset: place.chipSide === "below" ? place.height / 2 - size / 2 - 4 : 0
         size: place.chipSize
-        chip: place.stake > 0 ? Array.from(place.table.screen.chips.values).filter(value => place.stake % value === 0).pop() ?? 1 : 1
+        chip: place.table.screen.chips.faceOf(place.stake)
     }
 }

@@ -23,7 +23,7 @@ GameFrame {
     resultCell: Button {
         objectName: "lookUp:" + parent.row.index
         width: 262
-        text: parent.row.game.slice(1) + "   " + parent.row.result
+        text: root.screen.cardName(parent.row.index) + "   " + parent.row.result
         onClicked: root.lookedUp = parent.row
     }
 

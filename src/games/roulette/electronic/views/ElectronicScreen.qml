@@ -7,6 +7,7 @@ GameFrame {
     id: root
 
     title: "Electronic Roulette"
+    playerText: Terminal.userName
     tint: backgrounds.cloth
     actions: ["remove", "clear", "lastBet"]
     pages: [{ name: "rules", title: "Game rules", content: rules }, { name: "tiers", title: "Tiers", content: tiers },

@@ -20,10 +20,27 @@ GameFrame {
         color: FeltLayout.entry(number).color
         text: FeltLayout.entry(number).number
     }
-    tools: TableSign {
-        visible: frame.screen.drawType === "T"
-        open: frame.screen.tableOpen
-    }
+    tools: [
+        TableSign {
+            visible: frame.screen.drawType === "T"
+            open: frame.screen.tableOpen
+        },
+        Button {
+            readonly property QtObject choice: frame.screen.draws
+
+            objectName: "draws"
+            width: 104
+            height: 64
+            visible: frame.screen.timed
+            stacked: true
+            icon: "clock"
+            text: choice.chosen === 0 ? "Draws" : choice.chosen === 1 ? choice.draws.find(draw => draw.chosen)?.time ?? "1 draw"
+                  : choice.chosen + " draws"
+            selected: choice.open || choice.chosen > 0
+            enabled: frame.screen.controls.betting
+            onClicked: choice.open ? choice.closePanel() : choice.openPanel()
+        }
+    ]
     // Over the board, which they keep to at every size.
     overlay: Item {
         x: frame.boardArea.x
@@ -45,6 +62,13 @@ GameFrame {
                 text: frame.screen.drawText
                 lineHeight: 1.25
             }
+        }
+        DrawPanel {
+            x: 12
+            y: parent.height - height - 6
+            choice: frame.screen.draws
+            stake: Terminal.totalBet
+            visible: choice.open && frame.screen.controls.betting
         }
         ResultPanel {
             id: resultPanel

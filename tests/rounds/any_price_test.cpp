@@ -1,0 +1,155 @@
+#include "rounds/any_game.h"
+#include "rounds/round_test.h"
+#include "state/globals.h"
+#include "wire/text.h"
+
+namespace vesk::test {
+namespace {
+
+struct PriceCase {
+    std::string button;
+    double price;
+};
+
+void PrintTo(const PriceCase& game, std::ostream* out) {
+    *out << game.button << " at " << game.price;
+}
+
+/// Every game at a price of its points or tickets other than 1: what the player sees of the balance and
+/// the stake is, to the cent, what the house takes and pays.
+class AnyPrice : public RoundTest, public testing::WithParamInterface<PriceCase> {
+protected:
+    AnyPrice() {
+        options.house.price = GetParam().price;
+        // Enough for many rounds of wide stakes at the dearest price.
+        options.house.balance = 1'000'000;
+    }
+
+    static house::Cents centsOf(const std::string& money) {
+        const auto [whole, cents] =
+            std::pair(money.substr(0, money.find('.')), money.substr(money.find('.') + 1));
+        return *wire::parseInt(whole) * 100 + *wire::parseInt(cents);
+    }
+    house::Cents inHouse() { return house()->books.account(player).balance(); }
+
+    /// Stakes on the first choices of the board, enough that they mostly win, or on the first one alone.
+    /// Keno's and the race's choices go through the cart, at one ticket each.
+    void stake(bool wide) {
+        if (shown("addToCart")) {
+            const bool race = shown("spot:first-1");
+            for (int choice = 1; choice <= (wide ? 10 : 1); ++choice) {
+                click(race ? "spot:first-" + std::string(1, "123456789Z"[choice - 1])
+                           : "spot:" + std::to_string(choice));
+                click("addToCart");
+                takeMessage();
+            }
+            return;
+        }
+        // A board that shows the last result gives way to the stakes at a press on its tab.
+        std::vector<std::string> spots;
+        for (int look = 0; look < 2 && spots.empty(); ++look) {
+            QString tab;
+            for (const drive::Driver::Item& item : driver().list()) {
+                if (item.name.startsWith("spot:"))
+                    spots.push_back(item.name.toStdString());
+                if (item.name.startsWith("board:") && tab.isEmpty())
+                    tab = item.name;
+            }
+            if (spots.empty() && !tab.isEmpty()) {
+                driver().click(tab);
+                wait(0.5);
+            }
+        }
+        ASSERT_FALSE(spots.empty());
+        // Every board has this chip, and it meets every board's least stake.
+        click("chip:10");
+        // Boards list their single numbers first, and a roulette's are all of its outcomes.
+        spots.resize(std::min<std::size_t>(spots.size(), wide ? 37 : 1));
+        for (const std::string& spot : spots) {
+            click(spot);
+            takeMessage();
+        }
+    }
+
+    /// The scratch card is bought, and then rubbed until it shows what it hides.
+    void playCard(bool wide) {
+        house::Outcome drawn;
+        for (int digit = 0; wide && digit < 10; ++digit)
+            drawn.push_back({.prize_no = " 4", .t_no = wire::rightAligned(std::to_string(digit), 8)});
+        house()->books.table(Globals::currentGame().code())->results.back().details = drawn;
+        click("play");
+        wait(0.2);
+        takeMessage();
+        for (const double at : {0.2, 0.5, 0.8}) {
+            const QRectF cover = driver().find("result")->area;
+            const int y = static_cast<int>(cover.top() + at * cover.height());
+            driver().drag({static_cast<int>(cover.left()) + 5, y}, {static_cast<int>(cover.right()) - 5, y});
+        }
+        waitForNextRound();
+    }
+};
+
+TEST_P(AnyPrice, TheBalanceIsTheHousesToTheCentWonAndLost) {
+    enter(GetParam().button);
+    const bool card = shown("card:0");
+    const bool countsPoints = !shown("addToCart");
+    bool won = false, lost = false;
+    for (int round = 0; round < 10 && !(won && lost); ++round) {
+        const bool wide = !won || (lost && round % 2 == 0);
+        const std::size_t sold = tickets().size();
+        const house::Cents before = inHouse();
+        if (card) {
+            playCard(wide);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(stake(wide));
+            // A board game's stake counts points, as its chips do; Keno's and the race's is money. The
+            // balance shown has what the board costs taken off.
+            const house::Cents stakeShown = centsOf(text("totalBet"));
+            const double pointsShown = countsPoints ? GetParam().price : 1;
+            const house::Cents cost = house::toCents(pointsShown * house::fromCents(stakeShown));
+            EXPECT_EQ(centsOf(text("Balance")) + cost, before) << "while betting, round " << round;
+            sendBets();
+            // Some games turn their wheels into view before they send.
+            waitUntil([&] { return tickets().size() > sold || shown("message"); }, 20);
+            ASSERT_EQ(tickets().size(), sold + 1) << "round " << round << ": " << takeMessage();
+            EXPECT_EQ(house::toCents(tickets().back().points() * GetParam().price), cost)
+                << "the stake shown is not what the house takes, round " << round;
+            waitForResult();
+            waitForNextRound();
+        }
+        ASSERT_EQ(tickets().size(), sold + 1) << "round " << round << ": " << takeMessage();
+        const house::Cents win = *tickets().back().win;
+        (win > 0 ? won : lost) = true;
+        EXPECT_EQ(centsOf(text("Balance")) + (card ? centsOf(text("totalBet")) : 0), inHouse())
+            << "after round " << round << (win > 0 ? ", won" : ", lost");
+        EXPECT_EQ(inHouse(), before - house::toCents(tickets().back().points() * GetParam().price) + win);
+
+        // The history closes the ticket's row on the same balance, also where the rows keep points. A
+        // window without balances says what the ticket cost.
+        click("history");
+        const bool balances = shown("row:0:closing");
+        bool read = false;
+        const double cell =
+            QString::fromStdString(text(balances ? "row:0:closing" : "row:0:bet")).toDouble(&read);
+        click("close");
+        EXPECT_EQ(read ? house::toCents(cell) : -1,
+                  balances ? inHouse() : house::toCents(tickets().back().points() * GetParam().price))
+            << "in the history, round " << round;
+    }
+    EXPECT_TRUE(won && lost);
+}
+
+std::vector<PriceCase> priceCases() {
+    std::vector<PriceCase> cases;
+    for (const std::string& button : oneButtonPerGame())
+        for (const double price : {0.5, 2.0, 10.0})
+            cases.push_back({button, price});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(, AnyPrice, testing::ValuesIn(priceCases()), [](const auto& info) {
+    return info.param.button + "_" + QString::number(info.param.price).replace('.', '_').toStdString();
+});
+
+} // namespace
+} // namespace vesk::test
