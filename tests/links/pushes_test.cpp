@@ -68,10 +68,11 @@ TEST_F(Pushes, NoAmountTooLargeForItsCentsAddsUpToInfinity) {
     receive(wire::SET_LIMIT_BYSVR, "0000000000000000 0000000000000000 A0C8EB85F3CCE17F");
     receive(wire::IMMD_BALANCE_AMT, "A0C8EB85F3CCE1FF");
     for (int again = 0; again < 2; ++again)
-        receive(wire::AUTO_CRWINNING, "'SNGLO' 00000000 '120001' 00 0100  6DEFF805 A0C8EB85F3CCE17F '3' 000000");
+        receive(wire::AUTO_CRWINNING,
+                "'SNGLO' 00000000 '120001' 00 0100  6DEFF805 A0C8EB85F3CCE17F '3' 000000");
     Globals::RestartBroadcastReseiver(Globals::Gate::Open);
-    EXPECT_EQ(std::tuple(Globals::ConvertToDisplayMoney(money.userMoney), money.MaxDebitBalance, money.tran_bal,
-                         rows().at(0).total_win, rows()[0].close_bal()),
+    EXPECT_EQ(std::tuple(Globals::ConvertToDisplayMoney(money.userMoney), money.MaxDebitBalance,
+                         money.tran_bal, rows().at(0).total_win, rows()[0].close_bal()),
               std::tuple("9990.00", 10'000, 10, 0, 9990));
 }
 

@@ -156,9 +156,10 @@ TEST(Records, WhatTheFuzzerFoundIsRefusedWhole) {
     EXPECT_TRUE(decodeScheme(hex("'GAME1' 00 0000 0000000000000000"))) << "a price of 0";
 
     // Finite amounts too large to show to the cent added up to infinity, and then to "-nan".
-    const std::pair<const char*, const char*> amounts[] = {
-        {"1e308", "A0C8EB85F3CCE17F"}, {"-1e308", "A0C8EB85F3CCE1FF"}, {"1e13", "000040E59C30A242"},
-        {"-1e13", "000040E59C30A2C2"}};
+    const std::pair<const char*, const char*> amounts[] = {{"1e308", "A0C8EB85F3CCE17F"},
+                                                           {"-1e308", "A0C8EB85F3CCE1FF"},
+                                                           {"1e13", "000040E59C30A242"},
+                                                           {"-1e13", "000040E59C30A2C2"}};
     for (const auto& [what, amount] : amounts) {
         EXPECT_FALSE(decodeAmount(hex(amount))) << what;
         EXPECT_FALSE(decodeLimit(hex(std::string("'ACCT1' 000000 0000000000000000 ") + amount))) << what;
@@ -167,7 +168,8 @@ TEST(Records, WhatTheFuzzerFoundIsRefusedWhole) {
                                         amount + " '3' 000000")))
             << what;
     }
-    EXPECT_EQ(decodeAmount(hex("FBFF3FE59C30A242")), 9'999'999'999'999.99) << "the largest that is shown whole";
+    EXPECT_EQ(decodeAmount(hex("FBFF3FE59C30A242")), 9'999'999'999'999.99)
+        << "the largest that is shown whole";
     EXPECT_FALSE(decodeTicketWinnings(hex("0200 39300000 FBFF3FE59C30A242 39300000 FBFF3FE59C30A242")))
         << "a sum beyond the cents";
 }
