@@ -274,6 +274,11 @@ private:
         case 5: return stake(game, data);
         case 6: return openHistory(game);
         default:
+            // The bytes as they are, which may leave a frame torn until a later step waits it out.
+            if (detail >= 24) {
+                house_->game.sendBytesToAll(data);
+                return run(0.25, 4);
+            }
             wire::FrameAssembler assembler(detail % 2 ? wire::Header::sheader : wire::Header::cheader);
             for (assembler.feed(data); const auto frame = assembler.next();)
                 receive(*frame);
