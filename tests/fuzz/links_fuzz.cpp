@@ -14,6 +14,7 @@
 #include "house/house.h"
 #include "links/connectivity.h"
 #include "shell/game_entry.h"
+#include "state/deployment.h"
 #include "table/board_game.h"
 
 #include "ui/terminal_status.h"
@@ -194,13 +195,17 @@ private:
 
     /// Each link reads on, or has ended and said so.
     void checkLinks() {
+        Globals::round.boolCanPlaceBets = false;
+        if (Globals::login.isLoggedIn)
+            receive({wire::BET_STARTSTOP, wire::Writer().i16(0).bytes()});
+        // A torn frame may hold the game link until its wait is over, and must then have ended it.
+        if (Globals::login.isLoggedIn && !Globals::round.boolCanPlaceBets)
+            run(static_cast<double>(Globals::deployment.frameWait.count()) + 1, 4);
         if (!Globals::login.isLoggedIn) {
             if (Globals::login.Server_Error.empty())
                 finding("the game link ended without a word");
             return;
         }
-        Globals::round.boolCanPlaceBets = false;
-        receive({wire::BET_STARTSTOP, wire::Writer().i16(0).bytes()});
         if (!Globals::round.boolCanPlaceBets)
             finding("the game link reads no more");
         answerWith(wire::Writer().i16(0).amount(12.5).bytes());
