@@ -195,12 +195,16 @@ private:
 
     /// Each link reads on, or has ended and said so.
     void checkLinks() {
+        // Bytes that came as they were may have left a frame torn, which takes what follows as its own
+        // until its wait is over and ends the link; or they have fallen into step again.
         Globals::round.boolCanPlaceBets = false;
-        if (Globals::login.isLoggedIn)
-            receive({wire::BET_STARTSTOP, wire::Writer().i16(0).bytes()});
-        // A torn frame may hold the game link until its wait is over, and must then have ended it.
-        if (Globals::login.isLoggedIn && !Globals::round.boolCanPlaceBets)
-            run(static_cast<double>(Globals::deployment.frameWait.count()) + 1, 4);
+        for (int probe = 0; probe < 3 && Globals::login.isLoggedIn && !Globals::round.boolCanPlaceBets;
+             ++probe) {
+            if (probe > 0)
+                run(static_cast<double>(Globals::deployment.frameWait.count()) + 1, 4);
+            if (Globals::login.isLoggedIn)
+                receive({wire::BET_STARTSTOP, wire::Writer().i16(0).bytes()});
+        }
         if (!Globals::login.isLoggedIn) {
             if (Globals::login.Server_Error.empty())
                 finding("the game link ended without a word");
