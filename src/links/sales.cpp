@@ -206,7 +206,9 @@ bool Sales::accept(const wire::Frame& frame, const wire::SaleReply& reply, OpenG
     bool booksAny = false;
     std::vector<bool> booked;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        booked.push_back(!booked_.emplace(ticket.groups[i].srv_trno, reply.groups[i].dr_time).second);
+        // By the draw as its row names it: a server's draw times that differ only where the row does not
+        // look are one draw, and a ticket without a schedule has one draw whatever its groups say.
+        booked.push_back(!booked_.emplace(ticket.groups[i].srv_trno, rows[i].play_draw).second);
         booksAny |= !booked.back();
     }
     login.Server_Error = "Bet Placed Successfully\n Transaction Id = " + std::to_string(frame.srv_trno);

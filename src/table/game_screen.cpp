@@ -195,7 +195,8 @@ void GameScreen::endRound() {
 }
 
 void GameScreen::openBeforeTheEnd(bool aims) {
-    Globals::round.boolInteractable = true;
+    // The result stands by now, so the balance may show what it brought.
+    RestartBroadcastReseiver(Gate::Open);
     if (aims && !std::exchange(aimedEarly_, true))
         aimAtNextDraw();
 }

@@ -140,6 +140,19 @@ TEST_F(Sale, EachDrawOfATicketIsBookedOnceHoweverOftenItsReplyComes) {
     EXPECT_EQ(std::tuple(money.tran_bal, game.log), std::tuple(20, "accepted accepted "));
 }
 
+TEST_F(Sale, ATicketWithoutAScheduleIsOneDrawWhateverItsGroupsSay) {
+    openGame('O');
+    ASSERT_TRUE(sell());
+    const char* reply = "00000000 0E03EA07 0000 0200 0000000000003440"
+                        "'SNGLO' '      ' 00 0100  06000000 '1   ' '    ' '        ' 0A000000 00 000000"
+                        "'SNGLO' '120300' 00 0100  06000000 '1   ' '    ' '        ' 0A000000 00 000000";
+    receive(wire::SALETRAN, reply, 6);
+    std::vector<std::string> tickets;
+    for (const Globals::history_struct& row : rows())
+        tickets.push_back(row.trans_id);
+    EXPECT_EQ(std::ranges::count(tickets, "6"), 1);
+}
+
 TEST_F(Sale, AReplyForAnotherGamesSaleLeavesTheUnsoldStakeOff) {
     openGame('O');
     ASSERT_TRUE(links.client.Submit_Data());

@@ -333,13 +333,17 @@ TEST_F(NumberBoards, BettingForTheNextDrawOpensWhileTheResultStillShows) {
     for (const auto& [button, code, countsDown] :
          {std::tuple("TargetTimer", "TRIPF", true), std::tuple("SingleTargetTimer", "SNGLF", false)}) {
         open(button);
+        click("spot:7");
         fixDraw(code, {"0007"});
+        sendBets();
         waitForResult();
         waitUntil([] { return Globals::round.boolInteractable; });
         EXPECT_TRUE(game().showing()) << button;
+        EXPECT_EQ(Globals::money.userMoney, Globals::balanceDue())
+            << button << ": the balance follows its rule";
         EXPECT_EQ(text("countdown") != "00:00:00", countsDown) << button;
         if (!countsDown) // The triple boards stay shut until the show has ended.
-            expectPress("spot:3", 10, "Lower Limit is 10");
+            expectPress("spot:3", 20, "Lower Limit is 10"); // beside the sold 10
         waitForNextRound();
         EXPECT_EQ(text("totalBet"), "0.00") << "the round's clear takes it";
         EXPECT_NE(text("countdown"), "00:00:00");
