@@ -195,8 +195,8 @@ void GameScreen::endRound() {
 }
 
 void GameScreen::openBeforeTheEnd(bool aims) {
-    // The result stands by now, so the balance may show what it brought.
-    RestartBroadcastReseiver(Gate::Open);
+    // Only the board takes stakes meanwhile; the balance stands until the round's clear.
+    Globals::round.boolInteractable = true;
     if (aims && !std::exchange(aimedEarly_, true))
         aimAtNextDraw();
 }

@@ -82,7 +82,9 @@ void checkState() {
     for (const double amount : {money.userMoney, money.totalBet})
         if (!toTheCent(amount))
             finding("an amount shown is " + std::to_string(amount));
-    if (Globals::round.boolInteractable && money.userMoney != Globals::balanceDue())
+    // A show that already takes stakes for the next draw holds the balance until its round's clear.
+    const bool sold = Globals::round.timerBetPlaced;
+    if (Globals::round.boolInteractable && !sold && money.userMoney != Globals::balanceDue())
         finding("the balance shown is " + std::to_string(money.userMoney) + ", and is due " +
                 std::to_string(Globals::balanceDue()));
 
