@@ -52,7 +52,9 @@ double costOf(double stake) {
 }
 
 void refreshBalance() {
-    if (round.boolInteractable)
+    // A sold board that still lies on the table, while a show already takes stakes for the next draw,
+    // holds the balance until its round is cleared away.
+    if (round.boolInteractable && !round.timerBetPlaced)
         money.userMoney = balanceDue();
 }
 

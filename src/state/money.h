@@ -34,7 +34,7 @@ double costOf(double stake);
 double unsoldStake();
 /// The one rule for the balance shown: the account less the unsold stake.
 double balanceDue();
-/// Shows the balance due, unless betting is closed.
+/// Shows the balance due, unless betting is closed or a sold board still lies on the table.
 void refreshBalance();
 /// Shows the balance due even while betting is closed: for a stake that went back to the player.
 void showBalance();

@@ -339,8 +339,6 @@ TEST_F(NumberBoards, BettingForTheNextDrawOpensWhileTheResultStillShows) {
         waitForResult();
         waitUntil([] { return Globals::round.boolInteractable; });
         EXPECT_TRUE(game().showing()) << button;
-        EXPECT_EQ(Globals::money.userMoney, Globals::balanceDue())
-            << button << ": the balance follows its rule";
         EXPECT_EQ(text("countdown") != "00:00:00", countsDown) << button;
         if (!countsDown) // The triple boards stay shut until the show has ended.
             expectPress("spot:3", 20, "Lower Limit is 10"); // beside the sold 10
