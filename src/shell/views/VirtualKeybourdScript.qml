@@ -125,13 +125,13 @@ Item {
 
         sourceComponent: Item {
             Panel {
-                // Where the field stands, in the keyboard's own terms.
-                readonly property rect around: keyboard.field
-                    ? keyboard.field.mapToItem(keyboard, 0, 0, keyboard.field.width, keyboard.field.height)
-                    : Qt.rect(0, 0, 0, 0)
+                // What it stands beside, in the keyboard's own terms.
+                readonly property Item beside: keyboard.field ? keyboard.field.keyboardClearOf : null
+                readonly property rect around: beside ? beside.mapToItem(keyboard, 0, 0, beside.width, beside.height)
+                                                      : Qt.rect(0, 0, 0, 0)
                 // The balance, stake, win and clock along the top stay in sight.
                 readonly property real clearOfTop: 72
-                readonly property real gap: 16
+                readonly property real gap: 8
 
                 x: Math.max(8, Math.min(keyboard.width - width - 8, around.x + (around.width - width) / 2))
                 y: around.y - height - gap >= clearOfTop ? around.y - height - gap : around.y + around.height + gap
