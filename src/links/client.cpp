@@ -120,7 +120,7 @@ void Client::startPolling() {
     link_.keepAlive([this] { WriteData(wire::NONE_REQUEST); });
     poll_.start(engine::every(0, [this] {
         if (login.isLoggedIn)
-            login.isDataAvailabel = CheckData();
+            login.isDataAvailabel = deliverHeldResults() && CheckData();
     }));
 }
 
@@ -201,9 +201,36 @@ bool Client::dispatch(const wire::Frame& frame) {
     case wire::BET_STARTSTOP: return BetsStartStopHandler(frame.data);
     case wire::BROADCAST_BET_STARTSTOP: return BroadcastBetsStartStopHandler(frame.data, game_);
     case wire::BROADCAST_RESULT:
-    case wire::SPIN_RESULT_ENTRY: return !game_ || BroadcastResultHandler(frame.data, *game_, results_);
+    case wire::SPIN_RESULT_ENTRY: return resultFrame(frame.data);
     default: return true;
     }
+}
+
+bool Client::resultFrame(const wire::Bytes& data) {
+    if (game_ && game_->takesResults() && heldResults_.empty())
+        return BroadcastResultHandler(data, *game_, results_);
+    // Between the game's entry and its screen's start the result is the screen's, for its strip, its
+    // history and the draw it awaits. Without an entered game there is nobody to show it to.
+    constexpr std::size_t mostHeld = 16;
+    if (!Globals::isGameOpen() || heldResults_.size() >= mostHeld)
+        return true;
+    if (!wire::decodeBroadcast(data))
+        return false;
+    heldResults_.push_back(data);
+    return true;
+}
+
+bool Client::deliverHeldResults() {
+    if (!Globals::isGameOpen())
+        heldResults_.clear();
+    if (!game_ || !game_->takesResults() || heldResults_.empty())
+        return true;
+    const std::vector<wire::Bytes> held = std::exchange(heldResults_, {});
+    const bool readable = std::ranges::all_of(
+        held, [this](const wire::Bytes& data) { return BroadcastResultHandler(data, *game_, results_); });
+    if (!readable)
+        login.Server_Error = "The server's reply cannot be read";
+    return readable;
 }
 
 bool Client::SubmitDataResponseHandler(const wire::Frame& frame) {

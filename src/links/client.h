@@ -24,7 +24,8 @@ public:
     /// Starts the receive poll and the keep-alive.
     void startPolling();
 
-    /// Sale replies and results go to this game until it is replaced by none.
+    /// Sale replies and results go to this game until it is replaced by none. Results for the entered
+    /// game that come while its screen loads, or before it takes results, reach it once it does.
     void setOpenGame(OpenGame* game) { game_ = game; }
 
     /// Sends the open game's stakes as one sale. False when nothing was written.
@@ -41,6 +42,9 @@ private:
     /// Handles at most one frame. False when that frame failed or the link is closed.
     bool CheckData();
     bool dispatch(const wire::Frame& frame);
+    bool resultFrame(const wire::Bytes& data);
+    /// Hands on the results held for the game; false when one of them cannot be read.
+    bool deliverHeldResults();
     bool SubmitDataResponseHandler(const wire::Frame& frame);
     void linkClosed(const std::string& step);
     void ApplicationQuitForce();
@@ -48,6 +52,8 @@ private:
     TRDB& results_;
     Link link_{wire::Header::sheader};
     OpenGame* game_ = nullptr;
+    /// Results for the entered game that came before its screen was there to take them.
+    std::vector<wire::Bytes> heldResults_;
     Sales sales_;
     engine::Sequence poll_;
     engine::Sequence quit_;

@@ -50,6 +50,8 @@ public:
     /// As a whole or in any line. Nothing has been booked.
     virtual void saleRefused() = 0;
 
+    /// Whether the game is ready for results; until then the links hold them for it.
+    virtual bool takesResults() const { return true; }
     virtual ResultEntry readResult(const wire::Draw& draw) const = 0;
     /// Called once rows and list hold the draw. `current` is false for a timed draw other than the one
     /// being counted down.

@@ -18,7 +18,7 @@ MenuScript::MenuScript(Connectivity& links, engine::Screens& screens, std::vecto
 QStringList MenuScript::menus() const {
     QStringList names;
     for (const wire::game_menu& menu : catalogue.MenuItems)
-        names << QString::fromLatin1(menu.menu_name.c_str()).trimmed();
+        names << QString::fromUtf8(menu.menu_name.c_str()).trimmed();
     return names;
 }
 

@@ -80,6 +80,7 @@ public:
     bool timed() const;
     bool onDemand() const;
     bool started() const { return started_; }
+    bool takesResults() const override { return started_; }
     bool showing() const { return showing_; }
 
 signals:

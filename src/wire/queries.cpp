@@ -11,12 +11,17 @@ namespace {
 
 constexpr int maxDrawTimes = 1240;
 
-/// Printable ASCII, filled up with zero bytes. Bytes of a count or an amount, read in the wrong place,
-/// are seldom that.
-bool isText(std::string_view field) {
+/// How much a reply of menus is trusted. Names beyond ASCII and letters that no game has are signs of a
+/// count that lies only in a reply that cannot be read whole.
+enum class Trust { Whole, Suspicious };
+
+/// Printable text, filled up with zero bytes; in a reply that reads whole, bytes beyond ASCII too. Bytes
+/// of a count or an amount, read in the wrong place, are seldom that.
+bool isText(std::string_view field, Trust trust = Trust::Suspicious) {
     const std::string_view text = field.substr(0, field.find('\0'));
-    const auto printable = [](char c) {
-        return (c >= ' ' && c <= '~') || c == '\t' || c == '\r' || c == '\n';
+    const auto printable = [trust](char c) {
+        return (c >= ' ' && c <= '~') || c == '\t' || c == '\r' || c == '\n' ||
+               (trust == Trust::Whole && static_cast<unsigned char>(c) >= 0x80);
     };
     return std::ranges::all_of(text, printable) &&
            field.find_first_not_of('\0', text.size()) == std::string_view::npos;
@@ -26,20 +31,54 @@ bool isLetter(char c) {
     return c > ' ' && c <= '~';
 }
 
+/// Names are ASCII. A byte beyond it stands for a character that cannot be known, and is shown as such.
+std::string asAscii(std::string_view text) {
+    std::string shown;
+    for (const char c : text)
+        shown += static_cast<unsigned char>(c) < 0x80 ? std::string(1, c) : "\xEF\xBF\xBD";
+    return shown;
+}
+
 /// Nothing unless the menu and all its entries are there and read as what they should be.
-std::optional<game_menu> readMenu(Reader& in) {
+std::optional<game_menu> readMenu(Reader& in, Trust trust) {
     const std::string name = in.text(30);
     const int count = in.i16();
-    if (count < 0 || !isText(name))
+    if (count < 0 || !isText(name, trust))
         return std::nullopt;
-    game_menu menu{trimmed(name), in.list(count, [](Reader& item) {
+    game_menu menu{asAscii(trimmed(name)), in.list(count, [](Reader& item) {
                        return game_menu_item{item.text(5),   item.letter(), item.letter(),
                                              item.u8() != 0, item.i16(),    item.i16()};
                    })};
-    const bool readable = std::ranges::all_of(menu.menuitems, [](const game_menu_item& item) {
-        return isText(item.lt_code) && isLetter(item.lt_type) && isLetter(item.dr_type);
+    // An entry whose letters fit no game gets no button; the lobby sees to that.
+    const bool readable = std::ranges::all_of(menu.menuitems, [trust](const game_menu_item& item) {
+        return isText(item.lt_code) &&
+               (trust == Trust::Whole || (isLetter(item.lt_type) && isLetter(item.dr_type)));
     });
     return in.good() && readable ? std::optional(std::move(menu)) : std::nullopt;
+}
+
+InitReply decodeInit(ByteView data, Trust trust) {
+    Reader in(data);
+    InitReply reply;
+    const int count = in.i16();
+    for (int i = 0; i < count; ++i) {
+        auto menu = readMenu(in, trust);
+        if (!menu)
+            return reply;
+        reply.menus.push_back(std::move(*menu));
+    }
+    if (count < 0)
+        return reply;
+    if (in.i16() == 0) {
+        const InitReply::Account account{in.amount(), in.amount()};
+        // A count that lies can put the amounts anywhere, and only what follows them shows it. A server may
+        // pad its reply with zeros.
+        if (!in.onlyPaddingLeft())
+            return reply;
+        reply.account = account;
+    }
+    reply.whole = in.onlyPaddingLeft();
+    return reply;
 }
 
 lottery readGame(Reader& in) {
@@ -76,27 +115,8 @@ std::string lottery::name() const {
 }
 
 InitReply decodeInit(ByteView data) {
-    Reader in(data);
-    InitReply reply;
-    const int count = in.i16();
-    for (int i = 0; i < count; ++i) {
-        auto menu = readMenu(in);
-        if (!menu)
-            return reply;
-        reply.menus.push_back(std::move(*menu));
-    }
-    if (count < 0)
-        return reply;
-    if (in.i16() == 0) {
-        const InitReply::Account account{in.amount(), in.amount()};
-        // A count that lies can put the amounts anywhere, and only what follows them shows it. A server may
-        // pad its reply with zeros.
-        if (!in.onlyPaddingLeft())
-            return reply;
-        reply.account = account;
-    }
-    reply.whole = in.onlyPaddingLeft();
-    return reply;
+    InitReply reply = decodeInit(data, Trust::Whole);
+    return reply.whole ? reply : decodeInit(data, Trust::Suspicious);
 }
 
 std::optional<std::vector<lottery>> decodeGames(ByteView data) {

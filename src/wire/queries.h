@@ -47,7 +47,9 @@ struct InitReply {
     bool whole = false;
 };
 /// Unlike the other decoders, yields what could be read: the menus that came whole before the first
-/// that did not, and the account only when the reply ends right after it.
+/// that did not, and the account only when the reply ends right after it. In a reply that reads whole,
+/// a byte of a name beyond ASCII is shown as a replacement character, and an entry's letters are kept
+/// as they came, whatever game they name.
 InitReply decodeInit(ByteView data);
 
 struct lottery {

@@ -6,7 +6,8 @@
 // Besides crashes it looks, after every step, for what must always hold: every amount is a finite
 // number to the cent, on screen and in the history; the balance follows its one rule while betting is
 // open; each draw of a ticket is booked once, and each ticket printed once as an original; and each
-// link either reads on or has ended with its message.
+// link either reads on or has ended with its message; and a reply of menus that reads whole keeps every
+// menu, with names that a player can read.
 
 #include "app/games.h"
 #include "engine/platform.h"
@@ -66,6 +67,25 @@ void lookAt(const QObject& object) {
     for (const QString& text : texts)
         if (notANumber.match(text).hasMatch())
             finding("a text on screen reads " + text.toStdString());
+}
+
+/// Found by a server written apart from this terminal: a name beyond ASCII, or an entry whose letters name
+/// no game, once dropped that menu, all after it and the account, from a reply that was whole.
+void checkMenus(wire::ByteView reply) {
+    const auto& menus = Globals::catalogue.MenuItems;
+    wire::Reader in(reply);
+    const int count = in.i16();
+    if (Globals::catalogue.readWhole && in.good() && count >= 0 && std::ssize(menus) != count)
+        finding("a reply of menus read whole keeps " + std::to_string(menus.size()) + " of its " +
+                std::to_string(count));
+    for (const wire::game_menu& menu : menus) {
+        std::string_view name = menu.menu_name;
+        for (; !name.empty(); name.remove_prefix(1))
+            if (name.starts_with("\xEF\xBF\xBD"))
+                name.remove_prefix(2);
+            else if (static_cast<unsigned char>(name.front()) >= 0x80)
+                finding("a menu is named in bytes beyond ASCII");
+    }
 }
 
 bool toTheCent(double amount) {
@@ -247,6 +267,7 @@ private:
     }
 
     void answerWith(const wire::Bytes& data) {
+        answer_ = data;
         house_->results.intercept = [data](house::Server::Peer& peer, const wire::Frame& request) {
             peer.connection.send({request.tran_type, data});
             return true;
@@ -265,7 +286,12 @@ private:
         default: {
             // These replace the catalogue, in which the game must stay open.
             const Globals::Catalogue catalogue = Globals::catalogue;
-            query % 8 == 6 ? static_cast<void>(trdb.Init()) : static_cast<void>(trdb.Get_Games({}));
+            if (query % 8 == 6) {
+                trdb.Init();
+                checkMenus(answer_);
+            } else {
+                trdb.Get_Games({});
+            }
             Globals::catalogue = catalogue;
         }
         }
@@ -343,6 +369,8 @@ private:
     QTemporaryDir folder_;
     TerminalStatus status_;
     std::set<std::string> originals_;
+    /// What the result server answers with.
+    wire::Bytes answer_;
     house::House house_{{}};
     std::optional<Connectivity> links_;
     std::vector<Visit> visits_;

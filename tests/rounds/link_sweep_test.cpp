@@ -110,6 +110,54 @@ TEST_F(LateDraws, ALaterDrawOvertakesTheAwaitedOneOnlyOnceItsOwnTimeHasCome) {
     }
 }
 
+/// Replies of menus that are whole and readable, though a name goes beyond ASCII or an entry names no game.
+class OddButWholeMenus : public RoundTest {
+protected:
+    std::vector<std::string> named(const char* prefix) {
+        std::vector<std::string> names;
+        for (const drive::Driver::Item& item : driver().list())
+            if (item.name.startsWith(prefix))
+                names.push_back(item.name.toStdString());
+        return names;
+    }
+};
+
+TEST_F(OddButWholeMenus, KeepEveryMenuTheAccountAndEveryOtherButton) {
+    using Fault = house::ResultServer::MenusFault;
+    logIn();
+    const std::vector<std::string> menus = named("menu:");
+    ASSERT_GT(menus.size(), 2U);
+    click(menus[1]);
+    const QVariantList buttons = driver().terminal().screens().controller()->property("buttons").toList();
+    ASSERT_FALSE(buttons.empty());
+
+    const std::pair<Fault, const char*> faults[] = {{Fault::foreignName, "a name beyond ASCII"},
+                                                    {Fault::blankLetters, "an entry with zero letters"}};
+    for (const auto& [fault, what] : faults) {
+        SCOPED_TRACE(what);
+        restart();
+        house()->results.menusFault = fault;
+        logIn();
+        EXPECT_EQ(takeMessage(), "");
+        EXPECT_FALSE(shown("logInAgain"));
+        expectBalance("10000.00");
+        std::vector<std::string> expected = menus;
+        if (fault == Fault::foreignName)
+            expected[0] += "\uFFFD";
+        EXPECT_EQ(named("menu:"), expected);
+        if (fault == Fault::foreignName) {
+            EXPECT_EQ(text(expected[0]), menus[0].substr(5) + "\uFFFD");
+        }
+
+        click(menus[1]);
+        EXPECT_EQ(driver().terminal().screens().controller()->property("buttons").toList(), buttons)
+            << "the entry that fits no game has no button, and the others keep theirs";
+        EXPECT_FALSE(shown(house::ResultServer::blankCode));
+        click("SingleTargetSpin");
+        EXPECT_TRUE(shown("level:1")) << "a game of that menu opens";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, LinkSweep,
                          testing::Values(Break{true, true}, Break{true, false}, Break{false, true},
                                          Break{false, false}),

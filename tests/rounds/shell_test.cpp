@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QRegularExpression>
 
+#include <thread>
+
 namespace vesk::test {
 namespace {
 
@@ -158,6 +160,7 @@ TEST_F(Shell, APrintedTicketScansOnce) {
     const QString barcode = ticket.mid(ticket.indexOf("\x1Dk") + 4, 14);
     const std::pair<QString, std::string> scans[] = {
         {barcode, "Winning Amount Is 45"},
+        // A line that reads as no ticket is let go, so that the next scan is read on its own.
         {"N99ZZZZZZZZZ99", ""},
         {"M" + barcode.mid(1), "Coupon is not this Terminal."},
         {barcode, "Ticket Alread redeem -20\n on Date:14/03/2026 at 12:00:14"},
@@ -174,12 +177,25 @@ TEST_F(Shell, AMenuWhoseGamesCannotBeFetchedShowsNone) {
     logIn();
     click("menu:Wheels");
     ASSERT_TRUE(shown("TargetTimer"));
+    EXPECT_FALSE(shown("lobbyNote"));
     house()->results.intercept = [](house::Server::Peer& peer, const wire::Frame&) {
         peer.connection.send({wire::TRDB_TRAN, {1, 0}});
         return true;
     };
     click("menu:Wheels");
     EXPECT_FALSE(shown("TargetTimer"));
+
+    // Nor the games of the menu before, under this one's name.
+    house()->results.intercept = nullptr;
+    click("menu:Roulette");
+    ASSERT_TRUE(shown("RouletteSpin"));
+    house()->results.intercept = [](house::Server::Peer& peer, const wire::Frame&) {
+        peer.connection.send({wire::TRDB_TRAN, {1, 0}});
+        return true;
+    };
+    click("menu:Cards");
+    EXPECT_TRUE(lobby().buttons().empty());
+    EXPECT_EQ(text("lobbyNote"), "No games just now");
 }
 
 TEST_F(Shell, AGameListThatCannotBeReadInFullIsReportedAndWhatCameWholeIsShown) {
@@ -214,6 +230,94 @@ TEST_F(Shell, AGameListThatCannotBeReadInFullIsReportedAndWhatCameWholeIsShown) 
         EXPECT_EQ(namesStartingWith("menu:").size(), menus);
         EXPECT_FALSE(shown("logInAgain"));
         restart();
+    }
+}
+
+TEST_F(Shell, AResultThatComesWhileTheGameLoadsReachesItsStripAndItsDraw) {
+    enter("SingleTargetTimer");
+    const std::string code = Globals::currentGame().code();
+    const std::string drawTime = wire::drawTimeText(Globals::clock.timeLastDraw);
+    click("exit");
+    click("menu:Wheels");
+
+    {
+        auto in = house().access();
+        in.game.broadcast(*in.books.table(code), drawTime, house::outcomeOf({"7   "}));
+    }
+    // So that it is there to be read in the first frame of the screen's loading.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    click("SingleTargetTimer");
+    if (shown("level:1"))
+        click("level:1");
+    waitForResult();
+    EXPECT_EQ(text("result"), "7") << "the awaited draw";
+    ASSERT_FALSE(Globals::round.DrawResultList.empty());
+    EXPECT_EQ(Globals::round.DrawResultList.back().draw_time, drawTime) << "the strip";
+}
+
+TEST_F(Shell, TheLoginFieldsStayPutWhenARealKeySendsTheKeyboardAway) {
+    click("USERNAME");
+    ASSERT_TRUE(shown("key:Enter"));
+    const QRectF password = driver().find("PASSWORD")->area;
+    driver().type("a");
+    EXPECT_FALSE(shown("key:Enter"));
+    EXPECT_EQ(driver().find("PASSWORD")->area, password);
+
+    click("PASSWORD");
+    EXPECT_TRUE(shown("key:Enter")) << "a touch brings the keyboard back";
+    EXPECT_EQ(driver().find("PASSWORD")->area, password);
+    driver().type("b");
+    EXPECT_EQ(text("USERNAME"), "a") << "the click aimed at the password landed there";
+}
+
+/// From 4:3 to 20:9, the login and the lobby fill the window, and nothing of them is cut off.
+TEST_F(Shell, TheLoginAndTheLobbyFillScreensOfEveryShape) {
+    for (const QSize size : {QSize(960, 720), QSize(1600, 720), QSize(1280, 720)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        restart();
+        options.size = size;
+        const QRectF window({0, 0}, size);
+        const auto inside = [&] {
+            for (const drive::Driver::Item& item : driver().list())
+                EXPECT_TRUE(window.contains(item.area)) << item.name.toStdString() << " is cut off";
+        };
+        ASSERT_TRUE(shown("USERNAME"));
+        inside();
+        EXPECT_GT(driver().find("shutdown")->area.right(), size.width() - 40) << "the corner is the window's";
+        logIn();
+        click("menu:Wheels");
+        inside();
+        EXPECT_GT(driver().find("account")->area.right(), size.width() - 40);
+        click("TargetSpin");
+        ASSERT_TRUE(shown("level:1")) << "a tile is there to be pressed";
+    }
+}
+
+TEST_F(Shell, TheDigitKeyboardForAutoPlayHidesNoReadout) {
+    for (const char* button : {"3WheelRolletSpin", "KenoSpin", "Scratch"}) {
+        SCOPED_TRACE(button);
+        enter(button);
+        click("auto");
+        click("autoCount");
+        ASSERT_TRUE(shown("key:1"));
+        const QRectF field = driver().find("autoCount")->area;
+        std::vector<QRectF> readouts{field};
+        for (const char* readout :
+             {"Balance", "totalBet", "totalWin", "player", "exit", "history", "info", "ticket"})
+            if (const auto item = driver().find(readout))
+                readouts.push_back(item->area);
+        ASSERT_GE(readouts.size(), 7U);
+        for (const drive::Driver::Item& item : driver().list()) {
+            if (!item.name.startsWith("key:"))
+                continue;
+            for (const QRectF& readout : readouts) {
+                EXPECT_FALSE(item.area.intersects(readout)) << item.name.toStdString();
+            }
+        }
+        tap("12");
+        EXPECT_EQ(text("autoCount"), "12");
+        click("autoClose");
+        click("exit");
     }
 }
 

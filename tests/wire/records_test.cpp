@@ -162,6 +162,61 @@ TEST(Records, OfMenusThatCannotAllBeReadThoseReadWholeFirstAreKeptAndNoAmountIs)
     EXPECT_EQ(init.account->balance, 100);
 }
 
+/// Found by a server written apart from this terminal: each of these once emptied the lobby and the account.
+TEST(Records, AReplyOfMenusThatReadsWholeKeepsNamesBeyondAsciiAndLettersOfNoGame) {
+    struct Reply {
+        const char* what;
+        std::string_view name;
+        std::string_view letters = "NF";
+        const char* shown;
+    };
+    const Reply replies[] = {
+        {"a name in a code page beyond ASCII",
+         "R\xE4"
+         "der \xFF",
+         "NF", "R\uFFFDder \uFFFD"},
+        {"an entry whose type letter is a zero byte", "Wheels", std::string_view("\0F", 2), "Wheels"},
+        {"an entry whose letters are both zero bytes", "Wheels", std::string_view("\0\0", 2), "Wheels"},
+    };
+    for (const Reply& reply : replies) {
+        Writer out;
+        out.i16(3);
+        for (const std::string_view name :
+             {reply.name, std::string_view("Cards"), std::string_view("Racing")}) {
+            out.text(name, 30).i16(2);
+            out.text("GAME1", 5).text(name == reply.name ? reply.letters : "NF", 2).zeros(1).i16(1).i16(1);
+            out.text("GAME2", 5).text("RO", 2).zeros(1).i16(37).i16(1);
+        }
+        out.i16(0).amount(100).amount(1000);
+
+        const InitReply init = decodeInit(out.bytes());
+        EXPECT_TRUE(init.whole) << reply.what;
+        ASSERT_TRUE(init.account) << reply.what;
+        EXPECT_EQ(init.account->balance, 100) << reply.what;
+        ASSERT_EQ(init.menus.size(), 3U) << reply.what;
+        EXPECT_EQ(init.menus[0].menu_name, reply.shown) << reply.what;
+        EXPECT_EQ(init.menus[0].menuitems.at(0).lt_type, reply.letters[0]) << reply.what;
+        EXPECT_EQ(init.menus[0].menuitems.size(), 2U) << reply.what;
+        EXPECT_EQ(init.menus[2].menu_name, "Racing") << reply.what;
+    }
+
+    // In a reply that cannot be read whole, such a name still marks where the menus can no longer be trusted.
+    Writer cut;
+    cut.i16(2)
+        .text("Wheels", 30)
+        .i16(0)
+        .text("R\xE4"
+              "der",
+              30)
+        .i16(0)
+        .i16(0)
+        .amount(100);
+    const InitReply init = decodeInit(cut.bytes());
+    EXPECT_FALSE(init.account);
+    ASSERT_EQ(init.menus.size(), 1U);
+    EXPECT_EQ(init.menus[0].menu_name, "Wheels");
+}
+
 TEST(Records, PaysStakesResultsAndSeries) {
     const auto scheme = decodeWholeOnly(
         hex("'GAME1' 00 0100 0000000000000040 ' 1' '      5' '   3' 000000 0000000000002240"), decodeScheme);

@@ -50,7 +50,7 @@ int main(int argc, char** argv) try {
                        {"balance", "What the built-in house credits each player with at first.", "N"},
                        {"menus-fault",
                         "The built-in house spoils its list of menus: nan-balance, infinite-max-debit, "
-                        "menu-count or entry-count.",
+                        "menu-count, entry-count, foreign-name or blank-letters.",
                         "KIND"},
                        {"price", "What a point or a ticket of every game of the built-in house costs.", "N"},
                        {"screen", "Logs in and opens this screen.", "NAME"},

@@ -130,6 +130,8 @@ std::optional<ResultServer::MenusFault> ResultServer::menusFaultNamed(std::strin
         {"infinite-max-debit", MenusFault::infiniteMaxDebit},
         {"menu-count", MenusFault::menuCountTooHigh},
         {"entry-count", MenusFault::entryCountTooHigh},
+        {"foreign-name", MenusFault::foreignName},
+        {"blank-letters", MenusFault::blankLetters},
     };
     const auto found = std::ranges::find(names, name, &std::pair<std::string_view, MenusFault>::first);
     return found == std::end(names) ? std::nullopt : std::optional(found->second);
@@ -147,7 +149,13 @@ Writer ResultServer::menus(const std::string& player) {
         const auto listed = [&](const Table& table) { return table.offer().menu == name; };
         // The second menu claims an entry more than it has.
         const bool overstated = menusFault == MenusFault::entryCountTooHigh && name == names.at(1);
-        out.text(name, 30).i16(std::ranges::count_if(books_.tables, listed) + overstated);
+        const bool blank = menusFault == MenusFault::blankLetters && name == names.at(1);
+        // The first menu's name, in a code page beyond ASCII.
+        const std::string shown =
+            menusFault == MenusFault::foreignName && name == names.at(0) ? name + "\xAE" : name;
+        out.text(shown, 30).i16(std::ranges::count_if(books_.tables, listed) + overstated + blank);
+        if (blank)
+            out.text(blankCode, 5).zeros(3).i16(0).i16(0);
         for (const Table& table : books_.tables) {
             const Offer& offer = table.offer();
             if (listed(table))
@@ -173,6 +181,10 @@ Writer ResultServer::games(wire::Reader& in) {
     out.i16(0).i16(std::ssize(codes));
     for (const std::string& code : codes) {
         const Table* table = books_.table(code);
+        if (code == blankCode && !table) {
+            out.text(code, 6, '\0').zeros(21 + 1 + 4).amount(0).zeros(1 + 15);
+            continue;
+        }
         if (!table)
             return refused();
         writeGame(out, *table);

@@ -14,8 +14,20 @@ public:
 
     ResultServer(Books& books, int port) : Server(books, port, wire::Header::cheader) {}
 
-    /// Ways to spoil the reply of menus at the login, by their names for a command line.
-    enum class MenusFault { none, nanBalance, infiniteMaxDebit, menuCountTooHigh, entryCountTooHigh };
+    /// Ways to spoil the reply of menus at the login, by their names for a command line. The last two
+    /// leave the reply whole: a name with a byte beyond ASCII, and an entry of a game that no terminal
+    /// knows, with zero bytes for its letters.
+    enum class MenusFault {
+        none,
+        nanBalance,
+        infiniteMaxDebit,
+        menuCountTooHigh,
+        entryCountTooHigh,
+        foreignName,
+        blankLetters
+    };
+    /// The code of the entry that `blankLetters` adds.
+    static constexpr const char* blankCode = "BLANK";
     static std::optional<MenusFault> menusFaultNamed(std::string_view name);
 
     std::vector<Level> levels{{1, 1000}, {10, 5000}, {50, 25'000}};

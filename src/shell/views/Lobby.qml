@@ -169,6 +169,7 @@ FocusScope {
             RouletteWheel { x: 220; size: 280; turn: -20 }
         }
         Numeral {
+            objectName: "lobbyNote"
             anchors.horizontalCenter: parent.horizontalCenter
             text: lobby.menu.chosenMenu < 0 ? "Welcome, " + Terminal.userName : "No games just now"
             size: 56

@@ -13,10 +13,11 @@ FocusScope {
 
     focus: true
 
-    // Centred in what the on-screen keyboard leaves free.
+    // Centred in what the on-screen keyboard leaves free, and left there when a real key sends the
+    // keyboard away, so that the fields do not move under a pointer on its way to them.
     Item {
         x: (parent.width - width) / 2
-        y: Math.round((parent.height - height - (Typing.keyboardWanted && Typing.field && Terminal.screenKeyboard ? 200 : 0)) / 2)
+        y: Math.round((parent.height - height - (Terminal.screenKeyboard ? 200 : 0)) / 2)
         width: 1040
         height: 380
 

@@ -1,8 +1,8 @@
 import QtQuick
 import Vesk.Ui
 
-// The on-screen keyboard: letters along the bottom, or for a number a row of digits along the top,
-// clear of a game's controls.
+// The on-screen keyboard: letters along the bottom, or for a number a row of digits beside its field,
+// clear of the readouts along the top.
 Item {
     id: keyboard
 
@@ -125,8 +125,16 @@ Item {
 
         sourceComponent: Item {
             Panel {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 2
+                // What it stands beside, in the keyboard's own terms.
+                readonly property Item beside: keyboard.field ? keyboard.field.keyboardClearOf : null
+                readonly property rect around: beside ? beside.mapToItem(keyboard, 0, 0, beside.width, beside.height)
+                                                      : Qt.rect(0, 0, 0, 0)
+                // The balance, stake, win and clock along the top stay in sight.
+                readonly property real clearOfTop: 72
+                readonly property real gap: 8
+
+                x: Math.max(8, Math.min(keyboard.width - width - 8, around.x + (around.width - width) / 2))
+                y: around.y - height - gap >= clearOfTop ? around.y - height - gap : around.y + around.height + gap
                 width: digits.width + 16
                 height: 62
 

@@ -35,6 +35,7 @@ Panel {
         visible: !panel.autoPlay.running
         placeholder: "Rounds"
         keyboard: "digits"
+        keyboardClearOf: panel
         maximumLength: 4
         onActiveFocusChanged: if (activeFocus) selectAll()
         onAccepted: panel.autoPlay.OnClickAutostart(text)

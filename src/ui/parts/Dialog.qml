@@ -15,6 +15,7 @@ FocusScope {
     // Goes between the title and the close button.
     property alias header: headerRow.data
     default property alias content: body.data
+    readonly property alias panel: panel
 
     signal closeRequested()
 
@@ -35,6 +36,7 @@ FocusScope {
     }
 
     Panel {
+        id: panel
         x: Math.round((parent.width - width) / 2)
         y: Math.round(dialog.raised ? Math.max(12, (parent.height - 290 - height) / 2) : (parent.height - height) / 2)
         width: dialog.panelWidth

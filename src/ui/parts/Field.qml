@@ -8,6 +8,8 @@ TextInput {
     property string icon
     // Which on-screen keyboard it opens: "letters" or "digits".
     property string keyboard: "letters"
+    // What the on-screen keyboard of digits stands beside: the field, or the window that holds it.
+    property Item keyboardClearOf: field
     property bool password: false
 
     width: 320

@@ -51,6 +51,7 @@ Dialog {
                     horizontalAlignment: TextInput.AlignHCenter
                     placeholder: ["dd", "mm", "yyyy"][part.index]
                     keyboard: "digits"
+                    keyboardClearOf: dialog.panel
                     maximumLength: 4
                     validator: RegularExpressionValidator { regularExpression: /\d*/ }
                     onActiveFocusChanged: if (activeFocus) Qt.callLater(selectAll)
