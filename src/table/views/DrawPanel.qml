@@ -108,6 +108,16 @@ Panel {
                 color: parent.selected ? Theme.ink : Theme.brassLight
                 text: "Next"
             }
+            // A ticket's stub along the edge of a draw that a ticket holds.
+            Rectangle {
+                x: 5
+                anchors.verticalCenter: parent.verticalCenter
+                width: 4
+                height: parent.height - 16
+                radius: 2
+                visible: draw.held
+                color: parent.selected ? Theme.ink : Theme.brass
+            }
             Caption {
                 objectName: "held:" + draw.time
                 anchors.horizontalCenter: parent.horizontalCenter
