@@ -382,21 +382,23 @@ TEST_P(TimedRouletteTable, ATicketForLaterDrawsLiesOnTheFeltInItsOwnDrawsAndInNo
     ASSERT_EQ(tickets().size(), 3U);
     const std::string ticket = "Tran Id:-" + std::to_string(tickets()[0].number);
 
+    // In the ticket's first draw the player stakes 5 as well: a second ticket, which lies beside the first.
     struct Draw {
         const char* chips;
+        const char* five;
         const char* stake;
-        std::string ticket;
         QList<int> winners;
         const char* win;
         const char* balance;
     };
-    const Draw draws[] = {{"", "0.00", "<absent>", {}, "0.00", "9940.00"},
-                          {"10", "20.00", ticket, {17}, "360.00", "10300.00"},
-                          {"10", "20.00", ticket, {}, "0.00", "10300.00"},
-                          {"10", "20.00", ticket, {spotNamed("RED")}, "20.00", "10320.00"}};
+    const Draw draws[] = {{"", "", "0.00", {}, "0.00", "9940.00"},
+                          {"10", "10", "30.00", {17}, "360.00", "10290.00"},
+                          {"10", "", "20.00", {}, "0.00", "10290.00"},
+                          {"10", "", "20.00", {spotNamed("RED")}, "20.00", "10310.00"}};
     for (int i = 0; i < 4; ++i) {
         const Draw& draw = draws[i];
         SCOPED_TRACE(i);
+        std::string tickets = i == 0 ? "<absent>" : ticket;
         if (i > 0) {
             // Betting for the next draw: the felt is the player's, and the panel shows what is held.
             EXPECT_EQ(text("spot:17") + text("totalBet"), "0.00");
@@ -404,13 +406,18 @@ TEST_P(TimedRouletteTable, ATicketForLaterDrawsLiesOnTheFeltInItsOwnDrawsAndInNo
             for (int j = 0; j < 3; ++j)
                 EXPECT_EQ(shown("held:" + later[j]), j >= i - 1) << later[j];
             click("drawsClose");
+            if (i == 1)
+                click("spot:5");
             sendBets();
+            if (i == 1)
+                tickets += " " + std::to_string(this->tickets().back().number);
         }
         waitForResult();
-        EXPECT_EQ(text("totalBet") + " " + text("ticket"), std::string(draw.stake) + " " + draw.ticket);
+        EXPECT_EQ(text("totalBet") + " " + text("ticket"), std::string(draw.stake) + " " + tickets);
         // The felt, once it is back in view for the sweep.
         waitUntil([&] { return shown("spot:17"); });
-        EXPECT_EQ(text("spot:17") + "|" + text("spot:RED"), std::string(draw.chips) + "|" + draw.chips);
+        EXPECT_EQ(text("spot:17") + "|" + text("spot:RED") + "|" + text("spot:5"),
+                  std::string(draw.chips) + "|" + draw.chips + "|" + draw.five);
         waitUntil([&] { return sweep("lostProgress") == 1 || Globals::round.boolInteractable; });
         EXPECT_EQ(winners(), draw.winners);
         // The lost chips have flown off; the won ones follow to the balance.
@@ -420,7 +427,7 @@ TEST_P(TimedRouletteTable, ATicketForLaterDrawsLiesOnTheFeltInItsOwnDrawsAndInNo
         waitForNextRound();
         expectBalance(draw.balance);
     }
-    EXPECT_EQ(drawsSold(), std::multiset<std::string>(later.begin(), later.end()));
+    EXPECT_EQ(drawsSold(), std::multiset<std::string>({later[0], later[0], later[1], later[2]}));
 }
 
 TEST_P(TimedRouletteTable, LastBetAndAutoPlayAfterATicketForSeveralDrawsBuyNoDrawTwice) {
