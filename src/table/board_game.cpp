@@ -127,6 +127,14 @@ void BoardGame::rememberBet() {
     setRemoving(removing_ && removingLasts());
 }
 
+void BoardGame::layOut(const Stakes& stakes) {
+    book_.clear();
+    book_.apply(stakes);
+    book_.forgetSteps();
+    sweep_.reset();
+    boardChanged();
+}
+
 void BoardGame::clearBoard() {
     book_.clear();
     sweep_.reset();

@@ -68,6 +68,9 @@ protected:
     /// What the board costs. Called after every change.
     virtual double stakeTotal() const { return static_cast<double>(book_.total()); }
     void boardChanged();
+    /// Empties the board and lays these stakes on it as they stand, with no step to undo: what is at
+    /// stake in a draw, as tickets sold earlier hold it.
+    void layOut(const Stakes& stakes);
     void setRemoving(bool removing);
     /// The selection has left the spot.
     virtual void deselected(int /*spot*/) {}

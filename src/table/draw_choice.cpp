@@ -35,9 +35,33 @@ QVariantList DrawChoice::draws() const {
     for (const DateTime draw : coming()) {
         const std::string time = wire::clockText(draw);
         list.push_back(QVariantMap{{"time", QString::fromStdString(time)},
-                                   {"chosen", std::ranges::count(chosen, time) > 0}});
+                                   {"chosen", std::ranges::count(chosen, time) > 0},
+                                   {"held", isHeld(time)}});
     }
     return list;
+}
+
+QString DrawChoice::ticket() const {
+    const double board = game_.board ? game_.board() : 0;
+    return QString::fromStdString(Globals::ConvertToDisplayMoney(Globals::costOf(board * covered())));
+}
+
+std::vector<const Globals::history_struct*> DrawChoice::ticketsIn(const std::string& time) {
+    std::vector<const Globals::history_struct*> rows;
+    for (const Globals::history_struct& row : Globals::round.listHistory)
+        if (row.isSale() && row.play_draw == time)
+            rows.push_back(&row);
+    return rows;
+}
+
+std::vector<const Globals::history_struct*> DrawChoice::ticketsInAwaitedDraw() {
+    return ticketsIn(wire::clockText(Globals::clock.timeLastDraw));
+}
+
+bool DrawChoice::isHeld(const std::string& time) {
+    return std::ranges::any_of(ticketsIn(time), [](const Globals::history_struct* row) {
+        return row->result == Globals::history_struct::noResult;
+    });
 }
 
 int DrawChoice::chosenCount() const {
@@ -101,18 +125,6 @@ std::vector<DateTime> DrawChoice::chosenDraws() const {
         if (const auto draw = Globals::drawOnAwaitedDay(time))
             draws.push_back(*draw);
     return draws;
-}
-
-int DrawChoice::stillToCome(const std::vector<DateTime>& draws) {
-    return static_cast<int>(std::ranges::count_if(draws, isComing));
-}
-
-void DrawChoice::chooseAgain(const std::vector<DateTime>& draws) {
-    std::vector<std::string> chosen;
-    for (const DateTime draw : draws)
-        if (isComing(draw) && floor<days>(draw) == dayOfAwaitedDraw())
-            chosen.push_back(wire::clockText(draw));
-    setChosen(std::move(chosen));
 }
 
 void DrawChoice::clear() {

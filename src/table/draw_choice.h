@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/round.h"
 #include "wire/calendar.h"
 
 #include <QObject>
@@ -12,12 +13,18 @@ namespace vesk {
 /// The draws of the day that one ticket may cover, from the awaited one on. What is chosen is
 /// `Globals::round.listTimeSelected`, "HH:mm:ss" in time order, which the sale sends as one draw record
 /// each; with nothing chosen a ticket is for the awaited draw alone.
+///
+/// A ticket for several draws has a history row for each of them, and takes part in a draw through that
+/// row alone: the tickets of a draw are the sales whose row names its time.
 class DrawChoice : public QObject {
     Q_OBJECT
-    /// The coming draws, the next first: `time` "HH:mm:ss" and `chosen`.
+    /// The coming draws, the next first: `time` "HH:mm:ss", `chosen`, and `held` where a ticket sold
+    /// earlier waits for that draw already.
     Q_PROPERTY(QVariantList draws READ draws NOTIFY changed)
     Q_PROPERTY(int chosen READ chosenCount NOTIFY changed)
     Q_PROPERTY(bool open READ isOpen NOTIFY changed)
+    /// What the ticket costs, in money: the board once for each draw, at the price of a point.
+    Q_PROPERTY(QString ticket READ ticket NOTIFY changed)
 
 public:
     struct Game {
@@ -27,6 +34,8 @@ public:
         std::function<bool(int more)> covers;
         /// The number of draws has changed, and with it the stake total.
         std::function<void()> changed;
+        /// What lies on the board for one draw, in the board's unit.
+        std::function<double()> board;
     };
 
     explicit DrawChoice(Game game) : game_(std::move(game)) {}
@@ -42,17 +51,22 @@ public:
     int chosenCount() const;
     bool isOpen() const { return open_; }
     QVariantList draws() const;
+    QString ticket() const;
+    /// The board has changed, and with it what the ticket costs.
+    void boardChanged() { emit changed(); }
 
     /// The draws that are over leave the choice, and on a new day all of it goes.
     void refresh();
-    /// What the sale takes; kept so that the same draws can be chosen again.
+    /// What the sale takes.
     std::vector<wire::DateTime> chosenDraws() const;
-    /// How many of these are still to come.
-    static int stillToCome(const std::vector<wire::DateTime>& draws);
-    /// Chooses those of the draws that are still to come, and nothing else.
-    void chooseAgain(const std::vector<wire::DateTime>& draws);
     /// Leaves the choice, as after a refusal.
     void clear();
+
+    /// The rows of the tickets that take part in the draw at `time`, "HH:mm:ss", in the order sold.
+    static std::vector<const Globals::history_struct*> ticketsIn(const std::string& time);
+    static std::vector<const Globals::history_struct*> ticketsInAwaitedDraw();
+    /// A ticket sold earlier waits for the draw at `time`.
+    static bool isHeld(const std::string& time);
 
 signals:
     void changed();

@@ -178,8 +178,10 @@ engine::Steps GameScreen::playOut(wire::Draw draw) {
     showing_ = true;
     countdown_.stop();
     closeBetting();
-    setTicketText(sold() ? settings_.ticketCaption + std::to_string(Globals::round.trans_id)
-                         : settings_.noTicket);
+    std::string tickets;
+    for (const std::string& ticket : ticketsInDraw())
+        tickets += (tickets.empty() ? settings_.ticketCaption : " ") + ticket;
+    setTicketText(tickets.empty() ? settings_.noTicket : tickets);
     co_await show(draw);
     endRound();
 }
@@ -246,11 +248,13 @@ void GameScreen::refreshResults() {
 }
 
 bool GameScreen::holdsTicket() const {
-    // A ticket bought earlier for several draws takes part in this one, though the board is empty.
-    const std::string awaited = wire::clockText(Globals::clock.timeLastDraw);
-    return sold() || (timed() && std::ranges::any_of(Globals::round.listHistory, [&](const auto& row) {
-                          return row.isSale() && row.play_draw == awaited;
-                      }));
+    return sold() || !ticketsInDraw().empty();
+}
+
+std::vector<std::string> GameScreen::ticketsInDraw() const {
+    if (!sold())
+        return {};
+    return {std::to_string(Globals::round.trans_id)};
 }
 
 double GameScreen::showTotalWin() {

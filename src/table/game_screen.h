@@ -141,6 +141,8 @@ protected:
     bool sold() const;
     /// The player has a ticket in the awaited draw, on the board or from an earlier sale.
     bool holdsTicket() const;
+    /// The numbers of the tickets that take part in the awaited draw: the board's, once it is sold.
+    virtual std::vector<std::string> ticketsInDraw() const;
     /// The betting gate is open.
     bool bettingOpen() const;
     void setTicketText(const std::string& text);

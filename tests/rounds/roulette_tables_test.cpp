@@ -2,6 +2,8 @@
 #include "rounds/round_test.h"
 #include "state/globals.h"
 
+#include <set>
+
 namespace vesk::test {
 namespace {
 
@@ -341,7 +343,166 @@ protected:
         return wire::Get_HDR_Time(Globals::clock.DrawTimeArray.at(Globals::clock.curDrawIndex + later));
     }
     const Globals::history_struct& row(int i) { return Globals::round.listHistory.at(i); }
+
+    int spotNamed(const std::string& name) {
+        const auto& felt = roulette::feltOf(GetParam() == "AmericanRouletteTimer" ? 38 : 37);
+        const auto spot =
+            std::ranges::find(felt, name, [](const auto& spot) { return roulette::betName(spot.numbers); });
+        return static_cast<int>(spot - felt.begin());
+    }
+    double sweep(const char* name) { return part("sweep")->property(name).toDouble(); }
+    QList<int> winners() { return part("sweep")->property("winners").value<QList<int>>(); }
+    /// The draws on which the house has sold a ticket, each as often as it was sold.
+    std::multiset<std::string> drawsSold() {
+        std::multiset<std::string> draws;
+        for (const house::Ticket& ticket : tickets())
+            draws.insert(wire::Get_HDR_Time(ticket.dr_time));
+        return draws;
+    }
+    void playTheDraw() {
+        sendBets();
+        waitForResult();
+        waitForNextRound();
+    }
 };
+
+TEST_P(TimedRouletteTable, ATicketForLaterDrawsLiesOnTheFeltInItsOwnDrawsAndInNoOther) {
+    open(GetParam());
+    click("spot:17");
+    click("spot:RED");
+    const std::vector<std::string> later{drawAfter(1), drawAfter(2), drawAfter(3)};
+    click("draws");
+    for (const std::string& draw : later)
+        click("draw:" + draw);
+    click("drawsClose");
+    // 17 comes up in the draw that the ticket is not for, and then in its first.
+    for (const char* slno : {"17", "17", "2", "5"})
+        fixDraw(code(), {slno});
+    sendBets();
+    ASSERT_EQ(tickets().size(), 3U);
+    const std::string ticket = "Tran Id:-" + std::to_string(tickets()[0].number);
+
+    // In the ticket's first draw the player stakes 5 as well: a second ticket, which lies beside the first.
+    struct Draw {
+        const char* chips;
+        const char* five;
+        const char* stake;
+        QList<int> winners;
+        const char* win;
+        const char* balance;
+    };
+    const Draw draws[] = {{"", "", "0.00", {}, "0.00", "9940.00"},
+                          {"10", "10", "30.00", {17}, "360.00", "10290.00"},
+                          {"10", "", "20.00", {}, "0.00", "10290.00"},
+                          {"10", "", "20.00", {spotNamed("RED")}, "20.00", "10310.00"}};
+    for (int i = 0; i < 4; ++i) {
+        const Draw& draw = draws[i];
+        SCOPED_TRACE(i);
+        std::string tickets = i == 0 ? "<absent>" : ticket;
+        if (i > 0) {
+            // Betting for the next draw: the felt is the player's, and the panel shows what is held.
+            EXPECT_EQ(text("spot:17") + text("totalBet"), "0.00");
+            click("draws");
+            for (int j = 0; j < 3; ++j)
+                EXPECT_EQ(shown("held:" + later[j]), j >= i - 1) << later[j];
+            click("drawsClose");
+            if (i == 1)
+                click("spot:5");
+            sendBets();
+            if (i == 1)
+                tickets += " " + std::to_string(this->tickets().back().number);
+        }
+        waitForResult();
+        EXPECT_EQ(text("totalBet") + " " + text("ticket"), std::string(draw.stake) + " " + tickets);
+        // The felt, once it is back in view for the sweep.
+        waitUntil([&] { return shown("spot:17"); });
+        EXPECT_EQ(text("spot:17") + "|" + text("spot:RED") + "|" + text("spot:5"),
+                  std::string(draw.chips) + "|" + draw.chips + "|" + draw.five);
+        waitUntil([&] { return sweep("lostProgress") == 1 || Globals::round.boolInteractable; });
+        EXPECT_EQ(winners(), draw.winners);
+        // The lost chips have flown off; the won ones follow to the balance.
+        if (!draw.winners.empty())
+            waitUntil([&] { return sweep("progress") == 1; });
+        EXPECT_EQ(text("totalWin"), draw.win);
+        waitForNextRound();
+        expectBalance(draw.balance);
+    }
+    EXPECT_EQ(drawsSold(), std::multiset<std::string>({later[0], later[0], later[1], later[2]}));
+}
+
+TEST_P(TimedRouletteTable, LastBetAndAutoPlayAfterATicketForSeveralDrawsBuyNoDrawTwice) {
+    open(GetParam());
+    std::vector<std::string> draws;
+    for (int later = 0; later < 8; ++later)
+        draws.push_back(drawAfter(later));
+    const auto choose = [this](const std::vector<std::string>& chosen) {
+        click("draws");
+        for (const std::string& draw : chosen)
+            click("draw:" + draw);
+        EXPECT_EQ(text("drawsStake"), "20.00");
+        click("drawsClose");
+    };
+    click("spot:17");
+    choose({draws[1], draws[2]});
+    playTheDraw();
+
+    // The last bet is the board for the awaited draw alone; the player chooses the draws afresh, and sees
+    // which ones the ticket holds.
+    click("lastBet");
+    EXPECT_EQ(text("spot:17") + " " + text("draws") + " " + text("totalBet"), "10 Draws 10.00");
+    click("draws");
+    EXPECT_EQ(std::tuple(shown("held:" + draws[1]), shown("held:" + draws[2]), shown("held:" + draws[3])),
+              std::tuple(true, true, false));
+    click("drawsClose");
+    choose({draws[3], draws[4]});
+    playTheDraw();
+
+    // Auto play lets the draws that tickets hold go by, and then buys the next free one.
+    click("lastBet");
+    choose({draws[5], draws[6]});
+    click("auto");
+    click("autoCount");
+    driver().type("6");
+    click("autoStart");
+    waitUntil([this] { return !shown("autoStop"); }, 7 * 90);
+    waitForNextRound();
+    EXPECT_EQ(drawsSold(), std::multiset<std::string>(draws.begin() + 1, draws.end()));
+}
+
+TEST_P(TimedRouletteTable, ThePanelPricesTheTicketAndBuysWhatIsChosenWhenBettingCloses) {
+    for (const auto& [price, alone, both] :
+         {std::tuple(1.0, "15.00", "30.00"), std::tuple(0.5, "7.50", "15.00")}) {
+        SCOPED_TRACE(price);
+        options.house.price = price;
+        restart();
+        open(GetParam());
+        click("chip:5");
+        click("spot:17");
+        click("chip:10");
+        click("spot:5");
+        click("draws");
+        EXPECT_EQ(text("drawsStake"), alone);
+        const std::vector<std::string> chosen{drawAfter(1), drawAfter(2)};
+        for (const std::string& draw : chosen)
+            click("draw:" + draw);
+        // The stake readout keeps its points.
+        EXPECT_EQ(text("drawsStake") + " " + text("totalBet"), std::string(both) + " 30.00");
+        // Still open as betting closes: the sale takes the chosen draws along.
+        sendBets();
+        EXPECT_FALSE(shown("drawList"));
+        EXPECT_EQ(drawsSold(), std::multiset<std::string>(chosen.begin(), chosen.end()));
+        EXPECT_EQ(tickets().back().points(), 15);
+    }
+
+    // Draws chosen for an empty board cannot be bought, and the player is told so.
+    waitForNextRound();
+    click("draws");
+    click("draw:" + drawAfter(1));
+    sendBets();
+    EXPECT_EQ(takeMessage(), "No bet was placed for the chosen draws");
+    EXPECT_EQ(text("draws"), "Draws");
+    EXPECT_EQ(tickets().size(), 2U);
+}
 
 TEST_P(TimedRouletteTable, OneTicketPlaysThreeDrawsEachByItsOwnResult) {
     open(GetParam());

@@ -173,7 +173,8 @@ TEST(DrawChoice, ChoosesComingDrawsInTimeOrderAndLetsThemGoWhenOverOrOnANewDay) 
     bool covers = true;
     DrawChoice choice({.takesChanges = [] { return true; },
                        .covers = [&](int more) { return more == 1 && covers; },
-                       .changed = [&] { ++changes; }});
+                       .changed = [&] { ++changes; },
+                       .board = [] { return 15.0; }});
     const auto chosen = [] { return Globals::round.listTimeSelected; };
     using Times = std::vector<std::string>;
 
@@ -188,23 +189,31 @@ TEST(DrawChoice, ChoosesComingDrawsInTimeOrderAndLetsThemGoWhenOverOrOnANewDay) 
     EXPECT_EQ(chosen(), Times({"10:05:00"})) << "taking a draw off costs nothing";
     covers = true;
     choice.toggle("11:10:00");
-    const auto lastTicket = choice.chosenDraws();
 
     frames.run(200);
     choice.refresh();
     EXPECT_EQ(chosen(), Times({"11:10:00"}));
-    Globals::GetLastDraw();
-    EXPECT_EQ(DrawChoice::stillToCome(lastTicket), 1);
-    choice.chooseNone();
-    choice.chooseAgain(lastTicket);
-    EXPECT_EQ(chosen(), Times({"11:10:00"}));
+
+    // The ticket's figure is money: the board once a draw, at the price of a point.
+    Globals::money.pointPrice = 0.5;
+    EXPECT_EQ(choice.ticket(), "7.50");
+    choice.toggle("12:00:00");
+    EXPECT_EQ(choice.ticket(), "15.00");
+    Globals::money.pointPrice = 1;
+    EXPECT_EQ(choice.ticket(), "30.00");
+
+    // A draw is held while a ticket's row waits for its result.
+    Globals::round.listHistory = {{.play_draw = "11:10:00"}, {.play_draw = "12:00:00", .result = "17"}};
+    std::map<std::string, bool> held;
+    for (const QVariant& draw : choice.draws())
+        held[draw.toMap()["time"].toString().toStdString()] = draw.toMap()["held"].toBool();
+    EXPECT_EQ(held, (std::map<std::string, bool>{{"11:10:00", true}, {"12:00:00", false}}));
+    EXPECT_EQ(DrawChoice::ticketsIn("12:00:00").size(), 1u) << "a drawn row still takes part in its draw";
 
     Globals::setServerTime(day + 24h + 9h);
     Globals::GetLastDraw();
     choice.refresh();
     EXPECT_TRUE(chosen().empty()) << "a new day";
-    choice.chooseAgain(lastTicket);
-    EXPECT_TRUE(chosen().empty());
     Globals::round = {};
 }
 

@@ -2,13 +2,12 @@ import QtQuick
 import Vesk.Ui
 
 // The coming draws, the next first, each a toggle: one ticket covers the draws that are lit, or the next
-// draw alone when none is. It scrolls by a drag, the wheel or its arrows.
+// draw alone when none is. A draw that a ticket sold earlier waits for says so. It scrolls by a drag, the
+// wheel or its arrows.
 Panel {
     id: panel
 
     required property QtObject choice
-    // What the ticket costs.
-    property string stake
     readonly property int columns: 4
     readonly property int covered: Math.max(1, choice.chosen)
 
@@ -17,7 +16,11 @@ Panel {
     border.color: Theme.brass
     visible: choice.open
 
-    MouseArea { anchors.fill: parent }
+    // Takes the pointer, so that the board below neither hears its presses nor lights up under it.
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+    }
 
     Numeral {
         x: 20
@@ -47,7 +50,7 @@ Panel {
             objectName: "drawsStake"
             anchors.right: parent.right
             size: 30
-            text: panel.stake
+            text: panel.choice.ticket
         }
     }
     Row {
@@ -104,6 +107,26 @@ Panel {
                 visible: index === 0
                 color: parent.selected ? Theme.ink : Theme.brassLight
                 text: "Next"
+            }
+            // A ticket's stub along the edge of a draw that a ticket holds.
+            Rectangle {
+                x: 5
+                anchors.verticalCenter: parent.verticalCenter
+                width: 4
+                height: parent.height - 16
+                radius: 2
+                visible: draw.held
+                color: parent.selected ? Theme.ink : Theme.brass
+            }
+            Caption {
+                objectName: "held:" + draw.time
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 2
+                size: 11
+                visible: draw.held
+                color: parent.selected ? Theme.ink : Theme.brassLight
+                text: "On a ticket"
             }
         }
     }

@@ -76,12 +76,22 @@ RouletteMainScript::RouletteMainScript(int pockets, int groups, QColor calm)
                                        MessageBox::ShowError("Low Points");
                                        return false;
                                    },
-                               .changed = [this] { boardChanged(); }}) {
+                               .changed = [this] { boardChanged(); },
+                               .board = [this] { return RouletteGame::stakeTotal(); }}) {
     MessageBox::instance().serverBoxCloses = true;
     connect(this, &QObject::destroyed, [] { MessageBox::instance().serverBoxCloses = false; });
     // While a draw runs, a press on a chip only takes the trophy off the felt.
     connect(&chips_, &ChipRack::picked, this, [this] { setTrophy(-1); });
-    connect(&countdown_, &Countdown::closed, &draws_, &DrawChoice::closePanel);
+    connect(this, &BoardGame::stakesChanged, &draws_, &DrawChoice::boardChanged);
+    // The sale has taken what was chosen along with the board, the open panel's choice too. Draws chosen
+    // for an empty board cannot be bought, and the player hears so rather than lose them in silence.
+    connect(&countdown_, &Countdown::closed, this, [this] {
+        if (!sold() && draws_.chosenCount() > 0 && money.totalBet <= 0)
+            MessageBox::ShowError("No bet was placed for the chosen draws");
+        if (!sold())
+            draws_.clear();
+        draws_.closePanel();
+    });
     // Once a ticket has them, the chosen draws are done with; a refusal takes them along too.
     connect(this, &GameScreen::cleared, this,
             [this] { std::exchange(drawsSent_, false) ? draws_.clear() : draws_.refresh(); });
@@ -190,12 +200,10 @@ void RouletteMainScript::Undone() {
 BoardGame::Refusal RouletteMainScript::lastBetRefusal() const {
     if (book().lastBet().empty())
         return "No Last Bet Available!!";
-    // The last bet takes the place of what lies on the table, for the last ticket's draws that are still
-    // to come.
-    const int draws = std::max(1, DrawChoice::stillToCome(lastDraws_));
+    // The last bet takes the place of what lies on the table, for the awaited draw alone.
     double cost = 0;
     for (const auto [spot, amount] : book().lastBet()) {
-        if (!Globals::affords((cost += static_cast<double>(amount) * draws) - money.totalBet))
+        if (!Globals::affords((cost += amount) - money.totalBet))
             return "Low Points!!";
         if (amount + previousBet(spot) > limitAt(spot).max)
             return "You reached Your UpperLimit in  " + getTag(tuppleAt(spot));
@@ -236,6 +244,7 @@ bool RouletteMainScript::stakesAreValid() {
 }
 
 engine::Steps RouletteMainScript::show(wire::Draw draw) {
+    const bool atStake = timed() ? layTicketsOfDraw() : sold();
     const std::optional<int> number = numberOf(draw);
     if (!number)
         co_return;
@@ -256,7 +265,7 @@ engine::Steps RouletteMainScript::show(wire::Draw draw) {
     refreshResults();
     co_await engine::wait(W);
 
-    const std::vector<int> winners = sold() && boardInDraw_ ? stakedSpotsOn(*number) : std::vector<int>();
+    const std::vector<int> winners = atStake ? stakedSpotsOn(*number) : std::vector<int>();
     sweep_.mark(winners);
     co_await backToTable();
 
@@ -279,15 +288,65 @@ double RouletteMainScript::stakeTotal() const {
 
 void RouletteMainScript::rememberBet() {
     RouletteGame::rememberBet();
-    lastDraws_ = draws_.chosenDraws();
+    const std::vector<wire::DateTime> chosen = draws_.chosenDraws();
     drawsSent_ = true;
-    boardInDraw_ = lastDraws_.empty() || std::ranges::count(lastDraws_, Globals::clock.timeLastDraw) > 0;
+    boardBooked_ = false;
+    boardInDraw_ = chosen.empty() || std::ranges::count(chosen, Globals::clock.timeLastDraw) > 0;
 }
 
 void RouletteMainScript::repeatBet() {
+    // Auto play buys no draw twice: a draw that a ticket sold earlier holds goes by without a new one.
+    if (autoPlay_.running() && timed() && DrawChoice::isHeld(wire::clockText(Globals::clock.timeLastDraw)))
+        return;
+    // The last bet is for the awaited draw alone, whatever draws its ticket had; the player chooses
+    // further draws afresh.
     if (bettingOpen() && !lastBetRefusal())
-        draws_.chooseAgain(lastDraws_);
+        draws_.clear();
     RouletteGame::repeatBet();
+}
+
+void RouletteMainScript::saleAccepted(const wire::SaleReply& reply) {
+    RouletteGame::saleAccepted(reply);
+    boardBooked_ = true;
+    // The board gives way to what is at stake in the awaited draw, which its ticket may not be part of.
+    if (timed() && !bettingOpen() && !showing())
+        layTicketsOfDraw();
+}
+
+std::vector<std::string> RouletteMainScript::ticketsInDraw() const {
+    if (!timed())
+        return GameScreen::ticketsInDraw();
+    std::vector<std::string> tickets;
+    for (const Globals::history_struct* row : DrawChoice::ticketsInAwaitedDraw())
+        if (!std::ranges::count(tickets, row->trans_id))
+            tickets.push_back(row->trans_id);
+    return tickets;
+}
+
+bool RouletteMainScript::layTicketsOfDraw() {
+    // Before its reply, a board sold for this draw has no row yet and stands for itself.
+    Stakes stakes = sold() && boardInDraw_ && !boardBooked_ ? feltStakes() : Stakes();
+    for (const Globals::history_struct* row : DrawChoice::ticketsInAwaitedDraw())
+        std::ranges::copy(stakesOf(*row), std::back_inserter(stakes));
+    // A board that never went out lies as it is, and is swept as the draw ends.
+    if (stakes.empty() && !sold())
+        return false;
+    // The ticket has its draws now; the stake readout counts this draw alone.
+    if (std::exchange(drawsSent_, false))
+        draws_.clear();
+    layOut(stakes);
+    return !stakes.empty();
+}
+
+Stakes RouletteMainScript::stakesOf(const Globals::history_struct& row) const {
+    const std::vector<FeltSpot>& felt = feltOf(pockets());
+    Stakes stakes;
+    for (const Globals::SoldBet& bet : row.bets) {
+        const auto spot = std::ranges::find(felt, bet.nballs, &FeltSpot::numbers);
+        if (spot != felt.end())
+            stakes.push_back({static_cast<int>(spot - felt.begin()), bet.nbet});
+    }
+    return stakes;
 }
 
 void RouletteMainScript::clearBoard() {

@@ -63,6 +63,8 @@ protected:
     bool answers(Control control) const override;
     void answer(Control control) override;
     std::optional<std::string> unsentSaleText() const override { return "Bet Not Placed... "; }
+    void saleAccepted(const wire::SaleReply& reply) override;
+    std::vector<std::string> ticketsInDraw() const override;
     bool stakesAreValid() override;
     void clearBoard() override;
     double stakeTotal() const override;
@@ -78,14 +80,19 @@ private:
     QObject* wheelObject() { return &wheel_; }
     QObject* drawsObject() { return &draws_; }
     void setDrawText(const std::string& text);
+    /// Lays on the felt what is at stake in the awaited draw of a timed table: the chips of the tickets
+    /// that take part in it, and no others. Returns whether there are any.
+    bool layTicketsOfDraw();
+    /// What the ticket's row says was sold, spot by spot.
+    Stakes stakesOf(const Globals::history_struct& row) const;
 
     DrawChoice draws_;
-    /// The draws of the last ticket, for the last bet.
-    std::vector<wire::DateTime> lastDraws_;
     /// The stakes on the board went out on a ticket, whose draws the round's end therefore clears.
     bool drawsSent_ = false;
     /// That ticket is for the draw that is awaited, so that the board wins or loses in it.
     bool boardInDraw_ = true;
+    /// Its reply is in, so that its rows say what it holds.
+    bool boardBooked_ = false;
 
     QString drawText_;
     QVariantMap drawn_;

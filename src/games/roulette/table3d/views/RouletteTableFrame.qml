@@ -67,7 +67,6 @@ GameFrame {
             x: 12
             y: parent.height - height - 6
             choice: frame.screen.draws
-            stake: Terminal.totalBet
             visible: choice.open && frame.screen.controls.betting
         }
         ResultPanel {
