@@ -11,12 +11,15 @@ Item {
     property int pockets: 37
     // The numbers that carry a trophy.
     property var trophies: []
-    // The RouletteSpot under the pointer, whose numbers are lit. A racetrack's may be shown instead.
+    // The RouletteSpot under the pointer, whose numbers are lit where `lightsPointed`. A racetrack's may be
+    // shown instead, with the numbers that it lights.
     property Item pointed: null
+    property bool lightsPointed: true
     property Item pointedGroup: null
+    property var groupLights: pointedGroup?.modelData.numbers ?? []
 
     readonly property var layout: FeltLayout.spots(pockets)
-    readonly property var litNumbers: (pointedGroup ?? pointed)?.modelData.numbers ?? []
+    readonly property var litNumbers: pointedGroup ? groupLights : lightsPointed ? pointed?.modelData.numbers ?? [] : []
     readonly property real cellWidth: width / FeltLayout.size.width
     readonly property real cellHeight: height / FeltLayout.size.height
     // How broad a line is to a finger. Its neighbours keep the rest of their cells.
