@@ -68,9 +68,16 @@ TEST_F(BoardLooks, WhatAPointedSpotOrGroupLights) {
     const std::vector<std::string> nearSeventeen{"lit:17",      "lit:2",       "lit:25",     "lit:34",
                                                  "lit:6",       "trackLit:17", "trackLit:2", "trackLit:25",
                                                  "trackLit:34", "trackLit:6"};
+    // A box lights itself with its numbers.
+    std::vector<std::string> twelve{"lit:1ST 12"};
+    for (int number = 1; number <= 12; ++number)
+        twelve.push_back("lit:" + std::to_string(number));
+    std::ranges::sort(twelve);
     const Case cases[] = {
         {"AmericanRouletteSpin", "spot:17-20", {"lit:17", "lit:20"}},
+        {"AmericanRouletteSpin", "spot:1ST 12", twelve},
         {"RouletteSpin", "spot:17-20", {}},
+        {"RouletteSpin", "spot:1ST 12", {}},
         {"RouletteSpin", "spot:near-17", {}},
         {"RouletteSpin", "spot:Voisins", {}},
         {"dravoniRouletteSpin", "spot:17-20", {"lit:17", "lit:20"}},
@@ -81,7 +88,7 @@ TEST_F(BoardLooks, WhatAPointedSpotOrGroupLights) {
         restart();
         openWithChip(button);
         // The single-zero table's groups take the pointer in the opened panel.
-        if (button == "RouletteSpin" && spot != "spot:17-20") {
+        if (button == "RouletteSpin" && (spot == "spot:near-17" || spot == "spot:Voisins")) {
             click("board:racetrack");
             wait(0.5);
         }

@@ -51,7 +51,7 @@ Item {
                 width: Math.round((modelData.area.x + modelData.area.width) * felt.cellWidth) - x
                 height: Math.round((modelData.area.y + modelData.area.height) * felt.cellHeight) - y
                 lit: straight ? felt.litNumbers.includes(modelData.spot) || felt.trophies.includes(modelData.spot)
-                              : felt.pointed?.spot === modelData.spot
+                              : felt.lightsPointed && felt.pointed?.spot === modelData.spot
                 chipSide: felt.chipSideOf(modelData, width, height)
                 chipSize: felt.chipSize
                 staked: (felt.table.screen.stakes[modelData.spot] ?? 0) > 0
