@@ -27,6 +27,7 @@ struct Controls {
     Q_PROPERTY(bool info MEMBER info)
     Q_PROPERTY(bool exit MEMBER exit)
     Q_PROPERTY(QStringList answering MEMBER answering)
+    Q_PROPERTY(QStringList hidden MEMBER hidden)
 
 public:
     /// The player may change the stakes.
@@ -47,6 +48,8 @@ public:
     /// The names of the controls above that cannot act but still take a press, to say why. They look
     /// dimmed.
     QStringList answering;
+    /// The names of the bar's controls that stand out of sight just now; "chips" for the chip row.
+    QStringList hidden;
 
     bool operator==(const Controls&) const = default;
 };

@@ -20,7 +20,7 @@ constexpr double pauseAfterUnreadableDraw = 2;
 
 NumberGame::NumberGame(Setup setup)
     : BoardGame(setup.screen, setup.rules.spotCount(), setup.chips), setup_(std::move(setup)),
-      wheel_(setup_.rings) {
+      wheel_(setup_.rings, setup_.spinSound) {
     const auto lastRow = std::ranges::max(rules().boards, {}, &NumberRules::Board::payRow).payRow;
     pays_ = Globals::keptPays.update(rules().paysName, static_cast<std::size_t>(lastRow) + 1);
 }

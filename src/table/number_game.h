@@ -22,6 +22,8 @@ public:
         NumberRules rules;
         ChipRack::Settings chips;
         std::vector<RingMotion> rings;
+        /// Loops while the wheel turns; empty for none.
+        std::string spinSound = "wheel-spin";
         /// Refuse a press, and a last bet or double-up, that the balance does not cover.
         std::string lowForPress = "Low Points";
         std::string lowForRepeat = "Low Points";

@@ -53,9 +53,11 @@ engine::Steps WheelSpin::spin(std::vector<int> sectors, int multiplier) {
     });
 
     setMoving(true);
-    engine::Sound::loop("wheel-spin");
+    if (!spinSound_.empty())
+        engine::Sound::loop(spinSound_);
     co_await clip.play();
-    engine::Sound::stop("wheel-spin");
+    if (!spinSound_.empty())
+        engine::Sound::stop(spinSound_);
     setMultiplier(multiplier);
     setMoving(false);
 }

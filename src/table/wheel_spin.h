@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <string>
+
 namespace vesk {
 
 /// One ring of equal sectors under a pointer at the top. Angles are degrees clockwise; at 0 sector 0
@@ -30,7 +32,9 @@ class WheelSpin : public QObject {
     Q_PROPERTY(bool moving READ moving NOTIFY movingChanged)
 
 public:
-    explicit WheelSpin(std::vector<RingMotion> rings) : rings_(std::move(rings)), angles_(rings_.size(), 0) {}
+    /// `spinSound` loops while the wheel turns; an empty name is silent.
+    explicit WheelSpin(std::vector<RingMotion> rings, std::string spinSound = "wheel-spin")
+        : rings_(std::move(rings)), spinSound_(std::move(spinSound)), angles_(rings_.size(), 0) {}
 
     void rest(const std::vector<int>& sectors, int multiplier);
     /// Ends when the last ring stands, with one sector for each ring under the pointer.
@@ -52,6 +56,7 @@ private:
     void setMoving(bool moving);
 
     std::vector<RingMotion> rings_;
+    std::string spinSound_;
     QList<double> angles_;
     int multiplier_ = 1;
     bool moving_ = false;

@@ -61,7 +61,10 @@ protected:
             }
         }
         ASSERT_FALSE(spots.empty());
-        // Every board has this chip, and it meets every board's least stake.
+        // Every board has this chip, and it meets every board's least stake. The single-zero table offers
+        // its chips once its side page has opened.
+        if (shown("sidePage"))
+            click("sidePage");
         click("chip:10");
         // Boards list their single numbers first, and a roulette's are all of its outcomes.
         spots.resize(std::min<std::size_t>(spots.size(), wide ? 37 : 1));

@@ -93,6 +93,8 @@ TEST_F(LateDraws, ALaterDrawOvertakesTheAwaitedOneOnlyOnceItsOwnTimeHasCome) {
         const std::string code = Globals::currentGame().code();
         house()->game.broadcastsLate = 3;
         fixDraw(code, {"17"});
+        if (shown("sidePage"))
+            click("sidePage");
         click("chip:10");
         click("spot:17");
         sendBets();

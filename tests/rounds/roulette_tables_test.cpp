@@ -11,9 +11,12 @@ class RouletteTables : public RoundTest {
 protected:
     std::string code() { return Globals::currentGame().code(); }
 
+    /// With the chip of 10 in hand. The single-zero table offers its chips once its side page has opened.
     void open(const std::string& button) {
         enter(button);
         wait(0.2);
+        if (shown("sidePage"))
+            click("sidePage");
         click("chip:10");
     }
 
@@ -227,8 +230,8 @@ TEST_F(RouletteTables, TheSingleZeroChipsFlyAsTheTableComesBack) {
 }
 
 TEST_F(RouletteTables, AChipPressedWhileTheBallRunsOnlyTakesTheTrophyAway) {
-    open("AmericanRouletteSpin");
-    click("spot:17");
+    // Without a bet of the player's own, the chips stay in sight through the draw.
+    open("AmericanRouletteTimer");
     fixDraw(code(), {"17"});
     sendBets();
     waitUntil([this] { return game()->property("trophy").toInt() == 17; });

@@ -12,13 +12,8 @@ constexpr double blinkSeconds = 3;
 constexpr double closingSeconds = 1;
 
 ChipTable::Setup setup() {
-    ChipTable::Setup table{.screen = {.levels = {.kinds = {{"Small / Big, One Dice", 0},
-                                                           {"Total", 1},
-                                                           {"Two Dice", 2},
-                                                           {"Double", 3},
-                                                           {"All Trio", 4},
-                                                           {"Trio", 5}},
-                                                 .tellsClosedWhenTimed = true},
+    // A level's card shows the limits of its first column, which also bound the chips.
+    ChipTable::Setup table{.screen = {.levels = {.kinds = {{"Stake", 0}}, .tellsClosedWhenTimed = true},
                                       .history = {.betTitle = "BET POINTS", .winTitle = "WIN POINTS"},
                                       .ticketCaption = "Tran Id: "},
                            .texts = {.noChip = "Please select a Chip",

@@ -25,6 +25,9 @@ NumberGame::Setup setupOf(bool jackpot) {
                             .lowForPress = "No enough balance",
                             .lowForRepeat = "Low Balance",
                             .limitsAtPlay = NumberGame::Setup::LimitCheck::Every};
+    // The plain wheel turns in silence but for its ticks.
+    if (!jackpot)
+        setup.spinSound = "";
     if (jackpot) {
         setup.screen.countdown.format = Countdown::Settings::Format::Seconds;
         setup.screen.history.title = timed ? "Single Jackpot Timer History" : "Single Jackpot Spin History";

@@ -7,6 +7,7 @@ Well {
     id: plate
 
     required property QtObject countdown
+    property bool ring: true
     readonly property bool darkInk: countdown.color.hslLightness < 0.35
 
     width: 184
@@ -17,6 +18,8 @@ Well {
 
     Pulse { visible: plate.countdown.counter > 0 && plate.countdown.counter <= 15 }
     Art {
+        objectName: "countdownRing"
+        visible: plate.ring
         x: 10
         y: 10
         width: 44
@@ -24,8 +27,9 @@ Well {
         painter: "arc"
         args: ({ color: String(plate.countdown.color), fill: plate.countdown.share, width: 30 })
     }
+    // Without the ring the time stands in the middle.
     Caption {
-        x: 58
+        x: plate.ring ? 58 : 32
         y: 5
         width: 120
         horizontalAlignment: Text.AlignHCenter
@@ -34,7 +38,7 @@ Well {
     }
     Numeral {
         objectName: "countdown"
-        x: 62
+        x: plate.ring ? 62 : 36
         y: 21
         width: 112
         height: 40

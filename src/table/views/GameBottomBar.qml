@@ -25,7 +25,7 @@ Bar {
         width: 80
         height: 64
         stacked: true
-        visible: bar.table.actions.includes(action)
+        visible: bar.table.actions.includes(action) && !bar.controls.hidden.includes(objectName)
     }
 
     Row {
@@ -51,6 +51,7 @@ Bar {
                 .filter(item => item !== chipRow && item.visible)
                 .reduce((sum, item) => sum + item.width + toolRow.spacing, 0)
 
+            visible: chips !== null && !bar.controls.hidden.includes("chips")
             chips: bar.screen.chips ?? null
             label: bar.table.chipLabel
             room: actionRow.x - 24 - othersWidth
@@ -88,7 +89,7 @@ Bar {
         }
         Action {
             objectName: "lastBet"
-            visible: bar.table.actions.includes("lastBet") && bar.controls.lastBetShown
+            visible: bar.table.actions.includes("lastBet") && bar.controls.lastBetShown && !bar.controls.hidden.includes(objectName)
             icon: "repeat"
             text: "Last bet"
             acts: bar.controls.lastBet
@@ -96,7 +97,7 @@ Bar {
         }
         Action {
             objectName: "doubleUp"
-            visible: bar.table.actions.includes("lastBet") && bar.controls.doubleUpShown
+            visible: bar.table.actions.includes("lastBet") && bar.controls.doubleUpShown && !bar.controls.hidden.includes(objectName)
             icon: "double"
             text: "Double"
             acts: bar.controls.doubleUp
@@ -112,6 +113,7 @@ Bar {
         }
         CountdownPlate {
             visible: bar.table.hasCountdown
+            ring: bar.table.hasCountdownRing
             countdown: bar.screen.countdown
         }
         Button {

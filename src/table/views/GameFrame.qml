@@ -24,6 +24,8 @@ FocusScope {
     property bool choosesChips: false
     // The words on a chip of that value, on the rack and on the board.
     property var chipLabel: amount => Terminal.chipLabel(amount)
+    // A game whose stakes on the board say their amounts otherwise.
+    property var boardChipLabel: chipLabel
     property bool showsMeridiem: false
     property string dateSeparator: "-"
     property string playerCaption: "PlayerID: "
@@ -34,6 +36,8 @@ FocusScope {
     property bool hasBanner: true
     property string bannerAmount: screen.totalWin
     property bool hasCountdown: screen.timed
+    // The ring beside the countdown's time, which empties as it runs out.
+    property bool hasCountdownRing: true
     // The information pages, each {name, title, content}; the info button opens the one named `infoPage`.
     property var pages: []
     property string infoPage: pages.length > 0 ? pages[pages.length - 1].name : ""

@@ -70,6 +70,7 @@ Item {
                                 Rectangle { width: parent.width; height: 1; color: Theme.hairline }
                                 Label { height: 34; text: panel.kinds[parent.index]; size: 15; color: Theme.muted }
                                 Numeral {
+                                    objectName: "levelLimits:" + (card.index + 1) + ":" + parent.index
                                     anchors.right: parent.right
                                     height: 34
                                     text: parent.modelData.min + " – " + parent.modelData.max

@@ -30,9 +30,10 @@ Item {
         visible: chips.visible && chips.progress < 1
 
         sourceComponent: ChipStack {
+            objectName: "chipOn:" + chips.place.label
             size: chips.size
             amount: chips.place.stake
-            text: chips.place.table.chipLabel(amount)
+            text: chips.place.table.boardChipLabel(amount)
             color: Theme.chipColor(chips.chip)
             removable: chips.place.removable
 

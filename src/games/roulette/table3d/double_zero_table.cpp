@@ -9,6 +9,14 @@ DoubleZeroTable::DoubleZeroTable() : RouletteMainScript(38, 0, Qt::green) {
     connect(&countdown_, &Countdown::closed, this, &DoubleZeroTable::ZoomOutTabelARoulette);
 }
 
+Controls DoubleZeroTable::controls() const {
+    Controls now = RouletteMainScript::controls();
+    // The enlarged table leaves no room for Clear.
+    if (zoomed_)
+        now.hidden << "clear";
+    return now;
+}
+
 void DoubleZeroTable::ZoomTableImage() {
     if (!bettingOpen())
         return;

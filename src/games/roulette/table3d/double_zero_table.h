@@ -24,6 +24,7 @@ signals:
     void statisticsChanged();
 
 protected:
+    Controls controls() const override;
     void rememberBet() override;
     void refreshResults() override;
     engine::Steps throwBall(BallThrow::Aim aim, engine::Random dice) override;

@@ -100,9 +100,13 @@ RouletteMainScript::RouletteMainScript(int pockets, int groups, QColor calm)
 void RouletteMainScript::begin() {
     if (timed())
         countdown_.emptiesOver(Globals::GetDrawTime());
-    chips_.offer(playScheme(level()));
+    buildChipMenu();
     draws_.refresh();
     emit tableStateChanged();
+}
+
+void RouletteMainScript::buildChipMenu() {
+    chips_.offer(playScheme(level()));
 }
 
 bool RouletteMainScript::tableOpen() const {
@@ -125,7 +129,15 @@ Controls RouletteMainScript::controls() const {
         *control = *control && tableOpen();
     // Delete mode only takes stakes away.
     now.doubleUp = now.doubleUp && !removing();
-    now.playShown = !timed();
+    // Once the bet is on its way, the chips and what could change it leave the bar until the table is
+    // cleared; a spin table's Play with them.
+    now.playShown = !timed() && !(onDemand() && sold());
+    if (sold()) {
+        now.hidden << "chips"
+                   << "undo";
+        if (!autoPlay_.running())
+            now.hidden << "auto";
+    }
     // A bet on its way keeps the player at the table, and so do the last seconds of a timed draw; the draw
     // of a table without one does not.
     now.exit = (!timed() || now.exit) && !sold();
@@ -202,7 +214,7 @@ BoardGame::Refusal RouletteMainScript::lastBetRefusal() const {
         return "No Last Bet Available!!";
     // The last bet takes the place of what lies on the table, for the awaited draw alone.
     double cost = 0;
-    for (const auto [spot, amount] : book().lastBet()) {
+    for (const auto [spot, amount] : repetition()) {
         if (!Globals::affords((cost += amount) - money.totalBet))
             return "Low Points!!";
         if (amount + previousBet(spot) > limitAt(spot).max)
@@ -214,7 +226,7 @@ BoardGame::Refusal RouletteMainScript::lastBetRefusal() const {
 BoardGame::Refusal RouletteMainScript::doubleUpRefusal() const {
     double added = 0;
     Refusal overLimit;
-    for (const auto [spot, amount] : book().doublingOfLastBet()) {
+    for (const auto [spot, amount] : doubling()) {
         added += amount;
         if (2 * amount + previousBet(spot) > limitAt(spot).max) {
             overLimit = " You reached Your UpperLimit in  " + getTag(tuppleAt(spot));

@@ -58,6 +58,8 @@ protected:
     void setDrawn(std::optional<int> number);
 
     void begin() override;
+    /// Offers the level's chips, and takes the first of them in hand.
+    virtual void buildChipMenu();
     Controls controls() const override;
     /// Play on an empty table says so.
     bool answers(Control control) const override;

@@ -15,6 +15,11 @@ SingleZeroTable::SingleZeroTable() : RouletteMainScript(37, groupCount, Qt::whit
 Controls SingleZeroTable::controls() const {
     Controls now = RouletteMainScript::controls();
     now.play = now.play && !TierZoomBoolVal;
+    if (sold())
+        now.hidden << "remove"
+                   << "lastBet"
+                   << "doubleUp"
+                   << "clear";
     return now;
 }
 
@@ -67,11 +72,31 @@ Stakes SingleZeroTable::takingOff(int spot, int amount) const {
     return changes;
 }
 
+/// The level's chips come with the first opening of the side page; until then the chip in hand is 1.
+void SingleZeroTable::buildChipMenu() {
+    if (chipMenuBuilt_)
+        RouletteMainScript::buildChipMenu();
+    else
+        chips_.offer({1});
+}
+
 void SingleZeroTable::rememberBet() {
-    const std::vector<int> groups = spotRange(book().size() - groupCount, groupCount);
-    commit(book().removalOf(groups));
     closePanels();
     RouletteMainScript::rememberBet();
+}
+
+Stakes SingleZeroTable::repetition() const {
+    return withoutGroups(RouletteMainScript::repetition());
+}
+
+Stakes SingleZeroTable::doubling() const {
+    return withoutGroups(RouletteMainScript::doubling());
+}
+
+/// The group chips stay on the racetrack until the table is cleared, but the bet is the felt's.
+Stakes SingleZeroTable::withoutGroups(Stakes stakes) const {
+    std::erase_if(stakes, [this](Stake stake) { return isGroup(stake.spot); });
+    return stakes;
 }
 
 engine::Steps SingleZeroTable::throwBall(BallThrow::Aim aim, engine::Random dice) {
@@ -92,7 +117,7 @@ engine::Steps SingleZeroTable::backToTable() {
 
 void SingleZeroTable::zoomInTier() {
     TierZoomBoolVal = controls().betting;
-    closeSidePage();
+    emit panelsChanged();
 }
 
 void SingleZeroTable::zoomOutTier() {
@@ -101,7 +126,12 @@ void SingleZeroTable::zoomOutTier() {
 }
 
 void SingleZeroTable::OpenSidePAge() {
-    sidePageOpen_ = controls().betting;
+    if (!controls().betting)
+        return;
+    // Taking the menu's first chip in hand would close the page again.
+    if (!std::exchange(chipMenuBuilt_, true))
+        buildChipMenu();
+    sidePageOpen_ = true;
     emit panelsChanged();
 }
 

@@ -30,15 +30,20 @@ protected:
     bool answers(Control control) const override;
     void placeChip(int spot) override;
     Stakes takingOff(int spot, int amount) const override;
+    void buildChipMenu() override;
     void rememberBet() override;
+    Stakes repetition() const override;
+    Stakes doubling() const override;
     engine::Steps throwBall(BallThrow::Aim aim, engine::Random dice) override;
     engine::Steps backToTable() override;
 
 private:
     void closePanels();
+    Stakes withoutGroups(Stakes stakes) const;
 
     bool TierZoomBoolVal = false;
     bool sidePageOpen_ = false;
+    bool chipMenuBuilt_ = false;
 };
 
 } // namespace vesk::roulette

@@ -11,12 +11,15 @@ Item {
     property int pockets: 37
     // The numbers that carry a trophy.
     property var trophies: []
-    // The RouletteSpot under the pointer, whose numbers are lit. A racetrack's may be shown instead.
+    // The RouletteSpot under the pointer, whose numbers are lit where `lightsPointed`. A racetrack's may be
+    // shown instead, with the numbers that it lights.
     property Item pointed: null
+    property bool lightsPointed: true
     property Item pointedGroup: null
+    property var groupLights: pointedGroup?.modelData.numbers ?? []
 
     readonly property var layout: FeltLayout.spots(pockets)
-    readonly property var litNumbers: (pointedGroup ?? pointed)?.modelData.numbers ?? []
+    readonly property var litNumbers: pointedGroup ? groupLights : lightsPointed ? pointed?.modelData.numbers ?? [] : []
     readonly property real cellWidth: width / FeltLayout.size.width
     readonly property real cellHeight: height / FeltLayout.size.height
     // How broad a line is to a finger. Its neighbours keep the rest of their cells.
@@ -48,7 +51,7 @@ Item {
                 width: Math.round((modelData.area.x + modelData.area.width) * felt.cellWidth) - x
                 height: Math.round((modelData.area.y + modelData.area.height) * felt.cellHeight) - y
                 lit: straight ? felt.litNumbers.includes(modelData.spot) || felt.trophies.includes(modelData.spot)
-                              : felt.pointed?.spot === modelData.spot
+                              : felt.lightsPointed && felt.pointed?.spot === modelData.spot
                 chipSide: felt.chipSideOf(modelData, width, height)
                 chipSize: felt.chipSize
                 staked: (felt.table.screen.stakes[modelData.spot] ?? 0) > 0

@@ -5,6 +5,9 @@ import Vesk.Ui
 Rectangle {
     id: box
 
+    // Named while it is lit, so that what the player sees can be asked for.
+    objectName: lit ? "lit:" + modelData.label : ""
+
     required property var modelData
     property bool lit: false
     // Where a chip on the box lies, which the name gives way to.

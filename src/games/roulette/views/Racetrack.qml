@@ -11,6 +11,11 @@ Rectangle {
     required property Item table
     // The RouletteSpot under the pointer.
     property Item pointed: null
+    // Whether a neighbour group or a section under the pointer lights its numbers.
+    property bool lightsNeighbours: true
+    property bool lightsSections: true
+    readonly property var litNumbers: pointed && (pointed.modelData.spot < groups[37].spot ? lightsNeighbours : lightsSections)
+                                      ? pointed.modelData.numbers : []
 
     readonly property var groups: FeltLayout.groups()
     readonly property real disc: Math.floor(Math.min(height * 0.26, width / 19.5))
@@ -56,10 +61,12 @@ Rectangle {
             onPointedAtChanged: track.notePointer(neighbours)
 
             Sphere {
+                readonly property bool lit: track.litNumbers.includes(Number(text))
+
                 z: -1
+                objectName: lit ? "trackLit:" + text : ""
                 size: track.disc
-                color: Qt.tint(neighbours.modelData.color,
-                               track.pointed?.modelData.numbers.includes(Number(text)) ? "#58ffffff" : "transparent")
+                color: Qt.tint(neighbours.modelData.color, lit ? "#58ffffff" : "transparent")
                 text: neighbours.modelData.number
                 textSize: Math.round(size * 0.6)
             }

@@ -16,6 +16,7 @@ GameFrame {
     focusAt: -0.55
     showsMeridiem: !screen.jackpot
     hasBanner: screen.jackpot
+    hasCountdownRing: screen.jackpot
     pages: [{ name: "payout", title: "Payout", content: payout }, { name: "rules", title: "Game rules", content: rules }]
 
     Connections {
@@ -106,7 +107,9 @@ GameFrame {
         model: root.screen.results
         delegate: NumberResult {
             width: 60
-            upper: newest ? Theme.brassLight : Qt.darker(root.digitColors[modelData.digits], 1.25)
+            // The jackpot's older rows take their number's colour; the plain game's all look alike.
+            upper: newest ? Theme.brassLight : root.screen.jackpot ? Qt.darker(root.digitColors[modelData.digits], 1.25)
+                                                                   : Theme.lacquerLight
         }
     }
     Grid {

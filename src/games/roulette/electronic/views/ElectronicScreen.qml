@@ -10,6 +10,8 @@ GameFrame {
     playerText: Terminal.userName
     tint: backgrounds.cloth
     actions: ["remove", "clear", "lastBet"]
+    // The rack's chips keep their short names; a stake on the table shows its whole amount.
+    boardChipLabel: amount => String(amount)
     pages: [{ name: "rules", title: "Game rules", content: rules }, { name: "tiers", title: "Tiers", content: tiers },
             { name: "payout", title: "Payout", content: payout }]
     infoPage: "rules"
@@ -51,9 +53,12 @@ GameFrame {
         table: root
         trophies: root.screen.trophy < 0 ? [] : [root.screen.trophy]
         pointedGroup: track.pointed
+        groupLights: track.litNumbers
     }
     Racetrack {
         id: track
+        // A section lights nothing; a number with its neighbours lights all five.
+        lightsSections: false
         x: 376
         y: 388
         width: 896

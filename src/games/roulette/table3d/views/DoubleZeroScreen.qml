@@ -43,26 +43,31 @@ RouletteTableFrame {
             y: 8
             screen: root.screen
         }
+        // The enlarged felt stands where these are.
         StatisticsPanel {
             x: 284
             y: 8
+            opacity: 1 - root.enlarged
+            visible: opacity > 0
             statistics: root.screen.statistics
         }
         NumberStrip {
             x: 856
             y: 8
+            opacity: 1 - root.enlarged
+            visible: opacity > 0
             width: 412
             height: 104
             model: root.screen.results
         }
+        // Enlarged, it keeps its width and grows in height only, over the panels above it.
         TableFelt {
             id: felt
             x: 372
-            y: 160
+            y: 160 - 76 * root.enlarged
             width: 896
             height: 340
-            scale: 1 + 0.3 * root.enlarged
-            transformOrigin: Item.Right
+            transform: Scale { yScale: 1 + 0.4 * root.enlarged }
             table: root
         }
         // The enlarged felt leaves only the column at its left free.

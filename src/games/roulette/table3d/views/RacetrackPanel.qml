@@ -21,9 +21,11 @@ Item {
         width: panel.parked.width
         height: panel.parked.height
 
+        // Only the panel's own close button brings it back, and nothing opens it once the bet is sent.
         PressArea {
             objectName: "board:racetrack"
-            onPrimary: panel.open ? panel.table.screen.zoomOutTier() : panel.table.screen.zoomInTier()
+            enabled: !panel.open && panel.table.screen.controls.betting
+            onPrimary: panel.table.screen.zoomInTier()
         }
     }
     Panel {
@@ -61,5 +63,7 @@ Item {
         transformOrigin: Item.TopLeft
         enabled: panel.open
         table: panel.table
+        lightsNeighbours: false
+        lightsSections: false
     }
 }

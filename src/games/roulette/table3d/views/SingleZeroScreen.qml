@@ -47,6 +47,7 @@ RouletteTableFrame {
             y: 484
             width: 72
             height: 72
+            visible: !root.screen.controls.hidden.includes("chips")
             enabled: root.screen.controls.betting
             onClicked: root.screen.OpenSidePAge()
 
@@ -62,6 +63,8 @@ RouletteTableFrame {
             height: 428
             table: root
             takesDrags: !root.screen.tierZoomed && !root.screen.sidePageOpen
+            // Only the table beside its wheel lights what a spot covers.
+            lightsPointed: false
         }
         SidePage {
             x: 4
