@@ -19,7 +19,9 @@ NumberGame::Setup setupOf(bool jackpot) {
     const bool inPoints = brand == 1 || brand == 3;
     return {
         .screen = {.levels = {.kinds = {{"Single", 0}, {"Double", 1}, {"Triple", 2}}},
-                   .countdown = {.format = jackpot ? Format::Seconds : Format::Clock},
+                   .countdown = {.format = jackpot ? Format::Seconds : Format::Clock,
+                                 .closingCalls = 2,
+                                 .ticksRunWhole = true},
                    .history = {.betTitle = inPoints ? "BET POINTS" : "TOTAL BET",
                                .winTitle = inPoints ? "WIN POINTS" : "TOTAL WIN"},
                    .keepsTicketText = !jackpot,
