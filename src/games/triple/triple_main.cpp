@@ -67,6 +67,9 @@ void TripleMainScript::luckyPick(int board, int count) {
     if (!admitsPress() || removing())
         return;
     const int amount = count > 0 ? luckyPickStake(board) : 0;
+    // The triples' pick clicks like a chip before it is tested, and sounds its own tune once it draws.
+    if (board == triple::Triple)
+        engine::Sound::play("chip");
     Stakes changes = book().removalOf(spotsOf(board));
     if (!Globals::affords(static_cast<double>(count) * amount + static_cast<double>(sumOf(changes))))
         return MessageBox::ShowError("Low Points");

@@ -21,6 +21,7 @@ Bar {
 
         enabled: acts || bar.controls.answering.includes(objectName)
         dimmed: !acts
+        sound: bar.table.actionSounds[objectName] ?? ""
 
         width: 80
         height: 64
@@ -53,6 +54,10 @@ Bar {
 
             chips: bar.screen.chips ?? null
             label: bar.table.chipLabel
+            hoverSound: bar.table.chipHoverSound
+            pressSound: bar.table.chipPressSound
+            actsOnPress: bar.table.chipsActOnPress
+            growsOnHover: bar.table.chipsGrowOnHover
             room: actionRow.x - 24 - othersWidth
         }
     }

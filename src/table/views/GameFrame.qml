@@ -42,6 +42,18 @@ FocusScope {
     property real resultCellWidth: 130
     // Draws a bet of a ticket's detail in place of its label. It may read the bet as `parent.line`.
     property Component detailLabel: null
+    // A spot, or a line of spots, takes its stake as the pointer goes down rather than at the click.
+    property bool spotsActOnPress: false
+    property bool linesActOnPress: false
+    // How the chips on the rack answer the pointer: the sound as it comes over a chip and as it presses
+    // one (none where empty), whether the press selects as it goes down, and whether a chip grows under it.
+    property string chipHoverSound: ""
+    property string chipPressSound: ""
+    property bool chipsActOnPress: false
+    property bool chipsGrowOnHover: false
+    // The click that a bottom bar action plays, by its name, and the settings button's; by default none.
+    property var actionSounds: ({})
+    property string settingsSound: ""
 
     default property alias board: boardArea.data
     // Where the board stands, for overlays that must keep to it at every size.

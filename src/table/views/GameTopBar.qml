@@ -108,6 +108,7 @@ Bar {
             objectName: "settings"
             icon: "sound"
             selected: bar.settingsOpen
+            sound: bar.table.settingsSound
             onClicked: if (!bar.table.panelsMoving) bar.settingsOpen = !bar.settingsOpen
         }
     }

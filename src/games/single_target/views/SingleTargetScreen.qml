@@ -16,6 +16,9 @@ GameFrame {
     focusAt: -0.55
     showsMeridiem: !screen.jackpot
     hasBanner: screen.jackpot
+    spotsActOnPress: true
+    chipsActOnPress: true
+    chipHoverSound: "chip-select"
     pages: [{ name: "payout", title: "Payout", content: payout }, { name: "rules", title: "Game rules", content: rules }]
 
     Connections {
