@@ -163,6 +163,28 @@ INSTANTIATE_TEST_SUITE_P(Games, ButtonClicks,
                                          ClickCase{"BaccaratSpin", "Banker", 0, 0}),
                          [](const auto& info) { return info.param.button; });
 
+TEST_F(Sounds, TheLevelsOfThreeDiceAndMatkaClickAndTheRoulettesAutoButtons) {
+    for (const auto& [button, clicks] :
+         {std::pair{"3DiceSpin", 1}, std::pair{"MatkaSpin", 1}, std::pair{"TargetSpin", 0}}) {
+        logIn();
+        driver().browseTo(button);
+        click(button);
+        const qsizetype before = heardSoFar();
+        click("level:1");
+        EXPECT_EQ(heardSince(before).count("button"), clicks) << button;
+        restart();
+    }
+    for (const auto& [button, clicks] :
+         {std::pair{"RouletteSpin", 1}, std::pair{"AmericanRouletteSpin", 1}, std::pair{"TargetSpin", 0}}) {
+        enter(button);
+        const qsizetype before = heardSoFar();
+        click("auto");
+        click("autoClose");
+        EXPECT_EQ(heardSince(before).count("button"), 2 * clicks) << button;
+        restart();
+    }
+}
+
 TEST_F(Sounds, BaccaratClicksBeforeItsDeleteModeAndAndarBaharDoesNot) {
     for (const auto& [button, spot, clicks] :
          {std::tuple{"BaccaratSpin", "Banker", 1}, std::tuple{"AndarBaharSpin", "Andar", 0}}) {

@@ -21,7 +21,7 @@ Bar {
 
         enabled: acts || bar.controls.answering.includes(objectName)
         dimmed: !acts
-        sound: bar.table.actionSounds[objectName] ?? ""
+        sound: bar.table.buttonSounds[objectName] ?? ""
 
         width: 80
         height: 64

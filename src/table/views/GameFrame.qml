@@ -51,9 +51,8 @@ FocusScope {
     property string chipPressSound: ""
     property bool chipsActOnPress: false
     property bool chipsGrowOnHover: false
-    // The click that a bottom bar action plays, by its name, and the settings button's; by default none.
-    property var actionSounds: ({})
-    property string settingsSound: ""
+    // The sound that a button of the bars or of the auto panel plays, by its name; by default none.
+    property var buttonSounds: ({})
 
     default property alias board: boardArea.data
     // Where the board stands, for overlays that must keep to it at every size.
@@ -109,7 +108,10 @@ FocusScope {
     Loader {
         anchors.fill: parent
         active: !frame.screen.started
-        sourceComponent: LevelPanel { screen: frame.screen }
+        sourceComponent: LevelPanel {
+            screen: frame.screen
+            levelSound: frame.buttonSounds.level ?? ""
+        }
     }
     GameTopBar {
         id: topBar
@@ -120,6 +122,7 @@ FocusScope {
         x: parent.width - width - 12
         y: bottomBar.y - height - 6
         autoPlay: frame.screen.autoPlay
+        closeSound: frame.buttonSounds.autoClose ?? ""
     }
     ChipChoice {
         id: chipChoice
