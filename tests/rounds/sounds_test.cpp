@@ -61,6 +61,10 @@ struct PressCase {
     std::string line = "";
 };
 
+void PrintTo(const PressCase& game, std::ostream* out) {
+    *out << game.button;
+}
+
 class Presses : public Sounds, public testing::WithParamInterface<PressCase> {};
 
 TEST_P(Presses, ATouchThatSlidesOffHasActedWhereTheBoardTakesThePointerGoingDown) {
@@ -101,6 +105,10 @@ struct ChipCase {
     int onPress;
 };
 
+void PrintTo(const ChipCase& game, std::ostream* out) {
+    *out << game.button;
+}
+
 class ChipSounds : public Sounds, public testing::WithParamInterface<ChipCase> {};
 
 TEST_P(ChipSounds, AChipSoundsWhereItsGameGivesItASound) {
@@ -132,6 +140,10 @@ struct ClickCase {
     int settingsClicks;
     int removeClicks;
 };
+
+void PrintTo(const ClickCase& game, std::ostream* out) {
+    *out << game.button;
+}
 
 class ButtonClicks : public Sounds, public testing::WithParamInterface<ClickCase> {};
 
@@ -224,6 +236,10 @@ struct CountdownCase {
     int warnings;
     int lastSeconds;
 };
+
+void PrintTo(const CountdownCase& game, std::ostream* out) {
+    *out << game.button;
+}
 
 class CountdownSounds : public Sounds, public testing::WithParamInterface<CountdownCase> {};
 
