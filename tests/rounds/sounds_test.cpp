@@ -197,6 +197,22 @@ TEST_F(Sounds, TheLevelsOfThreeDiceAndMatkaClickAndTheRoulettesAutoButtons) {
     }
 }
 
+TEST_F(Sounds, TheElectronicRouletteClicksOnPlayClearAndHistory) {
+    enter("dravoniRouletteSpin");
+    click("spot:17");
+    qsizetype before = heardSoFar();
+    click("clear");
+    EXPECT_EQ(heardSince(before).count("button"), 1);
+    click("spot:17");
+    before = heardSoFar();
+    click("play");
+    EXPECT_EQ(heardSince(before).count("button"), 1);
+    waitForNextRound();
+    before = heardSoFar();
+    click("history");
+    EXPECT_EQ(heardSince(before).count("button"), 1);
+}
+
 TEST_F(Sounds, BaccaratClicksBeforeItsDeleteModeAndAndarBaharDoesNot) {
     for (const auto& [button, spot, clicks] :
          {std::tuple{"BaccaratSpin", "Banker", 1}, std::tuple{"AndarBaharSpin", "Andar", 0}}) {

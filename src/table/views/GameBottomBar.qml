@@ -126,6 +126,7 @@ Bar {
             radius: 14
             visible: bar.controls.playShown
             text: bar.table.playText
+            sound: bar.table.buttonSounds.play ?? ""
             primary: true
             display: true
             size: 40

@@ -10,6 +10,7 @@ GameFrame {
     playerText: Terminal.userName
     tint: backgrounds.cloth
     actions: ["remove", "clear", "lastBet"]
+    buttonSounds: ({ play: "button", clear: "button", lastBet: "button", doubleUp: "button", history: "button" })
     pages: [{ name: "rules", title: "Game rules", content: rules }, { name: "tiers", title: "Tiers", content: tiers },
             { name: "payout", title: "Payout", content: payout }]
     infoPage: "rules"
