@@ -61,6 +61,10 @@ void Sound::setVolume(const std::string& name, double volume) {
         voice.effect->setVolume(static_cast<float>(volume * mixer->listenerVolume_));
 }
 
+double Sound::loudness(const std::string& name) {
+    return mixer ? mixer->voice(name).volume * mixer->listenerVolume_ : 0;
+}
+
 void Sound::start(const std::string& name, int loops) {
     if (const auto& effect = voice(name).effect) {
         effect->setLoopCount(loops);

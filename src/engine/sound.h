@@ -30,6 +30,8 @@ public:
     static void setListenerVolume(double volume);
     /// Scales one sound further.
     static void setVolume(const std::string& name, double volume);
+    /// How loud that sound is heard, from 0 to 1, whether or not a device plays it.
+    static double loudness(const std::string& name);
 
 signals:
     void started(const QString& name);

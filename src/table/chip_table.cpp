@@ -38,7 +38,8 @@ ChipTable::ChipTable(Setup setup)
       spots_(std::move(setup.spots)), texts_(std::move(setup.texts)),
       onlyPlayersStake_(setup.onlyPlayersStake),
       secondaryEmptiesWhileRemoving_(setup.secondaryEmptiesWhileRemoving),
-      clearsBeforeLastBet_(setup.clearsBeforeLastBet), warnsBelowMinimum_(setup.warnsBelowMinimum) {}
+      clearsBeforeLastBet_(setup.clearsBeforeLastBet), warnsBelowMinimum_(setup.warnsBelowMinimum),
+      clicksBeforeRemoving_(setup.clicksBeforeRemoving) {}
 
 void ChipTable::begin() {
     chips_.selectMinimumCoin(Globals::limitOf(0).min);
@@ -96,6 +97,11 @@ void ChipTable::press(int spot) {
     if (!admitsPress() || !offered(spot))
         return;
     const int stake = book()[spot];
+    if (removing() && clicksBeforeRemoving_) {
+        if (!chips_.held())
+            return;
+        engine::Sound::play("chip");
+    }
     if (removing())
         return stake > 0 ? commit({{spot, -stake}}) : tell(texts_.nothingToDelete);
 

@@ -47,6 +47,8 @@ public:
         bool clearsBeforeLastBet = false;
         /// A spot that loses the selection with a stake under its minimum says so.
         bool warnsBelowMinimum = false;
+        /// A press in remove mode asks for a chip in hand and clicks, as a press that stakes does.
+        bool clicksBeforeRemoving = false;
     };
 
     explicit ChipTable(Setup setup);
@@ -92,6 +94,7 @@ private:
     bool secondaryEmptiesWhileRemoving_;
     bool clearsBeforeLastBet_;
     bool warnsBelowMinimum_;
+    bool clicksBeforeRemoving_;
     QVariantList limits_;
 };
 

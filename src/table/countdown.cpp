@@ -25,8 +25,10 @@ void Countdown::start() {
 
 void Countdown::stop() {
     run_.stop();
-    warnings_.stop();
-    closing_.stop();
+    if (!settings_.ticksRunWhole) {
+        warnings_.stop();
+        closing_.stop();
+    }
     counter_ = 0;
     emit changed();
 }
@@ -44,17 +46,20 @@ engine::Steps Countdown::run() {
 
     while (above(settings_.closeAt))
         co_await engine::nextFrame();
-    if (!settings_.closingCall.empty())
+    for (int i = 0; i < settings_.closingCalls && !settings_.closingCall.empty(); ++i)
         engine::Sound::play(settings_.closingCall);
     // Otherwise the closing sound takes the warning's place.
-    if (!settings_.warnsUntilDraw)
+    if (!settings_.warnsUntilDraw && !settings_.ticksRunWhole)
         warnings_.stop();
-    closing_.start(tick(settings_.closingSound, std::min(settings_.closingTicks, counter_), 0));
+    const int closingTicks =
+        settings_.ticksRunWhole ? settings_.closingTicks : std::min(settings_.closingTicks, counter_);
+    closing_.start(tick(settings_.closingSound, closingTicks, 0));
     emit closed();
 
     while (above(0))
         co_await engine::nextFrame();
-    warnings_.stop();
+    if (!settings_.ticksRunWhole)
+        warnings_.stop();
 }
 
 bool Countdown::above(int seconds) {

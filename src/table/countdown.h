@@ -30,6 +30,10 @@ public:
         std::string warningSound = "warning";
         std::string closingSound = "last-seconds";
         std::string closingCall = "no-more-bets";
+        /// Started together as one-shots, so that they sound as one louder call.
+        int closingCalls = 1;
+        /// Once started, the ticks sound their full count, past the close, the draw and a stop.
+        bool ticksRunWhole = false;
         QColor calm = Qt::green;
         /// Where the colour changes earlier than the warning sounds.
         int yellowAt = 0;

@@ -18,17 +18,16 @@ double SoundController::volume() const {
 
 void SoundController::AudioToggleValueChanged(bool on) {
     preferences.m_backgroundMusicState = on;
-    setMusicVolume(musicVolume_);
+    followSettings();
 }
 
 void SoundController::AudioSliderValueChangeCheck(double volume) {
     preferences.m_bgMusicSliderValue = std::clamp(volume, 0.0, 1.0);
-    setMusicVolume(preferences.m_bgMusicSliderValue);
+    followSettings();
 }
 
 void SoundController::startMusic() {
-    Sound::setListenerVolume(volume());
-    setMusicVolume(1);
+    followSettings();
     Sound::loop("music");
 }
 
@@ -37,9 +36,11 @@ void SoundController::play(const QString& name) const {
         Sound::play(name.toStdString());
 }
 
-void SoundController::setMusicVolume(double volume) {
-    musicVolume_ = volume;
-    Sound::setVolume("music", musicOn() ? volume : 0);
+// The slider scales all sound of the screen at once. Were the music scaled by it as well, the two would
+// multiply, and a slider moved up from 0 would stay silent until the next screen.
+void SoundController::followSettings() {
+    Sound::setListenerVolume(volume());
+    Sound::setVolume("music", musicOn() ? 1 : 0);
     emit changed();
 }
 

@@ -16,7 +16,7 @@ public:
     bool musicOn() const;
     double volume() const;
     void AudioToggleValueChanged(bool on);
-    /// The music follows at once, all other sound with the next screen.
+    /// All sound of the screen, the music with it, follows at once.
     void AudioSliderValueChangeCheck(double volume);
 
     /// For a screen with music to call as it starts.
@@ -27,9 +27,7 @@ signals:
     void changed();
 
 private:
-    void setMusicVolume(double volume);
-
-    double musicVolume_ = 1;
+    void followSettings();
 };
 
 } // namespace vesk

@@ -21,7 +21,8 @@ ChipTable::Setup setup() {
         .chips = {.tooDear = "You Don't have enough balance to use this Chip!", .followsGate = true},
         .texts = {.noChip = "Please Select Chip",
                   .lowBalance = "Low balance",
-                  .upperLimit = "Your Upper Limit is "}};
+                  .upperLimit = "Your Upper Limit is "},
+        .clicksBeforeRemoving = true};
     for (int spot = 0; spot < spotCount; ++spot)
         table.spots.push_back({nameOf(spot), kindOf(spot), codeOf(spot)});
     return table;

@@ -147,6 +147,8 @@ engine::Steps MatkaMainScript::show(wire::Draw draw) {
     if (sold() && money.totalWin > 0) {
         co_await engine::wait(bannerDelay);
         showTotalWin();
+        // Two one-shots together, as one louder fanfare.
+        engine::Sound::play("fanfare");
         engine::Sound::play("fanfare");
         co_await engine::wait(bannerSeconds);
     }

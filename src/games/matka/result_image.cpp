@@ -31,6 +31,8 @@ engine::Steps Resultimage::TweenPLAY(std::string panna) {
 
     spinning_ = true;
     blank_ = panna.empty();
+    // A tick as the reels set off, then one for each digit that passes the units reel's mark.
+    engine::Sound::play("tick");
     engine::Clip clip(reelSeconds.back(), [this, panna, cells](double time) {
         const int passed = qRound(positions_.back());
         for (int reel = 0; reel < positions_.size(); ++reel) {
@@ -41,8 +43,6 @@ engine::Steps Resultimage::TweenPLAY(std::string panna) {
             engine::Sound::play("tick");
         emit moved();
     });
-    for (const double seconds : reelSeconds)
-        clip.at(seconds, [] { engine::Sound::play("reel-stop"); });
     co_await clip.play();
     spinning_ = false;
     emit moved();

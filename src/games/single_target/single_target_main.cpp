@@ -14,7 +14,9 @@ constexpr double closingSeconds = 1;
 
 NumberGame::Setup setupOf(bool jackpot) {
     const bool timed = Globals::currentGame().dr_type == Globals::DRTYPE_TIMER;
-    NumberGame::Setup setup{.screen = {.countdown = {.format = Countdown::Settings::Format::Clock},
+    NumberGame::Setup setup{.screen = {.countdown = {.format = Countdown::Settings::Format::Clock,
+                                                     .closingCalls = 2,
+                                                     .ticksRunWhole = true},
                                        .ticketCaption = "",
                                        .keepsTicketText = !jackpot,
                                        .historyIsTab = true,

@@ -19,7 +19,9 @@ NumberGame::Setup setupOf(bool jackpot) {
     const bool inPoints = brand == 1 || brand == 3;
     return {
         .screen = {.levels = {.kinds = {{"Single", 0}, {"Double", 1}, {"Triple", 2}}},
-                   .countdown = {.format = jackpot ? Format::Seconds : Format::Clock},
+                   .countdown = {.format = jackpot ? Format::Seconds : Format::Clock,
+                                 .closingCalls = 2,
+                                 .ticksRunWhole = true},
                    .history = {.betTitle = inPoints ? "BET POINTS" : "TOTAL BET",
                                .winTitle = inPoints ? "WIN POINTS" : "TOTAL WIN"},
                    .keepsTicketText = !jackpot,
@@ -65,6 +67,9 @@ void TripleMainScript::luckyPick(int board, int count) {
     if (!admitsPress() || removing())
         return;
     const int amount = count > 0 ? luckyPickStake(board) : 0;
+    // The triples' pick clicks like a chip before it is tested, and sounds its own tune once it draws.
+    if (board == triple::Triple)
+        engine::Sound::play("chip");
     Stakes changes = book().removalOf(spotsOf(board));
     if (!Globals::affords(static_cast<double>(count) * amount + static_cast<double>(sumOf(changes))))
         return MessageBox::ShowError("Low Points");

@@ -5,6 +5,8 @@ Panel {
     id: panel
 
     required property QtObject autoPlay
+    // What its close button plays.
+    property string closeSound: ""
 
     width: 404
     height: 68
@@ -60,6 +62,7 @@ Panel {
     }
     Button {
         objectName: "autoClose"
+        sound: panel.closeSound
         x: 346
         y: 10
         icon: "close"

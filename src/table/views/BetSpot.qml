@@ -23,6 +23,7 @@ Item {
     PressArea {
         id: area
         hasSecondary: place.hasSecondary
+        actsOnPress: place.table.spotsActOnPress ?? false
         onPressed: place.table.pressedSpot = place.spot
         onPrimary: place.table.screen.press(place.spot)
         onSecondary: place.table.screen.secondaryPress(place.spot)

@@ -9,6 +9,13 @@ Row {
     // The chips move closer together when they would not fit into this width.
     property real room: 640
     property var label: amount => Terminal.chipLabel(amount)
+    // The chip's sound as the pointer comes over it, and as a press selects it; none where empty.
+    property string hoverSound: ""
+    property string pressSound: ""
+    // Selects as the pointer goes down.
+    property bool actsOnPress: false
+    // A chip grows a little while the pointer is over it.
+    property bool growsOnHover: false
 
     visible: chips !== null
 
@@ -50,13 +57,17 @@ Row {
                 size: Math.min(60, slot.width - 2)
                 amount: slot.modelData
                 text: row.label(slot.modelData)
-                scale: area.containsPress ? 0.92 : 1
+                scale: area.containsPress ? 0.92 : row.growsOnHover && area.containsMouse ? 1.1 : 1
             }
             PressArea {
                 id: area
-                hoverEnabled: true
-                onEntered: Sounds.play("chip-select")
-                onPrimary: row.chips.select(slot.modelData)
+                hoverEnabled: row.hoverSound !== "" || row.growsOnHover
+                actsOnPress: row.actsOnPress
+                onEntered: Sounds.play(row.hoverSound)
+                onPrimary: {
+                    Sounds.play(row.pressSound)
+                    row.chips.select(slot.modelData)
+                }
             }
         }
     }

@@ -44,8 +44,7 @@ Well {
         height: 40
         text: plate.countdown.text
         size: 38
-        // Brighter than the ring, so that the digits stay readable while the ring fades through dark hues;
-        // dark ink stands on its light face as it is.
-        color: plate.darkInk ? plate.countdown.color : Qt.lighter(plate.countdown.color, 1.6)
+        // The game's own colour as it stands; a dark one has the light face under it.
+        color: plate.countdown.color
     }
 }

@@ -21,6 +21,7 @@ Bar {
 
         enabled: acts || bar.controls.answering.includes(objectName)
         dimmed: !acts
+        sound: bar.table.buttonSounds[objectName] ?? ""
 
         width: 80
         height: 64
@@ -54,6 +55,10 @@ Bar {
             visible: chips !== null && !bar.controls.hidden.includes("chips")
             chips: bar.screen.chips ?? null
             label: bar.table.chipLabel
+            hoverSound: bar.table.chipHoverSound
+            pressSound: bar.table.chipPressSound
+            actsOnPress: bar.table.chipsActOnPress
+            growsOnHover: bar.table.chipsGrowOnHover
             room: actionRow.x - 24 - othersWidth
         }
     }
@@ -123,6 +128,7 @@ Bar {
             radius: 14
             visible: bar.controls.playShown
             text: bar.table.playText
+            sound: bar.table.buttonSounds.play ?? ""
             primary: true
             display: true
             size: 40

@@ -46,6 +46,17 @@ FocusScope {
     property real resultCellWidth: 130
     // Draws a bet of a ticket's detail in place of its label. It may read the bet as `parent.line`.
     property Component detailLabel: null
+    // A spot, or a line of spots, takes its stake as the pointer goes down rather than at the click.
+    property bool spotsActOnPress: false
+    property bool linesActOnPress: false
+    // How the chips on the rack answer the pointer: the sound as it comes over a chip and as it presses
+    // one (none where empty), whether the press selects as it goes down, and whether a chip grows under it.
+    property string chipHoverSound: ""
+    property string chipPressSound: ""
+    property bool chipsActOnPress: false
+    property bool chipsGrowOnHover: false
+    // The sound that a button of the bars or of the auto panel plays, by its name; by default none.
+    property var buttonSounds: ({})
 
     default property alias board: boardArea.data
     // Where the board stands, for overlays that must keep to it at every size.
@@ -101,7 +112,10 @@ FocusScope {
     Loader {
         anchors.fill: parent
         active: !frame.screen.started
-        sourceComponent: LevelPanel { screen: frame.screen }
+        sourceComponent: LevelPanel {
+            screen: frame.screen
+            levelSound: frame.buttonSounds.level ?? ""
+        }
     }
     GameTopBar {
         id: topBar
@@ -112,6 +126,7 @@ FocusScope {
         x: parent.width - width - 12
         y: bottomBar.y - height - 6
         autoPlay: frame.screen.autoPlay
+        closeSound: frame.buttonSounds.autoClose ?? ""
     }
     ChipChoice {
         id: chipChoice

@@ -93,12 +93,14 @@ Bar {
 
         Button {
             objectName: "history"
+            sound: bar.table.buttonSounds.history ?? ""
             icon: "history"
             enabled: bar.screen.controls.history
             onClicked: bar.screen.openWindow("history")
         }
         Button {
             objectName: "info"
+            sound: bar.table.buttonSounds.info ?? ""
             visible: bar.table.pages.length > 0
             icon: "info"
             enabled: bar.screen.controls.info
@@ -108,6 +110,7 @@ Bar {
             objectName: "settings"
             icon: "sound"
             selected: bar.settingsOpen
+            sound: bar.table.buttonSounds.settings ?? ""
             onClicked: if (!bar.table.panelsMoving) bar.settingsOpen = !bar.settingsOpen
         }
     }

@@ -6,6 +6,8 @@ Item {
     id: panel
 
     required property QtObject screen
+    // What a level's button plays.
+    property string levelSound: ""
     readonly property var kinds: screen.levels.kinds
 
     Column {
@@ -88,6 +90,7 @@ Item {
                         text: "Level " + (card.index + 1)
                         primary: true
                         display: true
+                        sound: panel.levelSound
                         onClicked: panel.screen.levels.PlayLevel(card.index + 1)
                     }
                 }

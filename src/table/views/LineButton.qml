@@ -7,6 +7,7 @@ Item {
 
     property alias icon: arrow.name
     property alias text: figure.text
+    property alias actsOnPress: area.actsOnPress
 
     signal clicked()
 

@@ -52,6 +52,7 @@ Still {
             width: grid.cellWidth
             height: grid.cellHeight
             icon: isRow ? "next" : "down"
+            actsOnPress: grid.table.linesActOnPress ?? false
             onClicked: grid.linePressed(grid.firstSpot + number * (isRow ? 10 : 1), isRow ? 1 : 10)
         }
     }

@@ -17,7 +17,8 @@ Item {
     property bool display: false
     property int size: display ? 28 : stacked ? 14 : 16
     property real radius: 10
-    property string sound: "button"
+    // Played on the press; a game gives its click only to the buttons that have one.
+    property string sound: ""
     // A key of the on-screen keyboard leaves the focus in its field.
     property bool keepsField: false
 

@@ -1,26 +1,26 @@
 import QtQuick
 import Vesk.Ui
 
-// A panel that unrolls by 20 pixels a frame. Its toggle should take no press while it is `moving`.
+// A panel that unrolls by 20 pixels a frame, up to `maskHeight`. Its toggle should take no press while
+// it is `moving`.
 Item {
     id: drop
 
-    property bool open: false
+    property alias open: unroll.open
     property real fullHeight: 300
-    readonly property bool moving: unroll.running
+    // Where the unrolling stops, which may lie below the panel's own foot.
+    property alias maskHeight: unroll.fullHeight
+    readonly property alias moving: unroll.moving
     default property alias content: panel.data
 
-    height: open ? fullHeight : 0
-    visible: height > 0
+    height: Math.max(0, unroll.height)
+    visible: unroll.shown && height > 0
     clip: moving
 
-    Behavior on height {
-        NumberAnimation {
-            id: unroll
-            duration: drop.fullHeight / 20 * 1000 / 30
-        }
+    Unroll {
+        id: unroll
+        fullHeight: drop.fullHeight
     }
-
     Panel {
         id: panel
         width: drop.width

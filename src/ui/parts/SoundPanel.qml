@@ -2,8 +2,10 @@ import QtQuick
 import Vesk.Ui
 
 DropPanel {
+    objectName: "soundPanel"
     width: 300
     fullHeight: 176
+    maskHeight: 300
 
     Label {
         x: 20

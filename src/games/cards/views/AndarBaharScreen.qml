@@ -16,6 +16,9 @@ GameFrame {
     tint: screen.voiced ? "#6b1230" : "#0d5c3a"
     choosesChips: !screen.voiced
     hasBanner: false
+    // Brand layout 2 gives the chip its sound on the tap, the others as the pointer comes over it.
+    chipHoverSound: Terminal.brandLayout === 2 ? "" : "chip-select"
+    chipPressSound: Terminal.brandLayout === 2 ? "chip-select" : ""
     pages: [{ name: "payout", title: "Payout", content: payout }]
     resultCell: AndarBaharResult {
         visible: parent.row.resultArray.length > 0

@@ -14,6 +14,7 @@ GameFrame {
     playerCaption: "PlayId: "
     choosesChips: true
     hasBanner: false
+    buttonSounds: ({ level: "button" })
     pages: [{ name: "rules", title: "Game rules", content: rules }, { name: "payout", title: "Payout", content: payout }]
     resultCellWidth: 160
     resultCell: ThrownDice {

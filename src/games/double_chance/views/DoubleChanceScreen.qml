@@ -12,6 +12,10 @@ GameFrame {
     pattern: "rays"
     focusAt: -0.6
     actions: ["undo", "clear", "lastBet"]
+    spotsActOnPress: true
+    linesActOnPress: true
+    chipsActOnPress: true
+    chipPressSound: "chip-select"
     pages: [{ name: "payout", title: "Payout", content: payout }, { name: "rules", title: "Game rules", content: rules }]
     banner.anchors.horizontalCenterOffset: -387
     banner.anchors.verticalCenterOffset: 130

@@ -16,6 +16,7 @@ GameFrame {
     focusAt: -0.65
     dateSeparator: "/"
     choosesChips: true
+    buttonSounds: ({ level: "button" })
     pages: [{ name: "rules", title: "Game rules", content: rules }, { name: "payout", title: "Payout", content: payout }]
     banner.anchors.horizontalCenterOffset: 216
     banner.stars: 32

@@ -17,6 +17,9 @@ GameFrame {
     showsMeridiem: !screen.jackpot
     hasBanner: screen.jackpot
     hasCountdownRing: screen.jackpot
+    spotsActOnPress: true
+    chipsActOnPress: true
+    chipHoverSound: "chip-select"
     pages: [{ name: "payout", title: "Payout", content: payout }, { name: "rules", title: "Game rules", content: rules }]
 
     Connections {

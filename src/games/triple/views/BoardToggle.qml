@@ -63,10 +63,7 @@ Panel {
     }
     PressArea {
         id: area
-        onPrimary: {
-            Sounds.play("button")
-            toggle.screen.panels.ButtonClick(toggle.board)
-        }
+        onPrimary: toggle.screen.panels.ButtonClick(toggle.board)
     }
 
     component Amount: Well {

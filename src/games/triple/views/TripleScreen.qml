@@ -13,6 +13,8 @@ GameFrame {
     pattern: "rays"
     focusAt: -0.6
     hasBanner: screen.jackpot
+    spotsActOnPress: true
+    chipHoverSound: "chip-select"
     pages: [{ name: "payout", title: "Payout", content: payout }, { name: "rules", title: "Game rules", content: rules }]
 
     DigitWheel {

@@ -12,6 +12,7 @@ GameFrame {
     actions: ["remove", "clear", "lastBet"]
     // The rack's chips keep their short names; a stake on the table shows its whole amount.
     boardChipLabel: amount => String(amount)
+    buttonSounds: ({ play: "button", clear: "button", lastBet: "button", doubleUp: "button", history: "button" })
     pages: [{ name: "rules", title: "Game rules", content: rules }, { name: "tiers", title: "Tiers", content: tiers },
             { name: "payout", title: "Payout", content: payout }]
     infoPage: "rules"

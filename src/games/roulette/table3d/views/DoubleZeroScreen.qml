@@ -13,6 +13,8 @@ RouletteTableFrame {
 
     title: "American Roulette"
     tint: "#153f73"
+    chipsGrowOnHover: true
+    buttonSounds: ({ auto: "button", autoClose: "button" })
     ownRules: ["The wheel has a 0 and a 00. Neither is red or black, odd or even."]
     // The number comes once the camera is back at the table: over the wheel, where it hides no bet.
     resultPanel.x: 190 - resultPanel.width / 2
