@@ -177,6 +177,44 @@ TEST_F(CardTables, NoStakeLiesOutsideItsLimits) {
     EXPECT_EQ(takeMessage(), "Your upper Limit reached in BLACK/RED");
 }
 
+TEST_F(CardTables, RemoveModeThatEmptiesTheTableLeavesTheLastBetIdleUntilTheTableIsWhole) {
+    enterWith("AndarBaharSpin", 1, 5000);
+    click("chip:10");
+    click("spot:Andar");
+    playRound();
+    click("spot:Red");
+    click("spot:Black");
+    ASSERT_TRUE(enabled("lastBet"));
+    click("remove");
+    click("spot:Red");
+    click("spot:Black");
+    EXPECT_EQ(text("totalBet"), "0.00");
+    EXPECT_TRUE(shown("lastBet"));
+    EXPECT_FALSE(enabled("lastBet")) << "shown, but it takes no press";
+    click("lastBet");
+    EXPECT_EQ(text("totalBet"), "0.00");
+    click("undo");
+    EXPECT_EQ(text("spot:Black"), "10");
+    EXPECT_FALSE(enabled("lastBet")) << "undo steps are left";
+    click("undo", 3);
+    EXPECT_TRUE(enabled("lastBet")) << "the undo steps have run out";
+
+    click("spot:Red");
+    click("remove");
+    click("spot:Red");
+    ASSERT_FALSE(enabled("lastBet"));
+    click("remove");
+    EXPECT_EQ(takeMessage(), "No Bet Placed");
+    EXPECT_TRUE(enabled("lastBet")) << "the remove toggle was worked";
+
+    click("spot:Red");
+    click("remove");
+    click("spot:Red");
+    click("spot:Black");
+    playRound();
+    EXPECT_TRUE(enabled("lastBet")) << "the round's clear";
+}
+
 TEST_F(CardTables, ALastBetThatTheBalanceDoesNotCoverLeavesTheTableEmpty) {
     enterWith("AndarBaharSpin", 1, 5000);
     fixDraw("ANBHO", {"BD7 ", "BS7 "});
