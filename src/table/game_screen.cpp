@@ -184,9 +184,14 @@ engine::Steps GameScreen::playOut(wire::Draw draw) {
     endRound();
 }
 
+bool GameScreen::stripTakesTheRound() const {
+    return !settings_.stripWaitsForAStake || sold();
+}
+
 void GameScreen::endRound() {
     showing_ = false;
-    refreshResults();
+    if (stripTakesTheRound())
+        refreshResults();
     clearRound();
     Globals::round.ecount = 0;
     RestartBroadcastReseiver(Gate::Open);

@@ -57,6 +57,9 @@ public:
         std::string noTicket;
         /// Only the countdown's close shuts an open window; a sale or its draw leaves it open.
         bool windowsStayForTheDraw = false;
+        /// A round without a stake leaves the strip as it stood: its draw joins the strip with the next
+        /// round that has one.
+        bool stripWaitsForAStake = false;
     };
 
     explicit GameScreen(Settings settings);
@@ -128,6 +131,8 @@ protected:
     /// Brings `results` up to date: at the start, for a draw that is not shown, and at the end of a round.
     /// A show calls it once its result stands.
     virtual void refreshResults();
+    /// Whether the draw of the round now shown goes into the strip.
+    bool stripTakesTheRound() const;
     /// Clears the board and opens betting for the next draw.
     void endRound();
     /// For a show whose last part takes stakes already: opens betting before the show ends, and counts down

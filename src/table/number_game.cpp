@@ -235,7 +235,8 @@ engine::Steps NumberGame::show(wire::Draw draw) {
     }
     const Result result = *rules().resultOf(*entry);
     co_await wheel_.spin(rules().digitsOf(result.number), result.multiplier);
-    GameScreen::refreshResults();
+    if (stripTakesTheRound())
+        GameScreen::refreshResults();
     co_await settle(result);
 }
 

@@ -349,6 +349,31 @@ TEST_F(NumberBoards, BettingForTheNextDrawOpensWhileTheResultStillShows) {
     }
 }
 
+TEST_F(NumberBoards, SingleTargetsStripTakesOnlyARoundWithAStake) {
+    // Its jackpot twin takes every round.
+    for (const auto& [button, code, takesEveryRound] : {std::tuple("SingleTargetTimer", "SNGLF", false),
+                                                        std::tuple("JPSingleTargetTimer", "SNJPF", true)}) {
+        open(button);
+        // The twin's entries go on with their multiplier.
+        const auto digit = [this](const char* name) { return text(name).substr(0, 1); };
+        const std::string before = digit("strip:0");
+        fixDraw(code, {"3   "});
+        fixDraw(code, {"8   "});
+        sendBets();
+        waitForResult();
+        EXPECT_EQ(text("result"), "3") << button;
+        waitForNextRound();
+        EXPECT_EQ(digit("strip:0"), takesEveryRound ? "3" : before) << button;
+
+        click("spot:7");
+        sendBets();
+        waitForResult();
+        waitForNextRound();
+        EXPECT_EQ(digit("strip:0") + digit("strip:1"), "83") << button << ": the strip has caught up";
+        click("exit");
+    }
+}
+
 TEST_F(NumberBoards, AShorterPayoutSchemeLeavesTheOtherPaysAsTheyWere) {
     const auto pays = [this] {
         std::vector<double> pays;
