@@ -80,7 +80,7 @@ Controls GameScreen::controls() const {
     const bool drawIsNear = timed() && started_ && !bettingOpen() && Globals::round.ecount == 0;
     const bool windows = bettingOpen() && !autoPlayHolds && !showing_;
     return {.betting = betting,
-            .play = betting && money.totalBet > 0 && !autoPlay_.flag(),
+            .play = betting && (money.totalBet > 0 || playsEmpty()) && !autoPlay_.flag(),
             .playShown = !timed() || Globals::login.UserType != 0,
             .clear = betting && money.totalBet > 0,
             .autoPlay = betting,
@@ -109,11 +109,21 @@ void GameScreen::refuse(Control control) {
         answer(control);
 }
 
+bool GameScreen::playsEmpty() const {
+    return settings_.emptyPlayWaitsForTheDraw && timed();
+}
+
 void GameScreen::Play() {
-    if (controls().play)
-        sell();
-    else
+    if (!controls().play)
         refuse(Control::Play);
+    else if (money.totalBet <= 0 && playsEmpty())
+        sitOut();
+    else
+        sell();
+}
+
+void GameScreen::sitOut() {
+    closeBetting();
 }
 
 void GameScreen::bettingClosed() {

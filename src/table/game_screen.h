@@ -60,6 +60,9 @@ public:
         /// A round without a stake leaves the strip as it stood: its draw joins the strip with the next
         /// round that has one.
         bool stripWaitsForAStake = false;
+        /// On a timed board (where only a terminal that is not a player's has Play), Play with no stake
+        /// closes betting until the awaited draw has been shown.
+        bool emptyPlayWaitsForTheDraw = false;
     };
 
     explicit GameScreen(Settings settings);
@@ -115,6 +118,10 @@ protected:
     virtual void sell();
     /// The sale could not even be sent; the player has been told why. Clears the board as for a refusal.
     virtual void saleNotSent();
+    /// Play takes a press although nothing lies on the board.
+    bool playsEmpty() const;
+    /// Closes betting without a sale. The end of the awaited draw's show opens it again.
+    void sitOut();
     /// The stakes are about to go out: the moment to keep them as the last bet.
     virtual void rememberBet() {}
     /// Auto play wants the last bet on the board again.

@@ -300,6 +300,48 @@ TEST_F(NumberBoards, PlayNamesTheStakesOutsideTheLimits) {
     }
 }
 
+TEST_F(NumberBoards, SingleTargetLocksItsTimedBoardAfterARefusedPlayUntilTheDraw) {
+    open("SingleTargetTimer");
+    Globals::login.UserType = 1;
+    click("chip:10");
+    click("spot:6", 6);
+    Globals::pays.limit.at(1).ld1[0] = "50";
+    expectPress("play", 60, "Minimum BetLimit 50");
+    click("spot:2");
+    EXPECT_EQ(text("totalBet") + " " + text("spot:2"), "60.00 ") << "the stakes stand, and the board is shut";
+    EXPECT_FALSE(enabled("play") || enabled("clear") || enabled("undo"));
+    waitForResult();
+    takeMessage();
+    waitForNextRound();
+    EXPECT_TRUE(tickets().empty());
+    click("chip:10");
+    expectPress("spot:2", 10);
+}
+
+TEST_F(NumberBoards, AnEmptyPlayOnATimedBoardLocksItUntilTheDraw) {
+    // On a terminal that is not a player's, which has Play on a timed board. The bet controller's
+    // boards lock behind their mask.
+    for (const auto& [button, spot, masked] :
+         {std::tuple("FunSingleTimer", "spot:3", true), std::tuple("DoubleJPTimer", "spot:57", false)}) {
+        enter(button);
+        Globals::login.UserType = 1;
+        wait(0.1);
+        ASSERT_TRUE(enabled("play")) << button;
+        click("play");
+        EXPECT_EQ(shown("mask"), masked) << button;
+        click(spot);
+        EXPECT_EQ(text("totalBet"), "0.00") << button << ": the board is shut";
+        waitForResult();
+        EXPECT_EQ(shown("mask"), masked) << button;
+        waitForNextRound();
+        EXPECT_FALSE(shown("mask")) << button;
+        click(spot);
+        EXPECT_NE(text("totalBet"), "0.00") << button;
+        EXPECT_TRUE(tickets().empty()) << button;
+        restart();
+    }
+}
+
 TEST_F(NumberBoards, ADoubleLeftBelowItsMinimumSaysSoWhenItLosesTheSelection) {
     open("TargetSpin");
     openBoard("double");

@@ -14,7 +14,8 @@ NumberGame::Setup setup() {
                        .history = {.betTitle = "BET POINTS", .winTitle = "WIN POINTS"},
                        .keepsTicketText = true,
                        .historyIsTab = true,
-                       .stripLength = GameScreen::Settings::everyDraw},
+                       .stripLength = GameScreen::Settings::everyDraw,
+                       .emptyPlayWaitsForTheDraw = true},
             .rules = double_chance::rules(),
             .chips = {.values = {1, 5, 10, 20, 50, 100, 500, 1000, 5000}, .selected = 1},
             .rings = {{.seconds = 8, .turns = 5}, {.seconds = 10.5, .turns = -7}}};

@@ -58,6 +58,14 @@ double STMainScript::betTotal() const {
     return priced(Globals::round.grandbet);
 }
 
+bool STMainScript::stakesAreValid() {
+    if (NumberGame::stakesAreValid())
+        return true;
+    if (timed())
+        sitOut();
+    return false;
+}
+
 engine::Steps STMainScript::settle(Result result) {
     const bool hit = sold() && book()[result.number] > 0;
     if (sold())
