@@ -1,6 +1,7 @@
 #include "rounds/round_test.h"
 #include "state/catalogue.h"
 #include "state/globals.h"
+#include "state/message_box.h"
 
 namespace vesk::test {
 namespace {
@@ -302,6 +303,24 @@ TEST_F(CardTables, BaccaratTotalsRiseAsCardsLandAndAShortTieReturnsBothHands) {
     EXPECT_EQ(text("totalBet"), "61.00") << "each round begins with the smallest chip in hand";
     click("undo", 2);
     EXPECT_EQ(text("totalBet"), "30.00");
+}
+
+TEST_F(CardTables, BaccaratSaysErrorWhenTheLevelCannotBeSentAndKeepsItsLevelPanel) {
+    house()->results.levels = {{1, 100}, {10, 1000}};
+    logIn();
+    driver().browseTo("BaccaratSpin");
+    click("BaccaratSpin");
+    ASSERT_TRUE(shown("level:2"));
+    house()->game.dropAll();
+    click("level:2");
+    // Beneath the box that announces the lost link.
+    const MessageBox& box = MessageBox::instance();
+    EXPECT_EQ(box.isOpen() ? box.text().toStdString() : "", "Error");
+    wait(2.5);
+    EXPECT_FALSE(box.isOpen());
+    wait(2);
+    EXPECT_FALSE(box.isOpen()) << "said once, however often the level is tried again";
+    EXPECT_TRUE(shown("level:2")) << "the level panel stays";
 }
 
 TEST_F(CardTables, ATimedTableHidesPlayForEveryKindOfUser) {

@@ -15,7 +15,7 @@ constexpr double winnerSeconds = 3;
 
 ChipTable::Setup setup() {
     ChipTable::Setup table{
-        .screen = {.levels = {.kinds = {{"Player", Player}}},
+        .screen = {.levels = {.kinds = {{"Player", Player}}, .notSent = "Error"},
                    .history = {.betTitle = "BET POINTS", .winTitle = "WIN POINTS"},
                    .ticketCaption = ""},
         .chips = {.tooDear = "You Don't have enough balance to use this Chip!", .followsGate = true},
