@@ -15,10 +15,6 @@ void tell(const std::string& text) {
 }
 
 GameScreen::Settings screenOf(GameScreen::Settings screen) {
-    if (const int layout = Globals::deployment.m_gameIndex; layout != 1 && layout != 3) {
-        screen.history.betTitle = "TOTAL BET";
-        screen.history.winTitle = "TOTAL WIN";
-    }
     screen.countdown.calm = Qt::white;
     // The strip scrolls through the whole day.
     screen.stripLength = std::numeric_limits<int>::max();

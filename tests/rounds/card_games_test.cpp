@@ -323,6 +323,34 @@ TEST_F(CardTables, BaccaratSaysErrorWhenTheLevelCannotBeSentAndKeepsItsLevelPane
     EXPECT_TRUE(shown("level:2")) << "the level panel stays";
 }
 
+TEST_F(CardTables, TicketDetailsSpeakOfPointsInTheirBrandsLayouts) {
+    struct Case {
+        const char* button;
+        const char* spot;
+        int layout;
+        std::string title;
+    };
+    for (const auto& [button, spot, layout, title] :
+         {Case{"AndarBaharSpin", "spot:Andar", 1, "BET  POINTS"},
+          Case{"AndarBaharSpin", "spot:Andar", 0, "TOTAL BET"},
+          Case{"BaccaratSpin", "spot:Banker", 3, "BET POINTS"},
+          Case{"BaccaratSpin", "spot:Banker", 4, "TOTAL BET"},
+          Case{"3DiceSpin", "spot:FOUR", 1, "BET POINTS"}, Case{"MatkaSpin", "spot:0", 0, "TOTAL BET"}}) {
+        options.deployment = Globals::Deployment::built(layout);
+        enter(button);
+        click("chip:10");
+        click(spot);
+        playRound();
+        click("history");
+        click("row:0:bet");
+        const QObject* history =
+            driver().terminal().screens().controller()->property("history").value<QObject*>();
+        EXPECT_EQ(history->property("detail").toMap()["title"].toString().toStdString(), title)
+            << button << " in layout " << layout;
+        restart();
+    }
+}
+
 TEST_F(CardTables, ATimedTableHidesPlayForEveryKindOfUser) {
     for (const char* button : {"AndarBaharTimer", "BaccaratTimer"}) {
         enter(button);

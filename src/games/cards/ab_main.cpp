@@ -27,9 +27,10 @@ bool isVoicedLayout() {
 }
 
 ChipTable::Setup setup() {
+    const bool inPoints = Globals::deployment.pointsLayout();
     ChipTable::Setup table{.screen = {.levels = {.kinds = {{"Andar / Bahar", Side}}},
-                                      .history = {.betTitle = "BET  POINTS",
-                                                  .winTitle = "WIN POINTS",
+                                      .history = {.betTitle = inPoints ? "BET  POINTS" : "TOTAL BET",
+                                                  .winTitle = inPoints ? "WIN POINTS" : "TOTAL WIN",
                                                   .shortForm = isVoicedLayout()},
                                       .ticketCaption = "Tran Id: "},
                            .texts = {.noChip = "Please select Chip",

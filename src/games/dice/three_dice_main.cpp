@@ -1,6 +1,7 @@
 #include "games/dice/three_dice_main.h"
 
 #include "engine/sound.h"
+#include "state/deployment.h"
 #include "state/money.h"
 #include "table/odds.h"
 #include "table/three_digits.h"
@@ -12,6 +13,7 @@ constexpr double blinkSeconds = 3;
 constexpr double closingSeconds = 1;
 
 ChipTable::Setup setup() {
+    const bool inPoints = Globals::deployment.pointsLayout();
     ChipTable::Setup table{.screen = {.levels = {.kinds = {{"Small / Big, One Dice", 0},
                                                            {"Total", 1},
                                                            {"Two Dice", 2},
@@ -19,7 +21,8 @@ ChipTable::Setup setup() {
                                                            {"All Trio", 4},
                                                            {"Trio", 5}},
                                                  .tellsClosedWhenTimed = true},
-                                      .history = {.betTitle = "BET POINTS", .winTitle = "WIN POINTS"},
+                                      .history = {.betTitle = inPoints ? "BET POINTS" : "TOTAL BET",
+                                                  .winTitle = inPoints ? "WIN POINTS" : "TOTAL WIN"},
                                       .ticketCaption = "Tran Id: "},
                            .texts = {.noChip = "Please select a Chip",
                                      .lowBalance = "Low Points",

@@ -15,8 +15,7 @@ constexpr double resultSeconds = 4.5;
 
 NumberGame::Setup setupOf(bool jackpot) {
     using Format = Countdown::Settings::Format;
-    const int brand = Globals::deployment.m_gameIndex;
-    const bool inPoints = brand == 1 || brand == 3;
+    const bool inPoints = Globals::deployment.pointsLayout();
     return {
         .screen = {.levels = {.kinds = {{"Single", 0}, {"Double", 1}, {"Triple", 2}}},
                    .countdown = {.format = jackpot ? Format::Seconds : Format::Clock},
