@@ -10,15 +10,25 @@ using Globals::Gate;
 using Globals::money;
 using Globals::RestartBroadcastReseiver;
 
+namespace {
+
+AutoSpinControler::Settings autoPlayOf(const GameScreen::Settings& settings) {
+    AutoSpinControler::Settings autoPlay = settings.autoPlay;
+    autoPlay.playsItself = autoPlay.playsItself || settings.instant;
+    return autoPlay;
+}
+
+} // namespace
+
 GameScreen::GameScreen(Settings settings)
     : countdown_(settings.countdown), history_(settings.history, *this),
-      autoPlay_(settings.autoPlay, {.play = [this] { sell(); },
-                                    .lastBet = [this] { repeatBet(); },
-                                    .clear =
-                                        [this] {
-                                            if (bettingOpen())
-                                                clearRound();
-                                        }}),
+      autoPlay_(autoPlayOf(settings), {.play = [this] { sell(); },
+                                       .lastBet = [this] { repeatBet(); },
+                                       .clear =
+                                           [this] {
+                                               if (bettingOpen())
+                                                   clearRound();
+                                           }}),
       settings_(std::move(settings)), drtype_(Globals::currentGame().dr_type), levels_(settings_.levels),
       totalWin_(settings_.noWin) {
     connect(&levels_, &LevelSelector::chosen, this, &GameScreen::start);
@@ -158,7 +168,7 @@ void GameScreen::saleRefused() {
     clearRound();
     Globals::showBalance();
     // A timed draw comes whether or not there is a ticket, and its end reopens betting; no other does.
-    if (!showing_ && (!timed() || Globals::traitsOf(Globals::currentGame().lt_type).instant))
+    if (!showing_ && (!timed() || settings_.instant))
         RestartBroadcastReseiver(Gate::Open);
 }
 
@@ -229,7 +239,7 @@ void GameScreen::clearRound() {
 
 void GameScreen::aimAtNextDraw() {
     Globals::GetLastDraw();
-    if (timed() && !Globals::traitsOf(Globals::currentGame().lt_type).instant)
+    if (timed() && !settings_.instant)
         countdown_.start();
 }
 

@@ -60,6 +60,9 @@ public:
         /// A round without a stake leaves the strip as it stood: its draw joins the strip with the next
         /// round that has one.
         bool stripWaitsForAStake = false;
+        /// The game is sold at any time and played out at once, though its draws are timed: no countdown
+        /// runs, auto play sells each round itself, and betting reopens after a refused sale.
+        bool instant = false;
         /// On a timed board (where only a terminal that is not a player's has Play), Play with no stake
         /// closes betting until the awaited draw has been shown.
         bool emptyPlayWaitsForTheDraw = false;
