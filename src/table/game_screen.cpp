@@ -119,6 +119,13 @@ void GameScreen::refuse(Control control) {
         answer(control);
 }
 
+std::optional<std::string> GameScreen::lastSecondsRefusal() const {
+    const auto& [below, text] = settings_.lastSeconds;
+    if (timed() && below > 0 && Globals::timeRemaining() < std::chrono::seconds(below))
+        return text;
+    return std::nullopt;
+}
+
 bool GameScreen::playsEmpty() const {
     return settings_.emptyPlayWaitsForTheDraw && timed();
 }

@@ -60,6 +60,12 @@ public:
         /// A round without a stake leaves the strip as it stood: its draw joins the strip with the next
         /// round that has one.
         bool stripWaitsForAStake = false;
+        /// In a timed game, fewer than `below` whole seconds before the draw: what a stake is refused with.
+        struct LastSeconds {
+            int below = 0;
+            std::string text;
+        };
+        LastSeconds lastSeconds;
         /// The game is sold at any time and played out at once, though its draws are timed: no countdown
         /// runs, auto play sells each round itself, and betting reopens after a refused sale.
         bool instant = false;
@@ -121,6 +127,8 @@ protected:
     virtual void sell();
     /// The sale could not even be sent; the player has been told why. Clears the board as for a refusal.
     virtual void saleNotSent();
+    /// The words that refuse a stake in the last seconds before a timed draw; none at other times.
+    std::optional<std::string> lastSecondsRefusal() const;
     /// Play takes a press although nothing lies on the board.
     bool playsEmpty() const;
     /// Closes betting without a sale. The end of the awaited draw's show opens it again.

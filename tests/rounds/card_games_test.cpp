@@ -475,3 +475,42 @@ INSTANTIATE_TEST_SUITE_P(, Answers,
 
 } // namespace
 } // namespace vesk::test
+
+namespace vesk::test {
+namespace {
+
+struct LastSeconds {
+    std::string button;
+    std::string spot;
+    /// The countdown's text at the last second that takes a stake, and at the first that refuses it.
+    std::string lastTaken;
+    std::string firstRefused;
+    std::string message;
+    /// Takes the stake off again, so that nothing is sold.
+    std::string takeOff = "clear";
+};
+
+class LastSecondsOfADraw : public RoundTest, public testing::WithParamInterface<LastSeconds> {};
+
+TEST_P(LastSecondsOfADraw, RefuseAStakeFromTheGamesOwnSecond) {
+    const LastSeconds& game = GetParam();
+    enter(game.button);
+    waitUntil([&] { return text("countdown") == game.lastTaken; });
+    click(game.spot);
+    EXPECT_EQ(takeMessage(), "");
+    click(game.takeOff);
+    waitUntil([&] { return text("countdown") == game.firstRefused; });
+    click(game.spot);
+    EXPECT_EQ(takeMessage(), game.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LastSecondsOfADraw,
+    testing::Values(LastSeconds{"AndarBaharTimer", "spot:Andar", "5", "4", "No more Btes are Allowed"},
+                    LastSeconds{"BaccaratTimer", "spot:Tie", "6", "5", "No More Bets Allowed"},
+                    LastSeconds{"KenoTimer", "spot:7", "00:00:06", "00:00:05", "No more Bets Allowed!",
+                                "spot:7"}),
+    [](const auto& info) { return info.param.button; });
+
+} // namespace
+} // namespace vesk::test

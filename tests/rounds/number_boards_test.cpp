@@ -416,6 +416,19 @@ TEST_F(NumberBoards, SingleTargetsStripTakesOnlyARoundWithAStake) {
     }
 }
 
+TEST_F(NumberBoards, DoubleUpDoublesUntilTheLastSecondsBeforeATimedDraw) {
+    open("TargetTimer");
+    click("spot:7");
+    sendBets();
+    waitForNextRound();
+    click("lastBet");
+    waitUntil([this] { return text("countdown") == "00:00:06"; });
+    expectPress("doubleUp", 20);
+    waitUntil([this] { return text("countdown") == "00:00:05"; });
+    click("doubleUp");
+    EXPECT_EQ(text("totalBet"), "20.00");
+}
+
 TEST_F(NumberBoards, AShorterPayoutSchemeLeavesTheOtherPaysAsTheyWere) {
     const auto pays = [this] {
         std::vector<double> pays;
