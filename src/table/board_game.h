@@ -69,8 +69,9 @@ protected:
     virtual double stakeTotal() const { return static_cast<double>(book_.total()); }
     void boardChanged();
     void setRemoving(bool removing);
-    /// The selection has left the spot.
-    virtual void deselected(int /*spot*/) {}
+    /// Where a stake under this minimum says so when its spot loses the selection; none where it says
+    /// nothing.
+    virtual std::optional<int> warnedMinimum(int /*spot*/) const { return std::nullopt; }
 
     /// The board counts points, which the house sells at the game's price.
     double stakePrice() const override;
@@ -85,6 +86,8 @@ protected:
 private:
     QObject* chipsObject() { return &chips_; }
     QObject* sweepObject() { return &sweep_; }
+    /// The selection has left the spot.
+    void deselected(int spot) const;
 
     StakeBook book_;
     QList<int> stakes_;

@@ -131,10 +131,8 @@ bool ChipTable::stakesAreValid() {
     return true;
 }
 
-void ChipTable::deselected(int spot) {
-    if (const int minimum = limitAt(spot).min;
-        warnsBelowMinimum_ && book()[spot] != 0 && book()[spot] < minimum)
-        tell("Lower Limit is " + std::to_string(minimum));
+std::optional<int> ChipTable::warnedMinimum(int spot) const {
+    return warnsBelowMinimum_ ? std::optional(limitAt(spot).min) : std::nullopt;
 }
 
 void ChipTable::writeBets(wire::BetWriter& bets) const {

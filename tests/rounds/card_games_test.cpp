@@ -351,6 +351,24 @@ TEST_F(CardTables, TicketDetailsSpeakOfPointsInTheirBrandsLayouts) {
     }
 }
 
+TEST_F(CardTables, AStakeLeftBelowARaisedMinimumSaysSoWhenItsSpotLosesTheSelection) {
+    for (const auto& [button, spot, warns] :
+         {std::tuple("AndarBaharSpin", "spot:Andar", true), std::tuple("BaccaratSpin", "spot:Tie", true),
+          std::tuple("3DiceSpin", "spot:FOUR", true), std::tuple("MatkaSpin", "spot:0", false)}) {
+        enterWith(button, 1, 5000);
+        click("chip:10");
+        click(spot);
+        takeMessage();
+        for (std::string& minimum : Globals::pays.limit.at(0).ld0)
+            minimum = "100";
+        click("chip:50");
+        EXPECT_EQ(takeMessage(), warns ? "Lower Limit is 100" : "") << button;
+        click("chip:10");
+        EXPECT_EQ(takeMessage(), "") << button << ": once, as the spot lost the selection";
+        restart();
+    }
+}
+
 TEST_F(CardTables, ATimedTableHidesPlayForEveryKindOfUser) {
     for (const char* button : {"AndarBaharTimer", "BaccaratTimer"}) {
         enter(button);

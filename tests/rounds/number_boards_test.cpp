@@ -354,6 +354,17 @@ TEST_F(NumberBoards, ADoubleLeftBelowItsMinimumSaysSoWhenItLosesTheSelection) {
     EXPECT_EQ(takeMessage(), "Lower Limit is 10");
     click("chip:10");
     EXPECT_EQ(takeMessage(), "");
+    click("exit");
+
+    // The jackpot twin says nothing.
+    open("TrippleJPSpin");
+    openBoard("double");
+    click("chip:10");
+    expectPress("spot:13", 10);
+    for (std::string& minimum : Globals::pays.limit.at(1).ld0)
+        minimum = "100";
+    click("chip:50");
+    EXPECT_EQ(takeMessage(), "");
 }
 
 TEST_F(NumberBoards, ADrawThatCanNoLongerBeSoldKeepsTheStakesUntilItHasBeenShown) {

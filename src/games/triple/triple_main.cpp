@@ -80,10 +80,10 @@ int TripleMainScript::luckyPickStake(int board) const {
     return board == triple::Triple ? chips_.selected() : CheckBetLimit(board, 0);
 }
 
-void TripleMainScript::deselected(int spot) {
-    const int minimum = limitOf(triple::Double).min;
-    if (rules().boardOf(spot) == triple::Double && book()[spot] > 0 && book()[spot] < minimum)
-        MessageBox::Show("Lower Limit is " + std::to_string(minimum));
+std::optional<int> TripleMainScript::warnedMinimum(int spot) const {
+    if (rules().boardOf(spot) != triple::Double)
+        return std::nullopt;
+    return limitOf(triple::Double).min;
 }
 
 std::string TripleMainScript::resultCell(const Globals::history_struct& row) const {
