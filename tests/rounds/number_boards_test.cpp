@@ -440,6 +440,24 @@ TEST_F(NumberBoards, DoubleUpDoublesUntilTheLastSecondsBeforeATimedDraw) {
     EXPECT_EQ(text("totalBet"), "20.00");
 }
 
+TEST_F(NumberBoards, ADoubleChanceTicketHeadsEachKindOnceAndPutsThreeBetsToALine) {
+    house()->game.login.status = 'R';
+    open("DoubleJPSpin");
+    for (const char* spot : {"spot:05", "spot:17", "spot:42", "spot:88", "spot:open-3", "spot:close-6"})
+        click(spot);
+    sendBets();
+    waitForNextRound();
+    const QByteArray ticket = driver().outside.printed.value(0);
+    for (const char* heading : {"Pair :-   ", "Open :-   ", "Close :-   "})
+        EXPECT_EQ(ticket.count(heading), 1) << heading;
+    EXPECT_LT(ticket.indexOf("Pair :-"), ticket.indexOf("05 *  10 | 17 *  10 | 42 *  10"));
+    EXPECT_LT(ticket.indexOf("42 *  10"), ticket.indexOf("88 *  10 | "));
+    EXPECT_LT(ticket.indexOf("88 *  10"), ticket.indexOf("Open :-"));
+    EXPECT_LT(ticket.indexOf("Open :-"), ticket.indexOf(" 3 *  10 | "));
+    EXPECT_LT(ticket.indexOf(" 3 *  10"), ticket.indexOf("Close :-"));
+    EXPECT_LT(ticket.indexOf("Close :-"), ticket.indexOf(" 6 *  10 | "));
+}
+
 TEST_F(NumberBoards, AShorterPayoutSchemeLeavesTheOtherPaysAsTheyWere) {
     const auto pays = [this] {
         std::vector<double> pays;

@@ -75,6 +75,13 @@ wire::TicketLines DoubleMainSCript::ticketLines(std::span<const SoldBet> bets) c
     return double_chance::ticketLines(bets);
 }
 
+wire::TicketLines DoubleMainSCript::drawLines(std::span<const std::vector<SoldBet>> earlier,
+                                              std::span<const SoldBet> bets) const {
+    std::vector<std::vector<SoldBet>> draws(earlier.begin(), earlier.end());
+    draws.emplace_back(bets.begin(), bets.end());
+    return double_chance::ticketLines(draws).back();
+}
+
 std::vector<HistorySource::Line> DoubleMainSCript::ticketDetail(const Globals::history_struct& row) const {
     return row.resultArray.empty() ? std::vector<Line>() : NumberGame::ticketDetail(row);
 }
