@@ -37,6 +37,12 @@ public:
     virtual std::optional<SoldBet> readLine(const wire::sale_result_detail& line) const;
     /// The bet lines of the printed ticket.
     virtual wire::TicketLines ticketLines(std::span<const SoldBet> bets) const;
+    /// The same for one draw of a ticket for several, where the `earlier` draws' bets stand before it.
+    /// Most games print each draw's bets as if it were alone.
+    virtual wire::TicketLines drawLines(std::span<const std::vector<SoldBet>> /*earlier*/,
+                                        std::span<const SoldBet> bets) const {
+        return ticketLines(bets);
+    }
     /// Whether the history row keeps the stakes in points, and prices them only where it is shown.
     virtual bool rowKeepsPoints() const { return false; }
     /// What the history row multiplies the stakes by.

@@ -161,6 +161,7 @@ bool Sales::accept(const wire::Frame& frame, const wire::SaleReply& reply, OpenG
                         .draw = wire::clockText(Globals::clock.timeLastDraw),
                         .game = soldGame_.lt_name};
     std::vector<history_struct> rows;
+    std::vector<std::vector<SoldBet>> earlierDraws;
     for (const wire::SaleGroup& group : reply.groups) {
         history_struct& row = rows.emplace_back(
             history_struct{.play_draw = isTimed(soldGame_) ? wire::Get_HDR_Time(group.dr_time)
@@ -183,7 +184,8 @@ bool Sales::accept(const wire::Frame& frame, const wire::SaleReply& reply, OpenG
                 return false;
             row.bets.push_back(std::move(*bet));
         }
-        printed.bets = game->ticketLines(row.bets);
+        printed.bets = game->drawLines(earlierDraws, row.bets);
+        earlierDraws.push_back(row.bets);
         // Kept to the cent, not cut to a whole number, so that the row closes on the balance also when
         // a ticket costs a fraction.
         row.total_bet = Globals::get2Decimal(static_cast<float>(printed.total) * game->rowPrice());

@@ -35,6 +35,9 @@ struct Deployment {
 
     /// The name of this brand's login-and-lobby screen.
     std::string lobbyScreen() const;
+    /// Brand layouts 1 and 3 speak of points where the others speak of totals, in the tickets' details,
+    /// and throw the roulette ball from fewer places.
+    bool pointsLayout() const { return m_gameIndex == 1 || m_gameIndex == 3; }
 };
 
 inline Deployment deployment = Deployment::built();

@@ -45,7 +45,7 @@ void AutoSpinControler::OnClickAutostart(const QString& count) {
 engine::Steps AutoSpinControler::rounds() {
     // Timed and table games are sent by their own countdown or Play button; auto play only waits for them.
     const wire::lottery& game = Globals::currentGame();
-    const bool playsItself = game.dr_type == Globals::DRTYPE_SPIN || Globals::traitsOf(game.lt_type).instant;
+    const bool playsItself = game.dr_type == Globals::DRTYPE_SPIN || settings_.playsItself;
     emit changed();
     if (playsItself && settings_.leadIn > 0)
         co_await engine::wait(settings_.leadIn);

@@ -34,6 +34,8 @@ public:
         bool ignoresEmptyCount = false;
         /// A count below 1 closes the window and clears the board, as the end of a run does.
         bool badCountEnds = false;
+        /// Each round is sold by auto play itself, as on demand, though the game has timed draws.
+        bool playsItself = false;
     };
 
     AutoSpinControler(Settings settings, Game game)

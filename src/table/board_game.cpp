@@ -115,6 +115,11 @@ void BoardGame::select(int spot) {
         deselected(left);
 }
 
+void BoardGame::deselected(int spot) const {
+    if (const auto minimum = warnedMinimum(spot); minimum && book_[spot] > 0 && book_[spot] < *minimum)
+        MessageBox::Show("Lower Limit is " + std::to_string(*minimum));
+}
+
 void BoardGame::setRemoving(bool removing) {
     if (std::exchange(removing_, removing) != removing)
         emit removingChanged();

@@ -72,8 +72,9 @@ protected:
     /// stake in a draw, as tickets sold earlier hold it.
     void layOut(const Stakes& stakes);
     void setRemoving(bool removing);
-    /// The selection has left the spot.
-    virtual void deselected(int /*spot*/) {}
+    /// Where a stake under this minimum says so when its spot loses the selection; none where it says
+    /// nothing.
+    virtual std::optional<int> warnedMinimum(int /*spot*/) const { return std::nullopt; }
 
     /// The board counts points, which the house sells at the game's price.
     double stakePrice() const override;
@@ -88,6 +89,8 @@ protected:
 private:
     QObject* chipsObject() { return &chips_; }
     QObject* sweepObject() { return &sweep_; }
+    /// The selection has left the spot.
+    void deselected(int spot) const;
 
     StakeBook book_;
     QList<int> stakes_;

@@ -15,10 +15,6 @@ void tell(const std::string& text) {
 }
 
 GameScreen::Settings screenOf(GameScreen::Settings screen) {
-    if (const int layout = Globals::deployment.m_gameIndex; layout != 1 && layout != 3) {
-        screen.history.betTitle = "TOTAL BET";
-        screen.history.winTitle = "TOTAL WIN";
-    }
     screen.countdown.calm = Qt::white;
     // The strip scrolls through the whole day.
     screen.stripLength = std::numeric_limits<int>::max();
@@ -141,10 +137,8 @@ bool ChipTable::stakesAreValid() {
     return true;
 }
 
-void ChipTable::deselected(int spot) {
-    if (const int minimum = limitAt(spot).min;
-        warnsBelowMinimum_ && book()[spot] != 0 && book()[spot] < minimum)
-        tell("Lower Limit is " + std::to_string(minimum));
+std::optional<int> ChipTable::warnedMinimum(int spot) const {
+    return warnsBelowMinimum_ ? std::optional(limitAt(spot).min) : std::nullopt;
 }
 
 void ChipTable::writeBets(wire::BetWriter& bets) const {

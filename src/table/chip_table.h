@@ -68,7 +68,7 @@ protected:
     void begin() override;
     void repeatBet() override;
     bool stakesAreValid() override;
-    void deselected(int spot) override;
+    std::optional<int> warnedMinimum(int spot) const override;
     virtual std::string upperLimitText(int spot) const;
 
     const Spot& spotAt(int spot) const { return spots_.at(spot); }

@@ -29,7 +29,8 @@ GameScreen::Settings settingsOf(const JACKPOT_GAMECONTROLLER::Setup& setup) {
             .keepsTicketText = setup.keepsTicketText,
             .stripLength = setup.stripLength,
             .noTicket = noTicket,
-            .windowsStayForTheDraw = true};
+            .windowsStayForTheDraw = true,
+            .emptyPlayWaitsForTheDraw = true};
 }
 
 } // namespace
@@ -43,7 +44,7 @@ JACKPOT_GAMECONTROLLER::JACKPOT_GAMECONTROLLER(Setup setup)
 Controls JACKPOT_GAMECONTROLLER::controls() const {
     Controls now = BoardGame::controls();
     const bool editing = now.betting && !removing();
-    now.play = now.betting && book().total() > 0;
+    now.play = now.betting && (book().total() > 0 || playsEmpty());
     now.remove = now.betting;
     now.clear = now.undo = editing;
     now.lastBet = now.lastBet && editing;

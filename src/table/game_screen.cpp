@@ -10,15 +10,25 @@ using Globals::Gate;
 using Globals::money;
 using Globals::RestartBroadcastReseiver;
 
+namespace {
+
+AutoSpinControler::Settings autoPlayOf(const GameScreen::Settings& settings) {
+    AutoSpinControler::Settings autoPlay = settings.autoPlay;
+    autoPlay.playsItself = autoPlay.playsItself || settings.instant;
+    return autoPlay;
+}
+
+} // namespace
+
 GameScreen::GameScreen(Settings settings)
     : countdown_(settings.countdown), history_(settings.history, *this),
-      autoPlay_(settings.autoPlay, {.play = [this] { sell(); },
-                                    .lastBet = [this] { repeatBet(); },
-                                    .clear =
-                                        [this] {
-                                            if (bettingOpen())
-                                                clearRound();
-                                        }}),
+      autoPlay_(autoPlayOf(settings), {.play = [this] { sell(); },
+                                       .lastBet = [this] { repeatBet(); },
+                                       .clear =
+                                           [this] {
+                                               if (bettingOpen())
+                                                   clearRound();
+                                           }}),
       settings_(std::move(settings)), drtype_(Globals::currentGame().dr_type), levels_(settings_.levels),
       totalWin_(settings_.noWin) {
     connect(&levels_, &LevelSelector::chosen, this, &GameScreen::start);
@@ -80,7 +90,7 @@ Controls GameScreen::controls() const {
     const bool drawIsNear = timed() && started_ && !bettingOpen() && Globals::round.ecount == 0;
     const bool windows = bettingOpen() && !autoPlayHolds && !showing_;
     return {.betting = betting,
-            .play = betting && money.totalBet > 0 && !autoPlay_.flag(),
+            .play = betting && (money.totalBet > 0 || playsEmpty()) && !autoPlay_.flag(),
             .playShown = !timed() || Globals::login.UserType != 0,
             .clear = betting && money.totalBet > 0,
             .autoPlay = betting,
@@ -109,11 +119,28 @@ void GameScreen::refuse(Control control) {
         answer(control);
 }
 
+std::optional<std::string> GameScreen::lastSecondsRefusal() const {
+    const auto& [below, text] = settings_.lastSeconds;
+    if (timed() && below > 0 && Globals::timeRemaining() < std::chrono::seconds(below))
+        return text;
+    return std::nullopt;
+}
+
+bool GameScreen::playsEmpty() const {
+    return settings_.emptyPlayWaitsForTheDraw && timed();
+}
+
 void GameScreen::Play() {
-    if (controls().play)
-        sell();
-    else
+    if (!controls().play)
         refuse(Control::Play);
+    else if (money.totalBet <= 0 && playsEmpty())
+        sitOut();
+    else
+        sell();
+}
+
+void GameScreen::sitOut() {
+    closeBetting();
 }
 
 void GameScreen::bettingClosed() {
@@ -148,7 +175,7 @@ void GameScreen::saleRefused() {
     clearRound();
     Globals::showBalance();
     // A timed draw comes whether or not there is a ticket, and its end reopens betting; no other does.
-    if (!showing_ && (!timed() || Globals::traitsOf(Globals::currentGame().lt_type).instant))
+    if (!showing_ && (!timed() || settings_.instant))
         RestartBroadcastReseiver(Gate::Open);
 }
 
@@ -186,9 +213,14 @@ engine::Steps GameScreen::playOut(wire::Draw draw) {
     endRound();
 }
 
+bool GameScreen::stripTakesTheRound() const {
+    return !settings_.stripWaitsForAStake || sold();
+}
+
 void GameScreen::endRound() {
     showing_ = false;
-    refreshResults();
+    if (stripTakesTheRound())
+        refreshResults();
     clearRound();
     Globals::round.ecount = 0;
     RestartBroadcastReseiver(Gate::Open);
@@ -216,7 +248,7 @@ void GameScreen::clearRound() {
 
 void GameScreen::aimAtNextDraw() {
     Globals::GetLastDraw();
-    if (timed() && !Globals::traitsOf(Globals::currentGame().lt_type).instant)
+    if (timed() && !settings_.instant)
         countdown_.start();
 }
 

@@ -57,6 +57,21 @@ public:
         std::string noTicket;
         /// Only the countdown's close shuts an open window; a sale or its draw leaves it open.
         bool windowsStayForTheDraw = false;
+        /// A round without a stake leaves the strip as it stood: its draw joins the strip with the next
+        /// round that has one.
+        bool stripWaitsForAStake = false;
+        /// In a timed game, fewer than `below` whole seconds before the draw: what a stake is refused with.
+        struct LastSeconds {
+            int below = 0;
+            std::string text;
+        };
+        LastSeconds lastSeconds;
+        /// The game is sold at any time and played out at once, though its draws are timed: no countdown
+        /// runs, auto play sells each round itself, and betting reopens after a refused sale.
+        bool instant = false;
+        /// On a timed board (where only a terminal that is not a player's has Play), Play with no stake
+        /// closes betting until the awaited draw has been shown.
+        bool emptyPlayWaitsForTheDraw = false;
     };
 
     explicit GameScreen(Settings settings);
@@ -113,6 +128,12 @@ protected:
     virtual void sell();
     /// The sale could not even be sent; the player has been told why. Clears the board as for a refusal.
     virtual void saleNotSent();
+    /// The words that refuse a stake in the last seconds before a timed draw; none at other times.
+    std::optional<std::string> lastSecondsRefusal() const;
+    /// Play takes a press although nothing lies on the board.
+    bool playsEmpty() const;
+    /// Closes betting without a sale. The end of the awaited draw's show opens it again.
+    void sitOut();
     /// The stakes are about to go out: the moment to keep them as the last bet.
     virtual void rememberBet() {}
     /// Auto play wants the last bet on the board again.
@@ -129,6 +150,8 @@ protected:
     /// Brings `results` up to date: at the start, for a draw that is not shown, and at the end of a round.
     /// A show calls it once its result stands.
     virtual void refreshResults();
+    /// Whether the draw of the round now shown goes into the strip.
+    bool stripTakesTheRound() const;
     /// Clears the board and opens betting for the next draw.
     void endRound();
     /// For a show whose last part takes stakes already: opens betting before the show ends, and counts down

@@ -20,22 +20,45 @@ void LevelSelector::open() {
         PlayLevel(1);
 }
 
+namespace {
+
+constexpr double retrySeconds = 1;
+
+} // namespace
+
 void LevelSelector::PlayLevel(int level) {
     pays.currentGameLevel = level;
     told_ = Client::clientObj->Set_Player_Level_Request();
-    if (!told_) {
-        if (settings_.opensUntold)
-            emit chosen();
-        return;
-    }
+    if (told_)
+        return afterTelling();
+    if (settings_.opensUntold)
+        return emit chosen();
+    if (!settings_.notSent.empty())
+        MessageBox::Show(settings_.notSent);
+    waiting_.start(tellAgain());
+}
 
+engine::Steps LevelSelector::tellAgain() {
+    do
+        co_await engine::wait(retrySeconds);
+    while (!Client::clientObj->Set_Player_Level_Request());
+    told_ = true;
+    askStatus();
+    co_await showWhenLinked();
+}
+
+void LevelSelector::afterTelling() {
+    askStatus();
+    waiting_.start(showWhenLinked());
+}
+
+void LevelSelector::askStatus() {
     const bool timed = Globals::currentGame().dr_type == Globals::DRTYPE_TIMER;
     if (!timed || settings_.asksStatusOfTimedGames) {
         Globals::round.boolCanPlaceBets = TRDB::objTrdb->Get_Bet_Status();
         if (!Globals::round.boolCanPlaceBets && timed == settings_.tellsClosedWhenTimed)
             MessageBox::ShowError(tableClosedText);
     }
-    waiting_.start(showWhenLinked());
 }
 
 engine::Steps LevelSelector::showWhenLinked() {

@@ -39,6 +39,9 @@ public:
         /// The board opens even when the game server cannot be told the level. It then asks nothing
         /// more, and the level's limits do not apply.
         bool opensUntold = false;
+        /// Said when the game server cannot be told the level; the level panel then stays, and the level
+        /// is sent again until it goes. Nothing is said when it is empty.
+        std::string notSent;
     };
 
     explicit LevelSelector(Settings settings) : settings_(std::move(settings)) {}
@@ -58,6 +61,11 @@ signals:
     void chosen();
 
 private:
+    /// Tries the chosen level once a second until the game server's link takes it.
+    engine::Steps tellAgain();
+    /// The level has gone to the game server: asks for the table's status and waits for the link.
+    void afterTelling();
+    void askStatus();
     /// The board appears with the first frame that the game server's link has answered in.
     engine::Steps showWhenLinked();
 

@@ -16,11 +16,17 @@ constexpr int betCountLimit = 1000;
 /// Long enough for the server clock to have passed the draw, so that the next one is aimed at.
 constexpr double pauseAfterUnreadableDraw = 2;
 
+/// Double-up, and nothing else, is refused in the last seconds before a timed draw.
+GameScreen::Settings withLastSeconds(GameScreen::Settings screen) {
+    screen.lastSeconds = {.below = 6, .text = "No More Bets Please"};
+    return screen;
+}
+
 } // namespace
 
 NumberGame::NumberGame(Setup setup)
-    : BoardGame(setup.screen, setup.rules.spotCount(), setup.chips), setup_(std::move(setup)),
-      wheel_(setup_.rings, setup_.spinSound) {
+    : BoardGame(withLastSeconds(setup.screen), setup.rules.spotCount(), setup.chips),
+      setup_(std::move(setup)), wheel_(setup_.rings, setup_.spinSound) {
     const auto lastRow = std::ranges::max(rules().boards, {}, &NumberRules::Board::payRow).payRow;
     pays_ = Globals::keptPays.update(rules().paysName, static_cast<std::size_t>(lastRow) + 1);
 }
@@ -178,8 +184,8 @@ BoardGame::Refusal NumberGame::lastBetRefusal() const {
 }
 
 BoardGame::Refusal NumberGame::doubleUpRefusal() const {
-    if (timed() && Globals::timeRemaining().count() <= 5)
-        return "No More Bets Please";
+    if (const auto refusal = lastSecondsRefusal())
+        return refusal;
     // What double-up adds is all that the balance must cover: the stake on the board is off it already.
     if (!Globals::affords(static_cast<double>(sumOf(doubling()))))
         return setup_.lowForRepeat;
@@ -235,7 +241,8 @@ engine::Steps NumberGame::show(wire::Draw draw) {
     }
     const Result result = *rules().resultOf(*entry);
     co_await wheel_.spin(rules().digitsOf(result.number), result.multiplier);
-    GameScreen::refreshResults();
+    if (stripTakesTheRound())
+        GameScreen::refreshResults();
     co_await settle(result);
 }
 

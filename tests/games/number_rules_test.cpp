@@ -52,6 +52,16 @@ TEST(NumberRules, DoubleChanceTicketHasASectionForEachKind) {
     EXPECT_EQ(double_chance::ticketLines(bets),
               (wire::TicketLines{"Pair :-   ", "05 *  10 | 17 *  20 | 42 *   5", "88 *   1 | ", "Open :-   ",
                                  " 3 *  50 | ", "Close :-   ", " 6 *   2 | "}));
+    // In the reply's order: a kind that comes again later on the ticket is not headed again.
+    const auto bet = [](const char* slno, int qty) {
+        return double_chance::rules().readLine({.slno = slno, .qty = qty}).value();
+    };
+    const std::vector<std::vector<Globals::SoldBet>> draws{
+        {bet("105 ", 10), bet("238 ", 50), bet("117 ", 20)}, {bet("105 ", 10), bet("316 ", 2)}};
+    EXPECT_EQ(
+        double_chance::ticketLines(draws),
+        (std::vector<wire::TicketLines>{{"Pair :-   ", "05 *  10 | ", "Open :-   ", " 3 *  50 | 17 *  20 | "},
+                                        {"05 *  10", "Close :-   ", " 6 *   2 | "}}));
     EXPECT_TRUE(double_chance::rules().readLine({.slno = "9xx ", .qty = 1}))
         << "an unknown kind does not stop the reply";
     EXPECT_FALSE(double_chance::rules().readLine({.slno = "1xx ", .qty = 1}));

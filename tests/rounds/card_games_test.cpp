@@ -1,6 +1,7 @@
 #include "rounds/round_test.h"
 #include "state/catalogue.h"
 #include "state/globals.h"
+#include "state/message_box.h"
 
 namespace vesk::test {
 namespace {
@@ -177,6 +178,44 @@ TEST_F(CardTables, NoStakeLiesOutsideItsLimits) {
     EXPECT_EQ(takeMessage(), "Your upper Limit reached in BLACK/RED");
 }
 
+TEST_F(CardTables, RemoveModeThatEmptiesTheTableLeavesTheLastBetIdleUntilTheTableIsWhole) {
+    enterWith("AndarBaharSpin", 1, 5000);
+    click("chip:10");
+    click("spot:Andar");
+    playRound();
+    click("spot:Red");
+    click("spot:Black");
+    ASSERT_TRUE(enabled("lastBet"));
+    click("remove");
+    click("spot:Red");
+    click("spot:Black");
+    EXPECT_EQ(text("totalBet"), "0.00");
+    EXPECT_TRUE(shown("lastBet"));
+    EXPECT_FALSE(enabled("lastBet")) << "shown, but it takes no press";
+    click("lastBet");
+    EXPECT_EQ(text("totalBet"), "0.00");
+    click("undo");
+    EXPECT_EQ(text("spot:Black"), "10");
+    EXPECT_FALSE(enabled("lastBet")) << "undo steps are left";
+    click("undo", 3);
+    EXPECT_TRUE(enabled("lastBet")) << "the undo steps have run out";
+
+    click("spot:Red");
+    click("remove");
+    click("spot:Red");
+    ASSERT_FALSE(enabled("lastBet"));
+    click("remove");
+    EXPECT_EQ(takeMessage(), "No Bet Placed");
+    EXPECT_TRUE(enabled("lastBet")) << "the remove toggle was worked";
+
+    click("spot:Red");
+    click("remove");
+    click("spot:Red");
+    click("spot:Black");
+    playRound();
+    EXPECT_TRUE(enabled("lastBet")) << "the round's clear";
+}
+
 TEST_F(CardTables, ALastBetThatTheBalanceDoesNotCoverLeavesTheTableEmpty) {
     enterWith("AndarBaharSpin", 1, 5000);
     fixDraw("ANBHO", {"BD7 ", "BS7 "});
@@ -264,6 +303,70 @@ TEST_F(CardTables, BaccaratTotalsRiseAsCardsLandAndAShortTieReturnsBothHands) {
     EXPECT_EQ(text("totalBet"), "61.00") << "each round begins with the smallest chip in hand";
     click("undo", 2);
     EXPECT_EQ(text("totalBet"), "30.00");
+}
+
+TEST_F(CardTables, BaccaratSaysErrorWhenTheLevelCannotBeSentAndKeepsItsLevelPanel) {
+    house()->results.levels = {{1, 100}, {10, 1000}};
+    logIn();
+    driver().browseTo("BaccaratSpin");
+    click("BaccaratSpin");
+    ASSERT_TRUE(shown("level:2"));
+    house()->game.dropAll();
+    click("level:2");
+    // Beneath the box that announces the lost link.
+    const MessageBox& box = MessageBox::instance();
+    EXPECT_EQ(box.isOpen() ? box.text().toStdString() : "", "Error");
+    wait(2.5);
+    EXPECT_FALSE(box.isOpen());
+    wait(2);
+    EXPECT_FALSE(box.isOpen()) << "said once, however often the level is tried again";
+    EXPECT_TRUE(shown("level:2")) << "the level panel stays";
+}
+
+TEST_F(CardTables, TicketDetailsSpeakOfPointsInTheirBrandsLayouts) {
+    struct Case {
+        const char* button;
+        const char* spot;
+        int layout;
+        std::string title;
+    };
+    for (const auto& [button, spot, layout, title] :
+         {Case{"AndarBaharSpin", "spot:Andar", 1, "BET  POINTS"},
+          Case{"AndarBaharSpin", "spot:Andar", 0, "TOTAL BET"},
+          Case{"BaccaratSpin", "spot:Banker", 3, "BET POINTS"},
+          Case{"BaccaratSpin", "spot:Banker", 4, "TOTAL BET"},
+          Case{"3DiceSpin", "spot:FOUR", 1, "BET POINTS"}, Case{"MatkaSpin", "spot:0", 0, "TOTAL BET"}}) {
+        options.deployment = Globals::Deployment::built(layout);
+        enter(button);
+        click("chip:10");
+        click(spot);
+        playRound();
+        click("history");
+        click("row:0:bet");
+        const QObject* history =
+            driver().terminal().screens().controller()->property("history").value<QObject*>();
+        EXPECT_EQ(history->property("detail").toMap()["title"].toString().toStdString(), title)
+            << button << " in layout " << layout;
+        restart();
+    }
+}
+
+TEST_F(CardTables, AStakeLeftBelowARaisedMinimumSaysSoWhenItsSpotLosesTheSelection) {
+    for (const auto& [button, spot, warns] :
+         {std::tuple("AndarBaharSpin", "spot:Andar", true), std::tuple("BaccaratSpin", "spot:Tie", true),
+          std::tuple("3DiceSpin", "spot:FOUR", true), std::tuple("MatkaSpin", "spot:0", false)}) {
+        enterWith(button, 1, 5000);
+        click("chip:10");
+        click(spot);
+        takeMessage();
+        for (std::string& minimum : Globals::pays.limit.at(0).ld0)
+            minimum = "100";
+        click("chip:50");
+        EXPECT_EQ(takeMessage(), warns ? "Lower Limit is 100" : "") << button;
+        click("chip:10");
+        EXPECT_EQ(takeMessage(), "") << button << ": once, as the spot lost the selection";
+        restart();
+    }
 }
 
 TEST_F(CardTables, ATimedTableHidesPlayForEveryKindOfUser) {
@@ -387,6 +490,45 @@ INSTANTIATE_TEST_SUITE_P(, Answers,
                              std::erase_if(name, [](char c) { return !std::isalnum(c); });
                              return name;
                          });
+
+} // namespace
+} // namespace vesk::test
+
+namespace vesk::test {
+namespace {
+
+struct LastSeconds {
+    std::string button;
+    std::string spot;
+    /// The countdown's text at the last second that takes a stake, and at the first that refuses it.
+    std::string lastTaken;
+    std::string firstRefused;
+    std::string message;
+    /// Takes the stake off again, so that nothing is sold.
+    std::string takeOff = "clear";
+};
+
+class LastSecondsOfADraw : public RoundTest, public testing::WithParamInterface<LastSeconds> {};
+
+TEST_P(LastSecondsOfADraw, RefuseAStakeFromTheGamesOwnSecond) {
+    const LastSeconds& game = GetParam();
+    enter(game.button);
+    waitUntil([&] { return text("countdown") == game.lastTaken; });
+    click(game.spot);
+    EXPECT_EQ(takeMessage(), "");
+    click(game.takeOff);
+    waitUntil([&] { return text("countdown") == game.firstRefused; });
+    click(game.spot);
+    EXPECT_EQ(takeMessage(), game.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LastSecondsOfADraw,
+    testing::Values(LastSeconds{"AndarBaharTimer", "spot:Andar", "5", "4", "No more Btes are Allowed"},
+                    LastSeconds{"BaccaratTimer", "spot:Tie", "6", "5", "No More Bets Allowed"},
+                    LastSeconds{"KenoTimer", "spot:7", "00:00:06", "00:00:05", "No more Bets Allowed!",
+                                "spot:7"}),
+    [](const auto& info) { return info.param.button; });
 
 } // namespace
 } // namespace vesk::test

@@ -1,5 +1,7 @@
 #include "rounds/round_test.h"
 
+#include <map>
+
 namespace vesk::test {
 namespace {
 
@@ -13,6 +15,42 @@ protected:
 };
 
 class DerbyRounds : public Derby, public testing::WithParamInterface<std::string> {};
+
+TEST_F(Derby, EachPayRowNamesTheKindOfBetThatItPays) {
+    enter("DerbySpin");
+    click("info");
+    std::map<std::string, std::string> pays;
+    const std::vector<std::string> kinds{"Sequence",        "Box",           "Front Pair",
+                                         "Back Pair",       "Split Pair",    "First Position",
+                                         "Second Position", "Third Position"};
+    for (std::size_t row = 0; row < kinds.size(); ++row) {
+        const std::string cell = "pay:" + std::to_string(row + 1);
+        EXPECT_EQ(text(cell + ":0"), kinds[row]) << "the scheme's row " << row;
+        pays[text(cell + ":0")] = text(cell + ":1");
+    }
+    click("close");
+
+    // The result 1, Z, 4, and a winning bet of each kind of the main scheme.
+    const std::pair<std::vector<std::string>, std::string> bets[] = {
+        {{"first-1"}, "First Position"},
+        {{"second-Z"}, "Second Position"},
+        {{"third-4"}, "Third Position"},
+        {{"first-1", "second-Z"}, "Front Pair"},
+        {{"second-Z", "third-4"}, "Back Pair"},
+        {{"first-1", "third-4"}, "Split Pair"},
+        {{"first-1", "second-Z", "third-4"}, "Sequence"}};
+    for (const auto& [toggles, kind] : bets) {
+        fixDraw("DRBYO", {"0093"});
+        for (const std::string& toggle : toggles)
+            click("spot:" + toggle);
+        EXPECT_EQ(text("playOption"), kind);
+        click("addToCart");
+        sendBets();
+        waitForResult();
+        EXPECT_EQ(text("raceWin"), "You win " + pays[kind] + ".00") << kind;
+        waitForNextRound();
+    }
+}
 
 TEST_P(DerbyRounds, PlaysARaceWonOneLostAndOneRefused) {
     enter("Derby" + GetParam());

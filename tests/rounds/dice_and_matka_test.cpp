@@ -1,5 +1,7 @@
 #include "rounds/round_test.h"
+
 #include "state/globals.h"
+#include <numeric>
 
 namespace vesk::test {
 namespace {
@@ -273,6 +275,30 @@ TEST_F(MatkaBoard, EachWinningStakeSoundsAndTheLimitsReadAsTheGameWritesThem) {
     sendBets();
     waitForNextRound();
     EXPECT_EQ(timesPlayed("win"), 2);
+}
+
+TEST_F(MatkaBoard, TheBannersOneLightGoesOnceOverEveryStar) {
+    enter("MatkaSpin");
+    click("chip:10");
+    click("spot:0");
+    fixDraw("MTKAO", {"0000"});
+    sendBets();
+    waitUntil([this] { return shown("winAmount"); }, 60);
+    EXPECT_EQ(text("winAmount"), "90.00");
+    std::vector<int> order;
+    for (double waited = 0; waited < 4.5; waited += 0.05) {
+        std::vector<int> lit;
+        for (int star = 0; star < 32; ++star)
+            if (shown("star:" + std::to_string(star)) && enabled("star:" + std::to_string(star)))
+                lit.push_back(star);
+        ASSERT_LE(lit.size(), 1U) << "one light";
+        if (!lit.empty() && (order.empty() || order.back() != lit[0]))
+            order.push_back(lit[0]);
+        wait(0.05);
+    }
+    std::vector<int> everyStar(32);
+    std::iota(everyStar.begin(), everyStar.end(), 0);
+    EXPECT_EQ(order, everyStar) << "in turn, once";
 }
 
 } // namespace

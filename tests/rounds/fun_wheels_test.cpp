@@ -214,7 +214,9 @@ TEST_F(FunWheels, TheOfflineBoardWorksWithoutALogin) {
     click("spot:5", 7);
     click("chip:1");
     click("spot:6");
-    EXPECT_EQ(text("totalBet"), "497") << "the lifted chip is more than the balance has left";
+    EXPECT_EQ(text("totalBet"), "502") << "the balance is asked about the chip, not the lifted amount";
+    click("spot:7");
+    EXPECT_EQ(text("totalBet"), "502") << "not even a chip of 1 is left";
     EXPECT_EQ(text("Balance"), "500");
     EXPECT_FALSE(Globals::login.isLoggedIn);
     click("exit");

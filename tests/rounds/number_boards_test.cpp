@@ -300,6 +300,48 @@ TEST_F(NumberBoards, PlayNamesTheStakesOutsideTheLimits) {
     }
 }
 
+TEST_F(NumberBoards, SingleTargetLocksItsTimedBoardAfterARefusedPlayUntilTheDraw) {
+    open("SingleTargetTimer");
+    Globals::login.UserType = 1;
+    click("chip:10");
+    click("spot:6", 6);
+    Globals::pays.limit.at(1).ld1[0] = "50";
+    expectPress("play", 60, "Minimum BetLimit 50");
+    click("spot:2");
+    EXPECT_EQ(text("totalBet") + " " + text("spot:2"), "60.00 ") << "the stakes stand, and the board is shut";
+    EXPECT_FALSE(enabled("play") || enabled("clear") || enabled("undo"));
+    waitForResult();
+    takeMessage();
+    waitForNextRound();
+    EXPECT_TRUE(tickets().empty());
+    click("chip:10");
+    expectPress("spot:2", 10);
+}
+
+TEST_F(NumberBoards, AnEmptyPlayOnATimedBoardLocksItUntilTheDraw) {
+    // On a terminal that is not a player's, which has Play on a timed board. The bet controller's
+    // boards lock behind their mask.
+    for (const auto& [button, spot, masked] :
+         {std::tuple("FunSingleTimer", "spot:3", true), std::tuple("DoubleJPTimer", "spot:57", false)}) {
+        enter(button);
+        Globals::login.UserType = 1;
+        wait(0.1);
+        ASSERT_TRUE(enabled("play")) << button;
+        click("play");
+        EXPECT_EQ(shown("mask"), masked) << button;
+        click(spot);
+        EXPECT_EQ(text("totalBet"), "0.00") << button << ": the board is shut";
+        waitForResult();
+        EXPECT_EQ(shown("mask"), masked) << button;
+        waitForNextRound();
+        EXPECT_FALSE(shown("mask")) << button;
+        click(spot);
+        EXPECT_NE(text("totalBet"), "0.00") << button;
+        EXPECT_TRUE(tickets().empty()) << button;
+        restart();
+    }
+}
+
 TEST_F(NumberBoards, ADoubleLeftBelowItsMinimumSaysSoWhenItLosesTheSelection) {
     open("TargetSpin");
     openBoard("double");
@@ -311,6 +353,17 @@ TEST_F(NumberBoards, ADoubleLeftBelowItsMinimumSaysSoWhenItLosesTheSelection) {
     click("chip:50");
     EXPECT_EQ(takeMessage(), "Lower Limit is 10");
     click("chip:10");
+    EXPECT_EQ(takeMessage(), "");
+    click("exit");
+
+    // The jackpot twin says nothing.
+    open("TrippleJPSpin");
+    openBoard("double");
+    click("chip:10");
+    expectPress("spot:13", 10);
+    for (std::string& minimum : Globals::pays.limit.at(1).ld0)
+        minimum = "100";
+    click("chip:50");
     EXPECT_EQ(takeMessage(), "");
 }
 
@@ -347,6 +400,62 @@ TEST_F(NumberBoards, BettingForTheNextDrawOpensWhileTheResultStillShows) {
         EXPECT_NE(text("countdown"), "00:00:00");
         click("exit");
     }
+}
+
+TEST_F(NumberBoards, SingleTargetsStripTakesOnlyARoundWithAStake) {
+    // Its jackpot twin takes every round.
+    for (const auto& [button, code, takesEveryRound] : {std::tuple("SingleTargetTimer", "SNGLF", false),
+                                                        std::tuple("JPSingleTargetTimer", "SNJPF", true)}) {
+        open(button);
+        // The twin's entries go on with their multiplier.
+        const auto digit = [this](const char* name) { return text(name).substr(0, 1); };
+        const std::string before = digit("strip:0");
+        fixDraw(code, {"3   "});
+        fixDraw(code, {"8   "});
+        sendBets();
+        waitForResult();
+        EXPECT_EQ(text("result"), "3") << button;
+        waitForNextRound();
+        EXPECT_EQ(digit("strip:0"), takesEveryRound ? "3" : before) << button;
+
+        click("spot:7");
+        sendBets();
+        waitForResult();
+        waitForNextRound();
+        EXPECT_EQ(digit("strip:0") + digit("strip:1"), "83") << button << ": the strip has caught up";
+        click("exit");
+    }
+}
+
+TEST_F(NumberBoards, DoubleUpDoublesUntilTheLastSecondsBeforeATimedDraw) {
+    open("TargetTimer");
+    click("spot:7");
+    sendBets();
+    waitForNextRound();
+    click("lastBet");
+    waitUntil([this] { return text("countdown") == "00:00:06"; });
+    expectPress("doubleUp", 20);
+    waitUntil([this] { return text("countdown") == "00:00:05"; });
+    click("doubleUp");
+    EXPECT_EQ(text("totalBet"), "20.00");
+}
+
+TEST_F(NumberBoards, ADoubleChanceTicketHeadsEachKindOnceAndPutsThreeBetsToALine) {
+    house()->game.login.status = 'R';
+    open("DoubleJPSpin");
+    for (const char* spot : {"spot:05", "spot:17", "spot:42", "spot:88", "spot:open-3", "spot:close-6"})
+        click(spot);
+    sendBets();
+    waitForNextRound();
+    const QByteArray ticket = driver().outside.printed.value(0);
+    for (const char* heading : {"Pair :-   ", "Open :-   ", "Close :-   "})
+        EXPECT_EQ(ticket.count(heading), 1) << heading;
+    EXPECT_LT(ticket.indexOf("Pair :-"), ticket.indexOf("05 *  10 | 17 *  10 | 42 *  10"));
+    EXPECT_LT(ticket.indexOf("42 *  10"), ticket.indexOf("88 *  10 | "));
+    EXPECT_LT(ticket.indexOf("88 *  10"), ticket.indexOf("Open :-"));
+    EXPECT_LT(ticket.indexOf("Open :-"), ticket.indexOf(" 3 *  10 | "));
+    EXPECT_LT(ticket.indexOf(" 3 *  10"), ticket.indexOf("Close :-"));
+    EXPECT_LT(ticket.indexOf("Close :-"), ticket.indexOf(" 6 *  10 | "));
 }
 
 TEST_F(NumberBoards, AShorterPayoutSchemeLeavesTheOtherPaysAsTheyWere) {

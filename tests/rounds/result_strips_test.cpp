@@ -12,6 +12,8 @@ struct StripCase {
     std::string slno;
     /// How many of the day's draws the strip holds when the game opens; 0 for all of them.
     int firstFill = 0;
+    /// A spot to stake, for a game whose strip takes only a round with a stake.
+    std::string stake;
 };
 
 class ResultStrips : public RoundTest, public testing::WithParamInterface<StripCase> {
@@ -45,6 +47,8 @@ TEST_P(ResultStrips, HoldWhatTheirGameShowsAndScrollToTheOldest) {
 
     if (!game.button.starts_with("Derby")) {
         fixDraw(game.code, {game.slno});
+        if (!game.stake.empty())
+            click(game.stake);
         waitUntil([this, first] { return entries() > first; });
         EXPECT_EQ(entries(), first + 1) << "a strip only grows";
         waitForNextRound();
@@ -66,7 +70,7 @@ TEST_P(ResultStrips, HoldWhatTheirGameShowsAndScrollToTheOldest) {
 INSTANTIATE_TEST_SUITE_P(, ResultStrips,
                          testing::Values(StripCase{"TargetTimer", "TRIPF", "0472"},
                                          StripCase{"TrippleJPTimer", "TRJPF", "0472"},
-                                         StripCase{"SingleTargetTimer", "SNGLF", "7   "},
+                                         StripCase{"SingleTargetTimer", "SNGLF", "7   ", 0, "spot:7"},
                                          StripCase{"JPSingleTargetTimer", "SNJPF", "7   "},
                                          StripCase{"DoubleJPTimer", "DBJPF", "057 "},
                                          StripCase{"DerbyTimer", "DRBYF", "0093"},

@@ -1,3 +1,4 @@
+#include "games/scratch/scratch.h"
 #include "rounds/round_test.h"
 #include "wire/text.h"
 
@@ -85,6 +86,21 @@ TEST_F(ScratchCard, RubbedTicketsWinLoseAndAreRefused) {
     click("exit");
     wait(1);
     expectBalance("9990.00");
+}
+
+TEST_F(ScratchCard, AQuickStrokeTakesTheCoverOffAllAlongItsWay) {
+    enter("Scratch");
+    buy();
+    rub(0.5);
+    const auto* cover = driver().terminal().screens().controller()->property("surface").value<Scratch*>();
+    ASSERT_TRUE(cover);
+    const int row = Scratch::height / 2;
+    int covered = 0;
+    for (int x = Scratch::width / 20; x < Scratch::width * 19 / 20; ++x)
+        for (const int y : {row - 15, row, row + 15})
+            covered += cover->cover().constScanLine(y)[x] != 0;
+    EXPECT_EQ(covered, 0) << "twelve moves of the pointer, and no gap between them";
+    EXPECT_EQ(text("result"), "") << "a third of the cover is not enough";
 }
 
 TEST_F(ScratchCard, AutoPlayBuysAndScratches) {

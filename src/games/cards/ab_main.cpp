@@ -27,9 +27,10 @@ bool isVoicedLayout() {
 }
 
 ChipTable::Setup setup() {
+    const bool inPoints = Globals::deployment.pointsLayout();
     ChipTable::Setup table{.screen = {.levels = {.kinds = {{"Andar / Bahar", Side}}},
-                                      .history = {.betTitle = "BET  POINTS",
-                                                  .winTitle = "WIN POINTS",
+                                      .history = {.betTitle = inPoints ? "BET  POINTS" : "TOTAL BET",
+                                                  .winTitle = inPoints ? "WIN POINTS" : "TOTAL WIN",
                                                   .shortForm = isVoicedLayout()},
                                       .ticketCaption = "Tran Id: "},
                            .texts = {.noChip = "Please select Chip",
@@ -53,9 +54,30 @@ QStringList ABMainScript::odds() const {
     return oddsTexts();
 }
 
+void ABMainScript::press(int spot) {
+    const bool emptying = removing() && book().total() > 0;
+    CardTable::press(spot);
+    lastBetHeld_ = lastBetHeld_ || (emptying && book().total() == 0);
+}
+
+void ABMainScript::RemoveBet() {
+    lastBetHeld_ = false;
+    CardTable::RemoveBet();
+}
+
+void ABMainScript::Undone() {
+    CardTable::Undone();
+    lastBetHeld_ = lastBetHeld_ && book().canUndo();
+}
+
+void ABMainScript::clearBoard() {
+    lastBetHeld_ = false;
+    CardTable::clearBoard();
+}
+
 Controls ABMainScript::controls() const {
     Controls now = CardTable::controls();
-    now.lastBet = now.lastBet && now.lastBetShown && !removing();
+    now.lastBet = now.lastBet && now.lastBetShown && !removing() && !lastBetHeld_;
     now.doubleUp = now.doubleUp && !removing();
     if (voiced_)
         now.lastBetShown = now.doubleUpShown = true;

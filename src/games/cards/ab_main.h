@@ -17,6 +17,10 @@ class ABMainScript : public CardTable {
 public:
     ABMainScript();
 
+    void press(int spot) override;
+    void RemoveBet() override;
+    void Undone() override;
+
     bool rowKeepsPoints() const override { return true; }
     ResultEntry readResult(const wire::Draw& draw) const override;
 
@@ -31,6 +35,7 @@ signals:
 
 protected:
     Controls controls() const override;
+    void clearBoard() override;
     bool answers(Control control) const override;
     void answer(Control control) override;
     Refusal lastBetRefusal() const override;
@@ -46,6 +51,9 @@ private:
 
     bool voiced_;
     QString winCount_;
+    /// Remove mode has taken the last stake off: the last bet stands on its button but takes no press
+    /// until the table is cleared, the undo steps run out or the player works the remove toggle.
+    bool lastBetHeld_ = false;
 };
 
 } // namespace vesk

@@ -2,6 +2,7 @@
 
 #include "engine/sound.h"
 #include "games/cards/baccarat_rules.h"
+#include "state/deployment.h"
 #include "state/message_box.h"
 #include "state/money.h"
 #include "table/odds.h"
@@ -14,9 +15,11 @@ using namespace baccarat;
 constexpr double winnerSeconds = 3;
 
 ChipTable::Setup setup() {
+    const bool inPoints = Globals::deployment.pointsLayout();
     ChipTable::Setup table{
-        .screen = {.levels = {.kinds = {{"Player", Player}}},
-                   .history = {.betTitle = "BET POINTS", .winTitle = "WIN POINTS"},
+        .screen = {.levels = {.kinds = {{"Player", Player}}, .notSent = "Error"},
+                   .history = {.betTitle = inPoints ? "BET POINTS" : "TOTAL BET",
+                               .winTitle = inPoints ? "WIN POINTS" : "TOTAL WIN"},
                    .ticketCaption = ""},
         .chips = {.tooDear = "You Don't have enough balance to use this Chip!", .followsGate = true},
         .texts = {.noChip = "Please Select Chip",

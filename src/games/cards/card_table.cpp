@@ -6,7 +6,8 @@
 namespace vesk {
 namespace {
 
-ChipTable::Setup withCommonSettings(ChipTable::Setup setup) {
+ChipTable::Setup withCommonSettings(ChipTable::Setup setup, GameScreen::Settings::LastSeconds lastSeconds) {
+    setup.screen.lastSeconds = std::move(lastSeconds);
     setup.screen.levels.asksStatusOfTimedGames = false;
     setup.onlyPlayersStake = true;
     setup.clearsBeforeLastBet = true;
@@ -16,15 +17,14 @@ ChipTable::Setup withCommonSettings(ChipTable::Setup setup) {
 
 } // namespace
 
-CardTable::CardTable(Setup setup, LastSeconds lastSeconds)
-    : ChipTable(withCommonSettings(std::move(setup))), lastSeconds_(std::move(lastSeconds)) {}
+CardTable::CardTable(Setup setup, Settings::LastSeconds lastSeconds)
+    : ChipTable(withCommonSettings(std::move(setup), std::move(lastSeconds))) {}
 
 void CardTable::press(int spot) {
     // Also once the countdown has closed the board, so that the player learns why it takes nothing.
-    const bool lastSeconds = timed() && started() && !showing() &&
-                             Globals::timeRemaining() < std::chrono::seconds(lastSeconds_.below);
-    if (lastSeconds && !(removing() && bettingOpen()))
-        return MessageBox::Show(lastSeconds_.text);
+    if (const auto refusal = lastSecondsRefusal();
+        refusal && started() && !showing() && !(removing() && bettingOpen()))
+        return MessageBox::Show(*refusal);
     ChipTable::press(spot);
 }
 

@@ -14,14 +14,8 @@ class CardTable : public ChipTable {
     Q_PROPERTY(QString winner MEMBER winner_ NOTIFY winnerChanged)
 
 public:
-    /// What a press on a spot says in the last seconds before a timed draw.
-    struct LastSeconds {
-        /// The whole seconds left below which no chip is taken.
-        int below = 0;
-        std::string text;
-    };
-
-    CardTable(Setup setup, LastSeconds lastSeconds);
+    /// With what a press on a spot is refused in the last seconds before a timed draw.
+    CardTable(Setup setup, Settings::LastSeconds lastSeconds);
 
     void press(int spot) override;
 
@@ -40,7 +34,6 @@ protected:
 private:
     QObject* dealObject() { return &deal_; }
 
-    LastSeconds lastSeconds_;
     QString winner_;
 };
 

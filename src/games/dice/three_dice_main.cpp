@@ -1,6 +1,7 @@
 #include "games/dice/three_dice_main.h"
 
 #include "engine/sound.h"
+#include "state/deployment.h"
 #include "state/money.h"
 #include "table/odds.h"
 #include "table/three_digits.h"
@@ -13,8 +14,10 @@ constexpr double closingSeconds = 1;
 
 ChipTable::Setup setup() {
     // A level's card shows the limits of its first column, which also bound the chips.
+    const bool inPoints = Globals::deployment.pointsLayout();
     ChipTable::Setup table{.screen = {.levels = {.kinds = {{"Stake", 0}}, .tellsClosedWhenTimed = true},
-                                      .history = {.betTitle = "BET POINTS", .winTitle = "WIN POINTS"},
+                                      .history = {.betTitle = inPoints ? "BET POINTS" : "TOTAL BET",
+                                                  .winTitle = inPoints ? "WIN POINTS" : "TOTAL WIN"},
                                       .ticketCaption = "Tran Id: "},
                            .texts = {.noChip = "Please select a Chip",
                                      .lowBalance = "Low Points",

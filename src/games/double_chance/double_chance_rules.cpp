@@ -1,5 +1,7 @@
 #include "games/double_chance/double_chance_rules.h"
 
+#include <set>
+
 namespace vesk::double_chance {
 
 NumberRules rules() {
@@ -31,22 +33,41 @@ NumberRules rules() {
             .jackpot = true};
 }
 
-wire::TicketLines ticketLines(std::span<const Globals::SoldBet> bets) {
-    // A kind's section begins with its first bet, in the order of the reply.
-    std::vector<int> order;
-    std::array<std::vector<std::string>, 3> pieces;
-    for (const Globals::SoldBet& bet : bets) {
-        if (pieces.at(bet.tupple).empty())
-            order.push_back(bet.tupple);
-        pieces[bet.tupple].push_back(wire::ticketPiece(bet.series, 2, bet.nbet));
+std::vector<wire::TicketLines> ticketLines(std::span<const std::vector<Globals::SoldBet>> draws) {
+    std::vector<wire::TicketLines> printed;
+    std::set<int> headed;
+    // The line being filled, and how many bets have gone on since the last heading that cut a line short.
+    std::string line;
+    int count = 0;
+    for (const std::vector<Globals::SoldBet>& bets : draws) {
+        wire::TicketLines& lines = printed.emplace_back();
+        for (std::size_t i = 0; i < bets.size(); ++i) {
+            const Globals::SoldBet& bet = bets[i];
+            if (headed.insert(bet.tupple).second) {
+                if (!line.empty()) {
+                    lines.push_back(std::exchange(line, {}));
+                    count = 0;
+                }
+                lines.push_back(rules().boards.at(bet.tupple).name + " :-   ");
+            }
+            const std::string piece = wire::ticketPiece(bet.series, 2, bet.nbet);
+            if (count % 3 == 2) {
+                lines.push_back(std::exchange(line, {}) + piece);
+            } else {
+                line += piece + " | ";
+                // A draw's last line is printed with it, and goes no further.
+                if (i + 1 == bets.size())
+                    lines.push_back(std::exchange(line, {}));
+            }
+            ++count;
+        }
     }
+    return printed;
+}
 
-    wire::TicketLines lines;
-    for (const int board : order) {
-        lines.push_back(rules().boards[board].name + " :-   ");
-        std::ranges::move(wire::inThrees(pieces[board]), std::back_inserter(lines));
-    }
-    return lines;
+wire::TicketLines ticketLines(std::span<const Globals::SoldBet> bets) {
+    const std::vector<Globals::SoldBet> draw(bets.begin(), bets.end());
+    return ticketLines(std::span(&draw, 1)).front();
 }
 
 } // namespace vesk::double_chance

@@ -14,7 +14,8 @@ NumberGame::Setup setup() {
                        .history = {.betTitle = "BET POINTS", .winTitle = "WIN POINTS"},
                        .keepsTicketText = true,
                        .historyIsTab = true,
-                       .stripLength = GameScreen::Settings::everyDraw},
+                       .stripLength = GameScreen::Settings::everyDraw,
+                       .emptyPlayWaitsForTheDraw = true},
             .rules = double_chance::rules(),
             .chips = {.values = {1, 5, 10, 20, 50, 100, 500, 1000, 5000}, .selected = 1},
             .rings = {{.seconds = 8, .turns = 5}, {.seconds = 10.5, .turns = -7}}};
@@ -72,6 +73,13 @@ void DoubleMainSCript::pressGroup(int first, int step) {
 
 wire::TicketLines DoubleMainSCript::ticketLines(std::span<const SoldBet> bets) const {
     return double_chance::ticketLines(bets);
+}
+
+wire::TicketLines DoubleMainSCript::drawLines(std::span<const std::vector<SoldBet>> earlier,
+                                              std::span<const SoldBet> bets) const {
+    std::vector<std::vector<SoldBet>> draws(earlier.begin(), earlier.end());
+    draws.emplace_back(bets.begin(), bets.end());
+    return double_chance::ticketLines(draws).back();
 }
 
 std::vector<HistorySource::Line> DoubleMainSCript::ticketDetail(const Globals::history_struct& row) const {

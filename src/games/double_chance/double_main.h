@@ -18,6 +18,9 @@ public:
     Q_INVOKABLE void pressGroup(int first, int step);
 
     wire::TicketLines ticketLines(std::span<const SoldBet> bets) const override;
+    /// A kind's heading stands once on a ticket of several draws.
+    wire::TicketLines drawLines(std::span<const std::vector<SoldBet>> earlier,
+                                std::span<const SoldBet> bets) const override;
     std::vector<Line> ticketDetail(const Globals::history_struct& row) const override;
 
 signals:

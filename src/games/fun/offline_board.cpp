@@ -14,16 +14,17 @@ void Jackpot_GameManger::apply(const Stakes& changes) {
 }
 
 void Jackpot_GameManger::AddBet(int cell) {
+    // Balance and limit ask about the chip; the first chip on a cell is lifted to the lower limit
+    // afterwards, so a lifted cell may take the total past the balance.
     const int chip = chips_.selected();
-    const int amount = book_[cell] + chip < lowerLimit() ? lowerLimit() : chip;
     if (chip <= 0)
         qDebug("Please Select Chip");
-    else if (book_.total() + amount > balance())
+    else if (book_.total() + chip > balance())
         qDebug("Low Pointes");
-    else if (book_[cell] + amount > upperLimit())
+    else if (book_[cell] + chip > upperLimit())
         qDebug("you Reahed UpperLimit Is--%d", upperLimit());
     else
-        apply({{cell, amount}});
+        apply({{cell, book_[cell] + chip < lowerLimit() ? lowerLimit() : chip}});
 }
 
 void Jackpot_GameManger::MinusBet(int cell) {

@@ -23,6 +23,7 @@ GameScreen::Settings kenoSettings() {
     settings.countdown.format = Countdown::Settings::Format::Clock;
     settings.winSeconds = 2;
     settings.noWin = "0";
+    settings.lastSeconds = {.below = 6, .text = "No more Bets Allowed!"};
     return settings;
 }
 
@@ -58,8 +59,8 @@ Controls KenoMainScript::controls() const {
 void KenoMainScript::PlacingBets(int index) {
     if (autoPlay_.running() || showing())
         return;
-    if (timed() && Globals::timeRemaining() <= 5s)
-        return MessageBox::Show("No more Bets Allowed!");
+    if (const auto refusal = lastSecondsRefusal())
+        return MessageBox::Show(*refusal);
     if (!controls().betting)
         return;
 

@@ -18,13 +18,15 @@ constexpr double bannerSeconds = 3;
 constexpr double blinkSeconds = 2.4;
 
 ChipTable::Setup setup() {
+    const bool inPoints = Globals::deployment.pointsLayout();
     const QList<int> matka_Chipvalue{1, 2, 5, 10, 25, 50, 100, 500, 1000, 5000};
     ChipTable::Setup table{.screen = {.levels = {.kinds = {{"Akda", Akda},
                                                            {"Single panna", SP},
                                                            {"Double panna", DP},
                                                            {"Triple panna", Triple}},
                                                  .tellsClosedWhenTimed = true},
-                                      .history = {.betTitle = "BET POINTS", .winTitle = "WIN POINTS"},
+                                      .history = {.betTitle = inPoints ? "BET POINTS" : "TOTAL BET",
+                                                  .winTitle = inPoints ? "WIN POINTS" : "TOTAL WIN"},
                                       .ticketCaption = "Tran Id: "},
                            .chips = {.values = matka_Chipvalue},
                            .texts = {.closed = "No more bets please! ",

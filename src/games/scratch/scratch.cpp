@@ -2,17 +2,17 @@
 
 #include "engine/tween.h"
 
-#include <QVector2D>
+#include <QLineF>
+
+#include <array>
+#include <cmath>
 
 namespace vesk {
 namespace {
 
-float distanceToStroke(QVector2D point, QVector2D from, QVector2D to) {
-    const QVector2D stroke = to - from;
-    const float along =
-        stroke.isNull() ? 0 : QVector2D::dotProduct(point - from, stroke) / stroke.lengthSquared();
-    return point.distanceToPoint(from + std::clamp(along, 0.0F, 1.0F) * stroke);
-}
+/// The brush turns in steps of one radian, not one degree: 360 of them wind round the circle many times
+/// and reach the pixels of each ring close to the centre.
+constexpr int brushTurns = 360;
 
 } // namespace
 
@@ -23,24 +23,40 @@ QImage Scratch::wholeCover() {
 }
 
 void Scratch::PainTexture(QPointF from, QPointF to) {
-    const QVector2D size(width, height), start = QVector2D(from) * size, end = QVector2D(to) * size;
-    constexpr int reach = brushSize + 2;
-    const QRect touched = QRectF(start.toPointF(), end.toPointF())
-                              .normalized()
-                              .toRect()
-                              .adjusted(-reach, -reach, reach, reach) &
-                          cover_.rect();
-    for (int y = touched.top(); y <= touched.bottom(); ++y) {
-        uchar* row = cover_.scanLine(y);
-        for (int x = touched.left(); x <= touched.right(); ++x) {
-            // The pixel just beyond the brush keeps a share of its cover, which smooths the edge.
-            const float beyond = distanceToStroke(QVector2D(QPoint(x, y)), start, end) - brushSize;
-            const auto left = static_cast<uchar>(255 * std::clamp(beyond, 0.0F, 1.0F));
-            rubbedPixels_ += left == 0 && row[x] > 0;
-            row[x] = std::min(row[x], left);
-        }
+    const QPointF start(from.x() * width, (1 - from.y()) * height),
+        end(to.x() * width, (1 - to.y()) * height);
+    // A touch a pixel or less from the last: the brush is as wide as many of them.
+    const int touches = static_cast<int>(std::ceil(QLineF(start, end).length()));
+    for (int step = touches > 0 ? 1 : 0; step <= touches; ++step) {
+        const QPointF point = touches > 0 ? start + (end - start) * step / touches : end;
+        touch(static_cast<float>(point.x()), static_cast<float>(point.y()));
     }
     emit changed();
+}
+
+void Scratch::touch(float u, float v) {
+    static const auto turns = [] {
+        std::array<std::pair<float, float>, brushTurns> turns{};
+        for (int angle = 0; angle < brushTurns; ++angle)
+            turns[angle] = {std::cos(static_cast<float>(angle)), std::sin(static_cast<float>(angle))};
+        return turns;
+    }();
+    constexpr auto reach = static_cast<float>(brushSize + 1);
+    if (u < -reach || v < -reach || u > width + reach || v > height + reach)
+        return;
+    for (int angle = 0; angle < brushTurns; ++angle) {
+        const auto [cos, sin] = turns[angle];
+        for (int radius = angle == 0 ? 0 : brushSize; radius >= 0; --radius) {
+            const auto x = static_cast<int>(cos * static_cast<float>(radius) + u);
+            const auto y = static_cast<int>(sin * static_cast<float>(radius) + v);
+            // The first column and the bottom row keep their cover.
+            if (x < 1 || y < 1 || x >= width || y >= height)
+                continue;
+            uchar& pixel = cover_.scanLine(height - 1 - y)[x];
+            rubbedPixels_ += pixel != 0;
+            pixel = 0;
+        }
+    }
 }
 
 engine::Steps Scratch::SetScratchedTexture(bool isAuto) {

@@ -18,8 +18,11 @@ public:
     static constexpr int height = 170;
     static constexpr int brushSize = 30;
 
-    /// Rubs along a line, given in shares of the width and height, so that a quick stroke leaves no gaps.
+    /// Rubs along a line, given in shares of the width and height: the brush touches the cover at every
+    /// pixel of the way, so that a quick stroke leaves no gaps.
     void PainTexture(QPointF from, QPointF to);
+    /// How many pixels have been rubbed bare since the cover was whole.
+    int rubbed() const { return rubbedPixels_; }
     bool halfRubbed() const { return rubbedPixels_ > width * height / 2; }
     /// Wipes the rest away from left to right: slowly when nobody has rubbed.
     engine::Steps SetScratchedTexture(bool isAuto);
@@ -34,6 +37,8 @@ signals:
 
 private:
     static QImage wholeCover();
+    /// One touch of the brush, at a point given in pixels from the cover's bottom left corner.
+    void touch(float u, float v);
 
     QImage cover_ = wholeCover();
     int rubbedPixels_ = 0;

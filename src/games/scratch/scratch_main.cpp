@@ -22,6 +22,7 @@ GameScreen::Settings scratchSettings() {
     settings.history.balancesOnEveryRow = true;
     settings.ticketCaption = ticketCaption;
     settings.keepsTicketText = true;
+    settings.instant = true;
     return settings;
 }
 

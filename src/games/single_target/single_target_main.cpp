@@ -20,7 +20,8 @@ NumberGame::Setup setupOf(bool jackpot) {
                                        .ticketCaption = "",
                                        .keepsTicketText = !jackpot,
                                        .historyIsTab = true,
-                                       .stripLength = GameScreen::Settings::everyDraw},
+                                       .stripLength = GameScreen::Settings::everyDraw,
+                                       .stripWaitsForAStake = !jackpot},
                             .rules = single_target::rules(jackpot, timed),
                             .chips = {.values = {1, 2, 5, 10, 20, 30, 40, 50, 75}, .selected = 5},
                             .rings = {{.seconds = 8, .turns = 5}},
@@ -60,6 +61,14 @@ double STMainScript::betCell(const Globals::history_struct& row) const {
 
 double STMainScript::betTotal() const {
     return priced(Globals::round.grandbet);
+}
+
+bool STMainScript::stakesAreValid() {
+    if (NumberGame::stakesAreValid())
+        return true;
+    if (timed())
+        sitOut();
+    return false;
 }
 
 engine::Steps STMainScript::settle(Result result) {

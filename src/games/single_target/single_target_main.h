@@ -27,6 +27,9 @@ signals:
 protected:
     explicit STMainScript(bool jackpot);
 
+    /// A Play refused for a stake outside its limits locks the board, its stakes and total as they lie,
+    /// until the draw has been shown. A draw on demand never comes without a sale, so that board stays open.
+    bool stakesAreValid() override;
     engine::Steps settle(Result result) override;
     /// The wheel has stopped on a round with stakes; `win` is what the server has credited.
     virtual void announce(int digit, bool hit, double win);

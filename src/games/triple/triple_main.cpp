@@ -15,8 +15,7 @@ constexpr double resultSeconds = 4.5;
 
 NumberGame::Setup setupOf(bool jackpot) {
     using Format = Countdown::Settings::Format;
-    const int brand = Globals::deployment.m_gameIndex;
-    const bool inPoints = brand == 1 || brand == 3;
+    const bool inPoints = Globals::deployment.pointsLayout();
     return {
         .screen = {.levels = {.kinds = {{"Single", 0}, {"Double", 1}, {"Triple", 2}}},
                    .countdown = {.format = jackpot ? Format::Seconds : Format::Clock,
@@ -86,10 +85,10 @@ int TripleMainScript::luckyPickStake(int board) const {
     return board == triple::Triple ? chips_.selected() : CheckBetLimit(board, 0);
 }
 
-void TripleMainScript::deselected(int spot) {
-    const int minimum = limitOf(triple::Double).min;
-    if (rules().boardOf(spot) == triple::Double && book()[spot] > 0 && book()[spot] < minimum)
-        MessageBox::Show("Lower Limit is " + std::to_string(minimum));
+std::optional<int> TripleMainScript::warnedMinimum(int spot) const {
+    if (rules().boardOf(spot) != triple::Double)
+        return std::nullopt;
+    return limitOf(triple::Double).min;
 }
 
 std::string TripleMainScript::resultCell(const Globals::history_struct& row) const {

@@ -36,7 +36,7 @@ protected:
     /// What a lucky pick stakes on each number that it draws.
     virtual int luckyPickStake(int board) const;
     /// A double left below its minimum says so.
-    void deselected(int spot) override;
+    std::optional<int> warnedMinimum(int spot) const override;
 
 private:
     QObject* panelsObject() { return &panels_; }
@@ -57,7 +57,7 @@ public:
 
 private:
     int luckyPickStake(int board) const override { return CheckBetLimit(board, 0); }
-    void deselected(int /*spot*/) override {}
+    std::optional<int> warnedMinimum(int /*spot*/) const override { return std::nullopt; }
 };
 
 } // namespace vesk

@@ -39,7 +39,7 @@ Item {
                             required property var modelData
                             readonly property bool figure: index > 0 && line.index > 0
 
-                            objectName: figure ? `pay:${line.index}:${index}` : ""
+                            objectName: line.index > 0 ? `pay:${line.index}:${index}` : ""
                             width: index === 0 ? page.firstWidth : 160
                             height: line.height
                             leftPadding: index === 0 ? 20 : 0

@@ -12,6 +12,8 @@ Item {
     property int lightMilliseconds: 51
     // Whether the lights go round and round, or only once.
     property bool circling: true
+    // How much a lit star grows.
+    property real litScale: 1.5
     property int amountDelay: 1000
     property int stayMilliseconds: 3000
     property int step: 0
@@ -93,9 +95,12 @@ Item {
 
             x: (banner.width - width) / 2 + side * (Math.min(along, straight) - straight / 2 + bend * Math.sin(turn))
             y: (banner.height - height) / 2 - side * bend * Math.cos(turn)
+            objectName: "star:" + index
+            // Says which star is lit, to the tools that read the screen; a star takes no presses.
+            enabled: lit
             width: 20
             height: 20
-            scale: lit ? 1.5 : 1
+            scale: lit ? banner.litScale : 1
             sharpness: 1.5
             painter: "star"
             args: ({ color: lit ? "#ffffff" : "#e8a52c" })

@@ -47,5 +47,35 @@ TEST(ScratchCover, AStrokeClearsItsWholeWayAndCountsOnce) {
     EXPECT_EQ(alphaAt(Scratch::width / 2, 34), 255);
 }
 
+TEST(ScratchCover, TheBrushTakesTheCoverOffAtEachTouchOnceAndNeverAtTheEdges) {
+    Scratch card;
+    const auto bare = [&](int x, int y) { return card.cover().constScanLine(y)[x] == 0; };
+    card.PainTexture({0.5, 0.5}, {0.5, 0.5});
+    const int once = card.rubbed();
+    EXPECT_TRUE(bare(Scratch::width / 2, Scratch::height / 2));
+    EXPECT_TRUE(bare(Scratch::width / 2 + Scratch::brushSize - 1, Scratch::height / 2));
+    EXPECT_FALSE(bare(Scratch::width / 2 + Scratch::brushSize + 2, Scratch::height / 2));
+    // A disc of the brush's radius has 2827 pixels; the brush's steps round towards its centre.
+    EXPECT_GT(once, 2500);
+    EXPECT_LT(once, 3100);
+    card.PainTexture({0.5, 0.5}, {0.5, 0.5});
+    EXPECT_EQ(card.rubbed(), once) << "a pixel counts once";
+
+    // In the bottom left corner: the first column and the bottom row keep their cover.
+    card.PainTexture({0, 1}, {0, 1});
+    EXPECT_FALSE(bare(0, Scratch::height - 5));
+    EXPECT_FALSE(bare(5, Scratch::height - 1));
+    EXPECT_TRUE(bare(1, Scratch::height - 2));
+}
+
+TEST(ScratchCover, AQuickStrokeLeavesNoGap) {
+    Scratch card;
+    card.PainTexture({0.1, 0.5}, {0.9, 0.5});
+    const int centre = Scratch::height / 2;
+    for (int x = Scratch::width / 10; x < Scratch::width * 9 / 10; ++x)
+        for (const int y : {centre - 10, centre, centre + 10})
+            ASSERT_EQ(card.cover().constScanLine(y)[x], 0) << x << ", " << y;
+}
+
 } // namespace
 } // namespace vesk::scratch

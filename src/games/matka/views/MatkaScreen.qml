@@ -23,8 +23,10 @@ GameFrame {
     banner.lights: 1
     banner.lightMilliseconds: 100
     banner.circling: false
+    banner.litScale: 1
     banner.amountDelay: 0
-    banner.stayMilliseconds: 2000
+    // Until the one light has gone over every star.
+    banner.stayMilliseconds: 3200
 
     ReelCabinet {
         x: 12

@@ -14,7 +14,7 @@ GameScreen::Settings tableSettings(QColor calm) {
     const QString kind = drtype == Globals::DRTYPE_TIMER  ? "TIMER"
                          : drtype == Globals::DRTYPE_SPIN ? "SPIN"
                                                           : "TABLE";
-    const bool inPoints = Globals::deployment.m_gameIndex == 1 || Globals::deployment.m_gameIndex == 3;
+    const bool inPoints = Globals::deployment.pointsLayout();
     return {.levels = {.kinds = {{"Inner", 0}, {"Outer", 6}},
                        .choice = LevelSelector::Settings::Choice::UnlessKnown,
                        .asksStatusOfTimedGames = false},
@@ -264,7 +264,7 @@ engine::Steps RouletteMainScript::show(wire::Draw draw) {
     setDrawText("DRAW: " + Globals::round.resultdrawtime + "\nDATE: " + Globals::round.resultDrDate +
                 "\nPLAYER: " + std::to_string(Globals::login.machine));
     engine::Random dice(seedOfDraw());
-    const bool fewThrows = Globals::deployment.m_gameIndex == 1 || Globals::deployment.m_gameIndex == 3;
+    const bool fewThrows = Globals::deployment.pointsLayout();
     const BallThrow::Aim aim{.pockets = pockets(),
                              .place = placeOnWheel(*number, pockets()),
                              .startPosNumber = dice.range(1, fewThrows ? 5 : 20)};
