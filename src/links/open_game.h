@@ -37,10 +37,6 @@ public:
     virtual std::optional<SoldBet> readLine(const wire::sale_result_detail& line) const;
     /// The bet lines of the printed ticket.
     virtual wire::TicketLines ticketLines(std::span<const SoldBet> bets) const;
-    /// Whether the history row keeps the stakes in points, and prices them only where it is shown.
-    virtual bool rowKeepsPoints() const { return false; }
-    /// What the history row multiplies the stakes by.
-    float rowPrice() const;
     /// Whether the outcome of a sale is shown in the message box.
     virtual bool announcesSale() const { return true; }
     /// The game's own words for stakes that cannot be made into a sale; nothing gives the reason.

@@ -6,7 +6,7 @@
 namespace vesk::Globals {
 
 double history_struct::close_bal() const {
-    return get2Decimal(open_bal - total_bet * betPrice + total_win + bal_cr_dr + rolling_com.value_or(0));
+    return get2Decimal(open_bal - total_bet + total_win + bal_cr_dr + rolling_com.value_or(0));
 }
 
 bool hasRowsForSeveralDraws(std::string_view trans_id) {

@@ -72,8 +72,7 @@ protected:
     /// The selection has left the spot.
     virtual void deselected(int /*spot*/) {}
 
-    /// The board counts points, which the house sells at the game's price.
-    double stakePrice() const override;
+    Globals::Counts stakeCounts() const override { return Globals::Counts::Points; }
     Controls controls() const override;
     void rememberBet() override;
     void repeatBet() override;

@@ -33,7 +33,7 @@ bool shareDraw(int earlier, int later) {
 } // namespace
 
 std::string HistorySource::amountText(int stake, float win) {
-    return std::to_string(stake) + " : " + Globals::numberText(win);
+    return Globals::numberText(Globals::priceOf(stake)) + " : " + Globals::numberText(Globals::priceOf(win));
 }
 
 bool History::rolling() const {
@@ -82,8 +82,8 @@ void History::step(bool possible, int pageno) {
     for (int index = endHistoryindex_ - 1; index >= startHistoryindex; --index)
         rows_ << cellsOf(index);
     page_ = QString("%1/%2").arg(pageno_).arg(pageCount());
-    totals_ =
-        "Total Bet : " + amount(source_.betTotal()) + "        Total Win : " + amount(source_.winTotal());
+    const Globals::HistoryTotals sums = Globals::historyTotals();
+    totals_ = "Total Bet : " + amount(sums.bet) + "        Total Win : " + amount(sums.win);
     emit pageChanged();
 }
 
@@ -100,7 +100,7 @@ QVariantMap History::cellsOf(int index) const {
             {"date", text(row.date)},
             {"game", text(row.lt_name)},
             {"opening", grouped && shareDraw(index - 1, index) ? "" : amount(row.open_bal)},
-            {"bet", amount(source_.betCell(row))},
+            {"bet", amount(row.total_bet)},
             {"win", amount(row.total_win)},
             {"change", (row.bal_cr_dr > 0 ? "+" : "") + amount(row.bal_cr_dr)},
             {"rolling", row.rolling_com ? amount(*row.rolling_com) : ""},

@@ -150,10 +150,6 @@ std::vector<HistorySource::Line> ABMainScript::ticketDetail(const Globals::histo
     return cards::detailOf(row, judge);
 }
 
-double ABMainScript::betCell(const Globals::history_struct& row) const {
-    return row.total_bet * Globals::pays.scheme.mrp;
-}
-
 bool ABMainScript::standsOut(const Globals::history_struct& row) const {
     return !voiced_ && wonOnFirstCard(row);
 }

@@ -98,7 +98,7 @@ void ScratchMainScript::clearBoard() {
     emit ticketChanged();
     surface_.ResetTexture();
     ResultBar();
-    Globals::setTotalBet(Globals::get2Decimal(pays.scheme.mrp));
+    Globals::setTotalBet(Globals::priceOf(1));
 }
 
 std::optional<SoldBet> ScratchMainScript::readLine(const wire::sale_result_detail& line) const {

@@ -33,10 +33,6 @@ NumberGame::Setup setupOf(bool jackpot) {
     return setup;
 }
 
-double priced(double points) {
-    return points * Globals::pays.scheme.mrp;
-}
-
 } // namespace
 
 STMainScript::STMainScript(bool jackpot) : NumberGame(setupOf(jackpot)) {}
@@ -47,14 +43,6 @@ wire::TicketLines STMainScript::ticketLines(std::span<const SoldBet> bets) const
     for (SoldBet& bet : printed)
         bet.series.resize(4, ' ');
     return NumberGame::ticketLines(printed);
-}
-
-double STMainScript::betCell(const Globals::history_struct& row) const {
-    return priced(row.total_bet);
-}
-
-double STMainScript::betTotal() const {
-    return priced(Globals::round.grandbet);
 }
 
 engine::Steps STMainScript::settle(Result result) {
