@@ -41,6 +41,8 @@ struct history_struct {
     std::string lt_name;
 
     bool isSale() const { return trantype == wire::SALETRAN; }
+    /// The balance change as the links write it into the row: a change above 0 with its "+".
+    std::string changeText() const;
     double close_bal() const;
 };
 

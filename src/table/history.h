@@ -66,6 +66,12 @@ public:
         QStringList columns;
         /// The newest row is number 1.
         bool numbersFromNewest = false;
+        /// A row that is no sale, such as a change of the limit, leaves its result empty.
+        bool resultsOfSalesOnly = false;
+        /// The colour of a balance change above 0; none leaves it as every other amount.
+        QColor changeAboveZero;
+        /// The oldest row comes first on a page, and the first page holds the oldest rows.
+        bool oldestFirst = false;
     };
 
     History(Settings settings, const HistorySource& source)

@@ -2,6 +2,7 @@
 
 #include "engine/sound.h"
 #include "games/cards/baccarat_rules.h"
+#include "state/deployment.h"
 #include "state/message_box.h"
 #include "state/money.h"
 #include "table/odds.h"
@@ -16,7 +17,9 @@ constexpr double winnerSeconds = 3;
 ChipTable::Setup setup() {
     ChipTable::Setup table{
         .screen = {.levels = {.kinds = {{"Player", Player}}},
-                   .history = {.betTitle = "BET POINTS", .winTitle = "WIN POINTS"},
+                   .history = {.betTitle = "BET POINTS",
+                               .winTitle = "WIN POINTS",
+                               .resultsOfSalesOnly = true},
                    .ticketCaption = ""},
         .chips = {.tooDear = "You Don't have enough balance to use this Chip!", .followsGate = true},
         .texts = {.noChip = "Please Select Chip",
@@ -36,6 +39,10 @@ QStringList BaccaratMainScript::odds() const {
     for (int kind = 0; kind < KindCount; ++kind)
         texts << oddsText(payOf(static_cast<Kind>(kind), Globals::pays.scheme));
     return texts << oddsText(bankerSixPay(Globals::pays.scheme));
+}
+
+bool BaccaratMainScript::mainPaysShown() {
+    return Globals::deployment.m_gameIndex == 0;
 }
 
 int BaccaratMainScript::handTotal(int hand, const QList<int>& cards) const {

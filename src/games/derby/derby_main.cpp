@@ -20,6 +20,7 @@ GameScreen::Settings settings() {
     return {
         .levels = {.choice = LevelSelector::Settings::Choice::NoLevels},
         .countdown = {.format = Countdown::Settings::Format::Clock, .closeAt = closeAt, .calm = Qt::black},
+        .history = {.resultsOfSalesOnly = true},
         .stripLength = GameScreen::Settings::everyDraw};
 }
 

@@ -20,6 +20,7 @@ using Globals::history_struct;
 GameScreen::Settings kenoSettings() {
     GameScreen::Settings settings;
     settings.levels.choice = LevelSelector::Settings::Choice::NoLevels;
+    settings.history.resultsOfSalesOnly = true;
     settings.countdown.format = Countdown::Settings::Format::Clock;
     settings.winSeconds = 2;
     settings.noWin = "0";

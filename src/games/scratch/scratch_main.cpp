@@ -20,6 +20,7 @@ GameScreen::Settings scratchSettings() {
     GameScreen::Settings settings;
     settings.levels.choice = LevelSelector::Settings::Choice::NoLevels;
     settings.history.balancesOnEveryRow = true;
+    settings.history.resultsOfSalesOnly = true;
     settings.ticketCaption = ticketCaption;
     settings.keepsTicketText = true;
     return settings;

@@ -15,6 +15,7 @@ constexpr double closingSeconds = 1;
 NumberGame::Setup setupOf(bool jackpot) {
     const bool timed = Globals::currentGame().dr_type == Globals::DRTYPE_TIMER;
     NumberGame::Setup setup{.screen = {.countdown = {.format = Countdown::Settings::Format::Clock},
+                                       .history = {.resultsOfSalesOnly = true},
                                        .ticketCaption = "",
                                        .keepsTicketText = !jackpot,
                                        .historyIsTab = true,

@@ -5,6 +5,7 @@
 #include "games/triple/triple_rules.h"
 #include "state/globals.h"
 #include "state/message_box.h"
+#include "wire/text.h"
 
 #include <cmath>
 
@@ -87,8 +88,10 @@ void TripleMainScript::deselected(int spot) {
         MessageBox::Show("Lower Limit is " + std::to_string(minimum));
 }
 
+/// The drawn number in three digits, also the "0" of a change of the limit; nothing before the draw.
 std::string TripleMainScript::resultCell(const Globals::history_struct& row) const {
-    return row.result == row.noResult ? "" : row.result;
+    const auto number = wire::parseInt(row.result);
+    return number && *number >= 0 ? wire::zeroPadded(*number % 1000, 3) : "";
 }
 
 engine::Steps TripleMainScript::settle(Result result) {
