@@ -160,6 +160,26 @@ TEST_P(AnyPrice, TheBalanceIsTheHousesToTheCentWonAndLost) {
                       std::tuple(before, inHouse()))
                 << "in the history, round " << round;
         }
+        // A narrow ticket's detail, where it gives stakes and wins, gives them in money too: its lines add up
+        // to the row.
+        if (!wide && !card) {
+            click("row:0:bet");
+            house::Cents stakes = 0, wins = 0;
+            bool priced = shown("detail:0");
+            for (int i = 0; priced && shown("detail:" + std::to_string(i)); ++i) {
+                const std::string shownLine = text("detail:" + std::to_string(i));
+                const QRegularExpressionMatch line =
+                    QRegularExpression(R"(([\d.]+) : ([\d.]+)$)").match(QString::fromStdString(shownLine));
+                priced = line.hasMatch();
+                stakes += house::toCents(line.captured(1).toDouble());
+                wins += house::toCents(line.captured(2).toDouble());
+            }
+            if (priced) {
+                EXPECT_EQ(std::tuple(stakes, wins), std::tuple(costOf(tickets().back()), win))
+                    << text("detail:0") << ", round " << round;
+            }
+            click("closeDetail");
+        }
         house::Cents booked = 0, paid = 0;
         const std::vector<house::Ticket> all = tickets();
         for (const house::Ticket& ticket : std::span(all).subspan(firstTicket)) {
