@@ -4,8 +4,9 @@
 
 namespace vesk::Globals {
 
-/// What the open game's stake readout counts. Points and tickets cost the game's price each.
-enum class Counts { Points, Tickets, Money };
+/// What the open game's stake readout counts. Points cost the game's price each; a readout of money is
+/// what points or tickets cost already (`priceOf`).
+enum class Counts { Points, Money };
 
 /// The account, as the servers last told it, and the stake that lies on the open board.
 struct Money {

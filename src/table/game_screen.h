@@ -97,7 +97,7 @@ signals:
 protected:
     /// The level is known and the board about to appear.
     virtual void begin() {}
-    /// What the stake readout counts; points and tickets cost the game's price each.
+    /// What the stake readout counts: points, which cost the game's price each, or money.
     virtual Globals::Counts stakeCounts() const { return Globals::Counts::Money; }
     virtual Controls controls() const;
     /// Whether a press on the control, while it cannot act, says why. It then looks dimmed but takes the
