@@ -1,7 +1,5 @@
 #include "links/open_game.h"
 
-#include "state/pays.h"
-
 namespace vesk {
 
 std::optional<SoldBet> OpenGame::readLine(const wire::sale_result_detail& line) const {
@@ -13,10 +11,6 @@ wire::TicketLines OpenGame::ticketLines(std::span<const SoldBet> bets) const {
     for (const SoldBet& bet : bets)
         pieces.push_back(wire::ticketPiece(bet.series, 3, bet.nbet));
     return wire::inThrees(pieces);
-}
-
-float OpenGame::rowPrice() const {
-    return rowKeepsPoints() ? 1 : Globals::pays.scheme.mrp;
 }
 
 } // namespace vesk

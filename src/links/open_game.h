@@ -43,10 +43,6 @@ public:
                                         std::span<const SoldBet> bets) const {
         return ticketLines(bets);
     }
-    /// Whether the history row keeps the stakes in points, and prices them only where it is shown.
-    virtual bool rowKeepsPoints() const { return false; }
-    /// What the history row multiplies the stakes by.
-    float rowPrice() const;
     /// Whether the outcome of a sale is shown in the message box.
     virtual bool announcesSale() const { return true; }
     /// The game's own words for stakes that cannot be made into a sale; nothing gives the reason.

@@ -73,7 +73,6 @@ void enterRow(history_struct row, bool booked, bool ofSeveralDraws) {
         if (own != rows.end()) {
             own->bets = std::move(row.bets);
             own->total_bet = row.total_bet;
-            own->betPrice = row.betPrice;
         }
         return;
     }
@@ -186,13 +185,10 @@ bool Sales::accept(const wire::Frame& frame, const wire::SaleReply& reply, OpenG
         }
         printed.bets = game->drawLines(earlierDraws, row.bets);
         earlierDraws.push_back(row.bets);
-        // Kept to the cent, not cut to a whole number, so that the row closes on the balance also when
-        // a ticket costs a fraction.
-        row.total_bet = Globals::get2Decimal(static_cast<float>(printed.total) * game->rowPrice());
+        // The sale books points or tickets; the row keeps what they cost, to the cent.
+        row.total_bet = Globals::priceOf(printed.total);
         if (!wire::showable(row.total_bet))
             return false;
-        // Points cost what the board's did.
-        row.betPrice = game->rowKeepsPoints() ? money.pointPrice : 1;
     }
 
     // A ticket for several draws says each of them, beginning with the first.
@@ -236,7 +232,6 @@ bool Sales::accept(const wire::Frame& frame, const wire::SaleReply& reply, OpenG
     if (game) {
         Globals::round.ecount = 0;
         Globals::round.trans_id = frame.srv_trno;
-        Globals::round.grandbet += money.totalBet;
         game->saleAccepted(reply);
     }
     return true;

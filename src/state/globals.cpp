@@ -8,7 +8,7 @@ void ClearAllGlobalsVar() {
     pays = {};
     round = {};
     money.totalWin = 0;
-    money.pointPrice = 1;
+    money.stakeCounts = Counts::Money;
     setTotalBet(0);
 }
 

@@ -1,5 +1,6 @@
 #include "state/money.h"
 
+#include "state/pays.h"
 #include "state/round.h"
 #include "wire/text.h"
 
@@ -47,8 +48,34 @@ double balanceDue() {
     return get2Decimal(accountBalance() - unsoldStake());
 }
 
+double price() {
+    // Read as the shortest text that gives the scheme's single-precision value back, so that a price of
+    // 0.015 is 0.015 and not a hair below it.
+    double price = 0;
+    const std::string text = numberText(pays.scheme.mrp);
+    std::from_chars(text.data(), text.data() + text.size(), price);
+    return std::isfinite(price) && price > 0 ? price : 1;
+}
+
+double priceOf(double units) {
+    return get2Decimal(units * price());
+}
+
 double costOf(double stake) {
-    return stake * money.pointPrice;
+    return money.stakeCounts == Counts::Money ? stake : priceOf(stake);
+}
+
+double ticketCost(double stake, int draws) {
+    return costOf(stake * draws);
+}
+
+HistoryTotals historyTotals() {
+    HistoryTotals totals;
+    for (const history_struct& row : round.listHistory) {
+        totals.bet += row.total_bet;
+        totals.win += row.total_win;
+    }
+    return {get2Decimal(totals.bet), get2Decimal(totals.win)};
 }
 
 void refreshBalance() {

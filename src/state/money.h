@@ -4,6 +4,10 @@
 
 namespace vesk::Globals {
 
+/// What the open game's stake readout counts. Points cost the game's price each; a readout of money is
+/// what points or tickets cost already (`priceOf`).
+enum class Counts { Points, Money };
+
 /// The account, as the servers last told it, and the stake that lies on the open board.
 struct Money {
     double MaxDebitBalance = 0;
@@ -15,11 +19,11 @@ struct Money {
     /// Paid out online (in, when below zero) since the server last told the debit total, which will
     /// hold it once the server tells it again.
     double unbooked = 0;
-    /// The stake on the board, in the board's own unit: points on the chip boards, money elsewhere.
+    /// The stake on the board, in the unit of `stakeCounts`.
     double totalBet = 0;
     double totalWin = 0;
-    /// What one unit of the board's stake costs; 1 where the board counts money. Set by the open game.
-    double pointPrice = 1;
+    /// Set by the open game.
+    Counts stakeCounts = Counts::Money;
 };
 
 inline Money money;
@@ -28,8 +32,24 @@ inline Money money;
 double accountBalance();
 /// The debit total as the server tells it; it holds whatever was paid online before.
 void setDebitTotal(double tran_bal);
-/// What `stake`, in the board's unit, costs.
+/// The price of one point or ticket of the open game, as its payout scheme gives it. A scheme that gives
+/// none, or 0, leaves a point at 1: a stake is never free on screen, and a point then counts as the money
+/// that its readout shows.
+double price();
+/// What `units` points or tickets of the open game cost, to the cent. Every amount of money that is
+/// worked out from points or tickets goes through here.
+double priceOf(double units);
+/// What `stake`, in the unit of the stake readout, costs.
 double costOf(double stake);
+/// What a ticket costs that holds `stake`, in the unit of the stake readout, for each of `draws` draws.
+double ticketCost(double stake, int draws);
+
+/// The sums of the history's rows, in money.
+struct HistoryTotals {
+    double bet = 0;
+    double win = 0;
+};
+HistoryTotals historyTotals();
 /// What the stake on the board that has not been sold yet costs; a sold one is in the debit total already.
 double unsoldStake();
 /// The one rule for the balance shown: the account less the unsold stake.

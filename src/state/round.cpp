@@ -6,7 +6,12 @@
 namespace vesk::Globals {
 
 double history_struct::close_bal() const {
-    return get2Decimal(open_bal - total_bet * betPrice + total_win + bal_cr_dr + rolling_com.value_or(0));
+    return get2Decimal(open_bal - total_bet + total_win + bal_cr_dr + rolling_com.value_or(0));
+}
+
+std::string history_struct::changeText() const {
+    const double change = get2Decimal(bal_cr_dr);
+    return (change > 0 ? "+" : "") + numberText(change);
 }
 
 bool hasRowsForSeveralDraws(std::string_view trans_id) {

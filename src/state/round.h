@@ -29,10 +29,8 @@ struct history_struct {
     std::string trans_id;
     std::string date;
     double open_bal = 0;
+    /// Money, as every amount of a row.
     double total_bet = 0;
-    /// What one unit of `total_bet` costs: 1 where the row keeps money, a point's price where it keeps
-    /// points.
-    double betPrice = 1;
     double total_win = 0;
     double bal_cr_dr = 0;
     std::optional<double> rolling_com = 0;
@@ -43,6 +41,8 @@ struct history_struct {
     std::string lt_name;
 
     bool isSale() const { return trantype == wire::SALETRAN; }
+    /// The balance change as the links write it into the row: a change above 0 with its "+".
+    std::string changeText() const;
     double close_bal() const;
 };
 
@@ -58,10 +58,6 @@ struct Round {
     int ecount = 0;
     /// The last accepted ticket.
     int trans_id = 0;
-    /// Points sold and money won during this visit.
-    double grandbet = 0;
-    double grandwin = 0;
-
     /// The day's results, oldest first.
     std::vector<wire::Draw> DrawResultList;
     std::vector<history_struct> listHistory;

@@ -14,12 +14,6 @@ BoardGame::BoardGame(Settings settings, int spots, const ChipRack::Settings& chi
     connect(&countdown_, &Countdown::closed, this, endRemoving);
 }
 
-double BoardGame::stakePrice() const {
-    // Without a price from the server, a point counts as money, as it always has.
-    const double price = Globals::get2Decimal(Globals::pays.scheme.mrp);
-    return price > 0 ? price : 1;
-}
-
 Controls BoardGame::controls() const {
     Controls now = GameScreen::controls();
     now.undo = now.betting && book_.canUndo();

@@ -76,8 +76,7 @@ protected:
     /// nothing.
     virtual std::optional<int> warnedMinimum(int /*spot*/) const { return std::nullopt; }
 
-    /// The board counts points, which the house sells at the game's price.
-    double stakePrice() const override;
+    Globals::Counts stakeCounts() const override { return Globals::Counts::Points; }
     Controls controls() const override;
     void rememberBet() override;
     void repeatBet() override;

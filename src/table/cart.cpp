@@ -46,6 +46,10 @@ void Cart::doubleUp() {
     emit changed();
 }
 
+double Cart::amount() const {
+    return Globals::priceOf(quantity());
+}
+
 QString Cart::amountText() const {
     return QString::fromStdString(Globals::numberText(amount()));
 }
@@ -56,7 +60,7 @@ QVariantList Cart::shownRows() const {
         rows.push_back(QVariantMap{{"option", QString::fromStdString(row.myplayOption)},
                                    {"bets", QVariantList(row.myBets.begin(), row.myBets.end())},
                                    {"quantity", row.myQuantity},
-                                   {"amount", ticketPrice_ * row.myQuantity}});
+                                   {"amount", Globals::priceOf(row.myQuantity)}});
     return rows;
 }
 

@@ -31,8 +31,6 @@ class Cart : public QObject {
 public:
     static constexpr size_t capacity = 10;
 
-    explicit Cart(double ticketPrice) : ticketPrice_(ticketPrice) {}
-
     /// Joins the row with the same choice, or else is appended. False when that would take an eleventh row.
     bool AddRow(const MyCart& row);
     Q_INVOKABLE void RemoveRow(int index);
@@ -45,7 +43,8 @@ public:
     bool empty() const { return cartList_.empty(); }
     bool full() const { return cartList_.size() >= capacity; }
     int quantity() const { return quantityOf(cartList_); }
-    double amount() const { return ticketPrice_ * quantity(); }
+    /// What the tickets cost, at the open game's price.
+    double amount() const;
     QString amountText() const;
 
 signals:
@@ -53,8 +52,6 @@ signals:
 
 private:
     QVariantList shownRows() const;
-
-    double ticketPrice_;
     std::vector<MyCart> cartList_;
 };
 

@@ -61,10 +61,6 @@ void ChipTable::Undone() {
     BoardGame::Undone();
 }
 
-double ChipTable::betTotal() const {
-    return Globals::round.grandbet * Globals::pays.scheme.mrp;
-}
-
 void ChipTable::repeatBet() {
     if (clearsBeforeLastBet_ && bettingOpen() && !book().lastBet().empty())
         clearBoard();

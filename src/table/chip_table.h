@@ -57,7 +57,6 @@ public:
     void secondaryPress(int spot) override;
     void writeBets(wire::BetWriter& bets) const override;
     void Undone() override;
-    double betTotal() const override;
     QStringList spotNames() const;
 
 signals:

@@ -43,7 +43,7 @@ QVariantList DrawChoice::draws() const {
 
 QString DrawChoice::ticket() const {
     const double board = game_.board ? game_.board() : 0;
-    return QString::fromStdString(Globals::ConvertToDisplayMoney(Globals::costOf(board * covered())));
+    return QString::fromStdString(Globals::ConvertToDisplayMoney(Globals::ticketCost(board, covered())));
 }
 
 std::vector<const Globals::history_struct*> DrawChoice::ticketsIn(const std::string& time) {

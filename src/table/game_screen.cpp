@@ -46,7 +46,7 @@ GameScreen::~GameScreen() {
 
 void GameScreen::open() {
     Client::clientObj->setOpenGame(this);
-    money.pointPrice = stakePrice();
+    money.stakeCounts = stakeCounts();
     Globals::refreshBalance();
     levels_.open();
     controls_ = liveControls();

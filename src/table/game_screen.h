@@ -1,6 +1,7 @@
 #pragma once
 
 #include "links/open_game.h"
+#include "state/money.h"
 #include "table/auto_spin.h"
 #include "table/controls.h"
 #include "table/countdown.h"
@@ -112,8 +113,8 @@ signals:
 protected:
     /// The level is known and the board about to appear.
     virtual void begin() {}
-    /// What one unit of the board's stake costs: 1 where the board counts its stake in money.
-    virtual double stakePrice() const { return 1; }
+    /// What the stake readout counts: points, which cost the game's price each, or money.
+    virtual Globals::Counts stakeCounts() const { return Globals::Counts::Money; }
     virtual Controls controls() const;
     /// Whether a press on the control, while it cannot act, says why. It then looks dimmed but takes the
     /// press, and `answer()` gives the game's words.

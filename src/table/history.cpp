@@ -33,7 +33,7 @@ bool shareDraw(int earlier, int later) {
 } // namespace
 
 std::string HistorySource::amountText(int stake, float win) {
-    return std::to_string(stake) + " : " + Globals::numberText(win);
+    return Globals::numberText(Globals::priceOf(stake)) + " : " + Globals::numberText(Globals::priceOf(win));
 }
 
 bool History::rolling() const {
@@ -79,11 +79,15 @@ void History::step(bool possible, int pageno) {
     const int startHistoryindex = (pageno - 1) * settings_.recordesOn1Page;
     endHistoryindex_ = std::min(startHistoryindex + settings_.recordesOn1Page, rowCount());
     rows_.clear();
-    for (int index = endHistoryindex_ - 1; index >= startHistoryindex; --index)
-        rows_ << cellsOf(index);
+    for (int index = startHistoryindex; index < endHistoryindex_; ++index) {
+        if (settings_.oldestFirst)
+            rows_.append(cellsOf(index));
+        else
+            rows_.prepend(cellsOf(index));
+    }
     page_ = QString("%1/%2").arg(pageno_).arg(pageCount());
-    totals_ =
-        "Total Bet : " + amount(source_.betTotal()) + "        Total Win : " + amount(source_.winTotal());
+    const Globals::HistoryTotals sums = Globals::historyTotals();
+    totals_ = "Total Bet : " + amount(sums.bet) + "        Total Win : " + amount(sums.win);
     emit pageChanged();
 }
 
@@ -91,6 +95,8 @@ QVariantMap History::cellsOf(int index) const {
     const history_struct& row = allRows()[index];
     const bool grouped = !settings_.balancesOnEveryRow;
     const QColor tint = row.isSale() ? source_.rowTint(row) : QColor();
+    const bool resultShown = row.isSale() || !settings_.resultsOfSalesOnly;
+    const bool changeTinted = settings_.changeAboveZero.isValid() && row.bal_cr_dr > 0;
     return {{"index", index},
             {"position", QString::number(settings_.numbersFromNewest ? rowCount() - index : index + 1)},
             {"sale", row.isSale()},
@@ -100,14 +106,15 @@ QVariantMap History::cellsOf(int index) const {
             {"date", text(row.date)},
             {"game", text(row.lt_name)},
             {"opening", grouped && shareDraw(index - 1, index) ? "" : amount(row.open_bal)},
-            {"bet", amount(source_.betCell(row))},
+            {"bet", amount(row.total_bet)},
             {"win", amount(row.total_win)},
-            {"change", (row.bal_cr_dr > 0 ? "+" : "") + amount(row.bal_cr_dr)},
+            {"change", text(row.changeText())},
+            {"changeTint", changeTinted ? settings_.changeAboveZero.name() : ""},
             {"rolling", row.rolling_com ? amount(*row.rolling_com) : ""},
             {"closing", grouped && shareDraw(index, index + 1) ? "" : amount(row.close_bal())},
-            {"result", row.isSale() ? text(source_.resultCell(row)) : ""},
+            {"result", resultShown ? text(source_.resultCell(row)) : ""},
             {"resultArray",
-             row.isSale() ? QVariantList(row.resultArray.begin(), row.resultArray.end()) : QVariantList()}};
+             resultShown ? QVariantList(row.resultArray.begin(), row.resultArray.end()) : QVariantList()}};
 }
 
 void History::OpenHistoryDetails(int index, bool winsOnly) {

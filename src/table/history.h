@@ -24,17 +24,15 @@ public:
     virtual std::vector<Line> ticketDetail(const Globals::history_struct& row) const = 0;
     /// The text of a ticket's result column.
     virtual std::string resultCell(const Globals::history_struct& row) const { return row.result; }
-    virtual double betCell(const Globals::history_struct& row) const { return row.total_bet; }
     /// The row is drawn in yellow.
     virtual bool standsOut(const Globals::history_struct&) const { return false; }
     /// For a game with several such colours; an invalid one leaves the row plain.
     virtual QColor rowTint(const Globals::history_struct& row) const {
         return standsOut(row) ? QColor(255, 235, 4) : QColor();
     }
-    virtual double betTotal() const { return Globals::round.grandbet; }
-    virtual double winTotal() const { return Globals::round.grandwin; }
 
-    /// "10 : 900".
+    /// A bet's stake and win, in points or tickets, as the money they stand for: "20 : 1800" for 10
+    /// points that won 900 at a price of 2.
     static std::string amountText(int stake, float win);
 };
 
@@ -68,6 +66,12 @@ public:
         QStringList columns;
         /// The newest row is number 1.
         bool numbersFromNewest = false;
+        /// A row that is no sale, such as a change of the limit, leaves its result empty.
+        bool resultsOfSalesOnly = false;
+        /// The colour of a balance change above 0; none leaves it as every other amount.
+        QColor changeAboveZero;
+        /// The oldest row comes first on a page, and the first page holds the oldest rows.
+        bool oldestFirst = false;
     };
 
     History(Settings settings, const HistorySource& source)

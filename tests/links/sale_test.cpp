@@ -117,7 +117,7 @@ TEST_F(Sale, AReplySentAgainCountsOnceAndPrintsOneDuplicate) {
         pump();
     }
     ASSERT_EQ(rows().size(), 1U);
-    EXPECT_EQ(std::tuple(rows()[0].total_win, Globals::round.grandbet, money.userMoney, game.log),
+    EXPECT_EQ(std::tuple(rows()[0].total_win, Globals::historyTotals().bet, money.userMoney, game.log),
               std::tuple(90, 10, 10'080, "accepted current "));
     ASSERT_EQ(printed.size(), 2U);
     EXPECT_TRUE(std::ranges::search(printed[0], hex("'*Duplicate Copy'")).empty());

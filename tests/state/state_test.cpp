@@ -55,14 +55,45 @@ TEST(Money, PointsOnTheBoardCostTheirPriceToTheLastCent) {
     // at 2 the next 25, not 26.
     for (const auto& [price, onBoard, shown, covered] :
          {std::tuple{0.5, 100, 50.0, 100}, {2.0, 25, 50.0, 25}, {1.0, 50, 50.0, 50}}) {
-        money = {.MaxDebitBalance = 100, .pointPrice = price};
+        pays.scheme.mrp = static_cast<float>(price);
+        money = {.MaxDebitBalance = 100, .stakeCounts = Counts::Points};
         setTotalBet(onBoard);
         EXPECT_EQ(money.userMoney, shown) << price;
         EXPECT_TRUE(affords(covered)) << price;
         EXPECT_FALSE(affords(covered + 1)) << price;
     }
     ClearAllGlobalsVar();
-    EXPECT_EQ(money.pointPrice, 1);
+    EXPECT_EQ(money.stakeCounts, Counts::Money);
+}
+
+TEST(Money, OnePriceForEveryAmount) {
+    const test::Frames frames;
+    // The scheme's price in single precision is read as the decimal it was sent as; none, 0 or a value
+    // that is no price leaves a point at 1.
+    for (const auto& [mrp, points, cost] : {std::tuple{0.015F, 1, 0.02},
+                                            {0.5F, 3, 1.5},
+                                            {2.0F, 15, 30.0},
+                                            {0.0F, 15, 15.0},
+                                            {-2.0F, 15, 15.0},
+                                            {NAN, 15, 15.0}}) {
+        pays.scheme.mrp = mrp;
+        EXPECT_EQ(priceOf(points), cost) << mrp;
+        money.stakeCounts = Counts::Points;
+        EXPECT_EQ(costOf(points), cost) << mrp;
+        money.stakeCounts = Counts::Money;
+        EXPECT_EQ(costOf(points), points) << mrp;
+    }
+    // A ticket of two draws at 0.5, and one of three at 0.125 that is priced whole, not draw by draw.
+    pays.scheme.mrp = 0.5F;
+    money.stakeCounts = Counts::Points;
+    EXPECT_EQ(ticketCost(15, 2), 15);
+    pays.scheme.mrp = 0.125F;
+    EXPECT_EQ(ticketCost(3, 2), 0.75);
+
+    // The totals are the sums of the rows, in money.
+    round.listHistory = {{.total_bet = 0.1, .total_win = 0.7}, {.total_bet = 0.2}, {.total_win = 0.35}};
+    EXPECT_EQ(std::tuple(historyTotals().bet, historyTotals().win), std::tuple(0.3, 1.05));
+    ClearAllGlobalsVar();
 }
 
 class DrawTimes : public testing::Test, protected test::Frames {

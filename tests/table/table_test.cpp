@@ -1,3 +1,4 @@
+#include "state/pays.h"
 #include "table/chip_rack.h"
 #include "table/countdown.h"
 #include "table/draw_choice.h"
@@ -195,12 +196,14 @@ TEST(DrawChoice, ChoosesComingDrawsInTimeOrderAndLetsThemGoWhenOverOrOnANewDay) 
     EXPECT_EQ(chosen(), Times({"11:10:00"}));
 
     // The ticket's figure is money: the board once a draw, at the price of a point.
-    Globals::money.pointPrice = 0.5;
+    Globals::money.stakeCounts = Globals::Counts::Points;
+    Globals::pays.scheme.mrp = 0.5;
     EXPECT_EQ(choice.ticket(), "7.50");
     choice.toggle("12:00:00");
     EXPECT_EQ(choice.ticket(), "15.00");
-    Globals::money.pointPrice = 1;
+    Globals::pays.scheme.mrp = 1;
     EXPECT_EQ(choice.ticket(), "30.00");
+    Globals::money.stakeCounts = Globals::Counts::Money;
 
     // A draw is held while a ticket's row waits for its result.
     Globals::round.listHistory = {{.play_draw = "11:10:00"}, {.play_draw = "12:00:00", .result = "17"}};

@@ -53,9 +53,11 @@ Outcome Books::draw(Table& table, wire::DateTime time) {
 
 void Books::settle(Ticket& ticket, const Outcome& outcome) {
     const Rules& rules = *table(ticket.code)->rules;
+    // A point that wins pays its pay at the price of a point, as a server pays it.
+    const double price = rules.offer().prizesInMoney ? 1 : rules.offer().mrp;
     Cents win = 0;
     for (const Ticket::Line& line : ticket.lines)
-        win += toCents(rules.win(line.bet, line.booking, outcome));
+        win += toCents(rules.win(line.bet, line.booking, outcome) * price);
     ticket.win = win;
     account(ticket.player).debit -= win;
 }

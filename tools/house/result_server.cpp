@@ -31,10 +31,10 @@ void writeGame(Writer& out, const Table& table) {
         out.text(wire::drawTimeText(wire::DateTime(std::chrono::seconds(i * offer.interval))), 6);
 }
 
-Writer scheme(const Table& table, std::size_t rows) {
+Writer scheme(const Table& table, std::size_t rows, bool tellsPrice) {
     const auto sent = std::span(table.offer().scheme).first(std::min(rows, table.offer().scheme.size()));
     Writer out;
-    out.text(table.code, 5).zeros(1).i16(std::ssize(sent)).amount(table.offer().mrp);
+    out.text(table.code, 5).zeros(1).i16(std::ssize(sent)).amount(tellsPrice ? table.offer().mrp : 0);
     for (const Prize& prize : sent)
         out.text(prize.prize_no, 2).text(prize.nprizes, 7).text(prize.nres, 4).zeros(3).amount(prize.win_amt);
     return out;
@@ -117,7 +117,7 @@ Writer ResultServer::query(const std::string& player, wire::Reader in) {
         const bool today = wire::b_date::read(in) == wire::b_date::of(books_.now);
         return results(*table, today);
     }
-    case wire::GET_SCHEME: return scheme(*table, schemeRows);
+    case wire::GET_SCHEME: return scheme(*table, schemeRows, tellsPrice);
     case wire::GET_SERIES: return series(*table);
     default: return refused();
     }

@@ -37,6 +37,8 @@ public:
     bool refusesLogin = false;
     /// A payout scheme goes out with no more rows than this.
     std::size_t schemeRows = std::numeric_limits<std::size_t>::max();
+    /// A payout scheme that does not tell the price says 0, and the games are sold at theirs all the same.
+    bool tellsPrice = true;
 
 private:
     void greet(Peer& peer) override;

@@ -50,6 +50,8 @@ struct Offer {
     double mrp = 1;
     double max_rate = 100;
     std::vector<Prize> scheme;
+    /// The prizes are amounts of money, which the price has scaled already, not multiples of the stake.
+    bool prizesInMoney = false;
     std::vector<std::string> series;
 
     enum class Form { Coded, Numbers, Card };
@@ -72,6 +74,7 @@ public:
     virtual Outcome draw(Chance& chance) const = 0;
     /// Nothing for a bet that the game does not know.
     virtual std::optional<Booking> book(const Bet& bet, Chance& chance) const = 0;
+    /// The points or tickets of the bet times what they pay, which the books price as a server does.
     virtual double win(const Bet& bet, const Booking& booking, const Outcome& outcome) const = 0;
 
     /// The draw as the day's results list it.

@@ -31,7 +31,9 @@ ChipTable::Setup setup() {
     ChipTable::Setup table{.screen = {.levels = {.kinds = {{"Andar / Bahar", Side}}},
                                       .history = {.betTitle = inPoints ? "BET  POINTS" : "TOTAL BET",
                                                   .winTitle = inPoints ? "WIN POINTS" : "TOTAL WIN",
-                                                  .shortForm = isVoicedLayout()},
+                                                  .shortForm = isVoicedLayout(),
+                                                  .resultsOfSalesOnly = true,
+                                                  .oldestFirst = isVoicedLayout()},
                                       .ticketCaption = "Tran Id: "},
                            .texts = {.noChip = "Please select Chip",
                                      .lowBalance = "Low Points",
@@ -170,10 +172,6 @@ QVariant ABMainScript::stripEntry(const wire::Draw& draw) const {
 
 std::vector<HistorySource::Line> ABMainScript::ticketDetail(const Globals::history_struct& row) const {
     return cards::detailOf(row, judge);
-}
-
-double ABMainScript::betCell(const Globals::history_struct& row) const {
-    return row.total_bet * Globals::pays.scheme.mrp;
 }
 
 bool ABMainScript::standsOut(const Globals::history_struct& row) const {

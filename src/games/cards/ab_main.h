@@ -21,11 +21,9 @@ public:
     void RemoveBet() override;
     void Undone() override;
 
-    bool rowKeepsPoints() const override { return true; }
     ResultEntry readResult(const wire::Draw& draw) const override;
 
     std::vector<Line> ticketDetail(const Globals::history_struct& row) const override;
-    double betCell(const Globals::history_struct& row) const override;
     bool standsOut(const Globals::history_struct& row) const override;
 
 signals:

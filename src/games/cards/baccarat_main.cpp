@@ -19,7 +19,8 @@ ChipTable::Setup setup() {
     ChipTable::Setup table{
         .screen = {.levels = {.kinds = {{"Player", Player}}, .notSent = "Error"},
                    .history = {.betTitle = inPoints ? "BET POINTS" : "TOTAL BET",
-                               .winTitle = inPoints ? "WIN POINTS" : "TOTAL WIN"},
+                               .winTitle = inPoints ? "WIN POINTS" : "TOTAL WIN",
+                               .resultsOfSalesOnly = true},
                    .ticketCaption = ""},
         .chips = {.tooDear = "You Don't have enough balance to use this Chip!", .followsGate = true},
         .texts = {.noChip = "Please Select Chip",
@@ -40,6 +41,10 @@ QStringList BaccaratMainScript::odds() const {
     for (int kind = 0; kind < KindCount; ++kind)
         texts << oddsText(payOf(static_cast<Kind>(kind), Globals::pays.scheme));
     return texts << oddsText(bankerSixPay(Globals::pays.scheme));
+}
+
+bool BaccaratMainScript::mainPaysShown() {
+    return Globals::deployment.m_gameIndex == 0;
 }
 
 int BaccaratMainScript::handTotal(int hand, const QList<int>& cards) const {

@@ -8,6 +8,8 @@ class BaccaratMainScript : public CardTable {
     Q_OBJECT
     /// "1 : 8" for each kind of bet, and last for the banker winning on six.
     Q_PROPERTY(QStringList odds READ odds CONSTANT)
+    /// Whether the board shows the pays of the player, the banker and the banker on six.
+    Q_PROPERTY(bool mainPaysShown READ mainPaysShown CONSTANT)
 
 public:
     BaccaratMainScript();
@@ -32,6 +34,7 @@ protected:
 
 private:
     QStringList odds() const;
+    static bool mainPaysShown();
     Refusal limitRefusal(Stakes added) const;
 };
 

@@ -77,10 +77,6 @@ std::vector<HistorySource::Line> FunAB::ticketDetail(const Globals::history_stru
     return cards::detailOf(row, judge);
 }
 
-double FunAB::winTotal() const {
-    return Globals::round.grandwin * Globals::pays.scheme.mrp;
-}
-
 QColor FunAB::rowTint(const Globals::history_struct& row) const {
     if (wonOnFirstCard(row))
         return Qt::green;

@@ -19,11 +19,9 @@ public:
     FunAB();
 
     void writeBets(wire::BetWriter& bets) const override;
-    bool rowKeepsPoints() const override { return true; }
     ResultEntry readResult(const wire::Draw& draw) const override;
 
     std::vector<Line> ticketDetail(const Globals::history_struct& row) const override;
-    double winTotal() const override;
     QColor rowTint(const Globals::history_struct& row) const override;
 
 private:

@@ -20,6 +20,7 @@ GameScreen::Settings settings() {
     return {
         .levels = {.choice = LevelSelector::Settings::Choice::NoLevels},
         .countdown = {.format = Countdown::Settings::Format::Clock, .closeAt = closeAt, .calm = Qt::black},
+        .history = {.resultsOfSalesOnly = true},
         .stripLength = GameScreen::Settings::everyDraw};
 }
 
@@ -29,9 +30,9 @@ std::optional<Places> winnersOf(const wire::Draw& draw) {
 
 } // namespace
 
-DerbyMainScript::DerbyMainScript() : GameScreen(settings()), cart_(price()) {
+DerbyMainScript::DerbyMainScript() : GameScreen(settings()) {
     const auto recount = [this] {
-        Globals::setTotalBet(price() * TotalQuantity());
+        Globals::setTotalBet(Globals::priceOf(TotalQuantity()));
         emit betsChanged();
     };
     connect(&cart_, &Cart::changed, this, recount);
@@ -50,7 +51,7 @@ Controls DerbyMainScript::controls() const {
 }
 
 double DerbyMainScript::price() {
-    return Globals::get2Decimal(Globals::pays.scheme.mrp);
+    return Globals::price();
 }
 
 /// Play with nothing to send forgets the last bet, as a sale of an empty cart would.
@@ -107,7 +108,7 @@ void DerbyMainScript::OnClickLastBet() {
     if (m_savedLsit.empty())
         return MessageBox::Show("No last bet available");
     // The last bet takes the place of what the cart holds.
-    if (!Globals::affords(price() * (quantityOf(m_savedLsit) - cart_.quantity())))
+    if (!Globals::affords(Globals::priceOf(quantityOf(m_savedLsit) - cart_.quantity())))
         return MessageBox::ShowError("Low Balance");
     m_lastBetClick = true;
     cart_.restore(m_savedLsit);
@@ -157,7 +158,7 @@ int DerbyMainScript::TotalQuantity() const {
 }
 
 QString DerbyMainScript::amount() const {
-    return QString::fromStdString(Globals::numberText(price() * TotalQuantity()));
+    return QString::fromStdString(Globals::numberText(Globals::priceOf(TotalQuantity())));
 }
 
 void DerbyMainScript::writeBets(wire::BetWriter& bets) const {

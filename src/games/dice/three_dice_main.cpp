@@ -17,7 +17,8 @@ ChipTable::Setup setup() {
     const bool inPoints = Globals::deployment.pointsLayout();
     ChipTable::Setup table{.screen = {.levels = {.kinds = {{"Stake", 0}}, .tellsClosedWhenTimed = true},
                                       .history = {.betTitle = inPoints ? "BET POINTS" : "TOTAL BET",
-                                                  .winTitle = inPoints ? "WIN POINTS" : "TOTAL WIN"},
+                                                  .winTitle = inPoints ? "WIN POINTS" : "TOTAL WIN",
+                                                  .resultsOfSalesOnly = true},
                                       .ticketCaption = "Tran Id: "},
                            .texts = {.noChip = "Please select a Chip",
                                      .lowBalance = "Low Points",

@@ -11,7 +11,9 @@ constexpr double resultSeconds = 5;
 NumberGame::Setup setup() {
     return {.screen = {.levels = {.kinds = {{"Pair", 0}, {"Open", 2}, {"Close", 1}}},
                        .countdown = {.warningTicks = 0},
-                       .history = {.betTitle = "BET POINTS", .winTitle = "WIN POINTS"},
+                       .history = {.betTitle = "BET POINTS",
+                                   .winTitle = "WIN POINTS",
+                                   .changeAboveZero = QColor(Qt::red)},
                        .keepsTicketText = true,
                        .historyIsTab = true,
                        .stripLength = GameScreen::Settings::everyDraw,

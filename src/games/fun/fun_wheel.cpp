@@ -49,8 +49,4 @@ std::vector<HistorySource::Line> FunWheel::ticketDetail(const Globals::history_s
     return lines;
 }
 
-double FunWheel::winTotal() const {
-    return Globals::round.grandwin * Globals::pays.scheme.mrp;
-}
-
 } // namespace vesk

@@ -15,7 +15,6 @@ public:
     FunWheel(Setup setup, std::vector<RingMotion> rings);
 
     std::vector<Line> ticketDetail(const Globals::history_struct& row) const override;
-    double winTotal() const override;
     QString pay() const;
 
 protected:

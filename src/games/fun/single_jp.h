@@ -12,7 +12,6 @@ public:
     SingleJP();
 
     void writeBets(wire::BetWriter& bets) const override;
-    bool rowKeepsPoints() const override { return true; }
     ResultEntry readResult(const wire::Draw& draw) const override;
 
 private:

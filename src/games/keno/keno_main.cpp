@@ -20,6 +20,7 @@ using Globals::history_struct;
 GameScreen::Settings kenoSettings() {
     GameScreen::Settings settings;
     settings.levels.choice = LevelSelector::Settings::Choice::NoLevels;
+    settings.history.resultsOfSalesOnly = true;
     settings.countdown.format = Countdown::Settings::Format::Clock;
     settings.winSeconds = 2;
     settings.noWin = "0";
@@ -29,7 +30,7 @@ GameScreen::Settings kenoSettings() {
 
 } // namespace
 
-KenoMainScript::KenoMainScript() : GameScreen(kenoSettings()), pays_(Globals::pays.scheme), cart_(price()) {
+KenoMainScript::KenoMainScript() : GameScreen(kenoSettings()), pays_(Globals::pays.scheme) {
     connect(&cart_, &Cart::changed, this, [this] {
         lastBet1_ = lastBet1_ && !cart_.empty();
         Globals::setTotalBet(cart_.amount());
@@ -42,7 +43,7 @@ KenoMainScript::KenoMainScript() : GameScreen(kenoSettings()), pays_(Globals::pa
 }
 
 double KenoMainScript::price() {
-    return Globals::get2Decimal(Globals::pays.scheme.mrp);
+    return Globals::price();
 }
 
 Controls KenoMainScript::controls() const {
@@ -229,7 +230,7 @@ QVariantList KenoMainScript::ResultSheet(int day, int month, int year) const {
 std::vector<HistorySource::Line> KenoMainScript::ticketDetail(const history_struct& row) const {
     std::vector<Line> lines;
     for (const SoldBet& bet : row.bets) {
-        const float stake = rowPrice() * static_cast<float>(bet.nbet);
+        const auto stake = static_cast<float>(Globals::priceOf(bet.nbet));
         const auto win = pays_.win(stake, bet.nballs, row.resultArray);
         lines.push_back({keno::joined(bet.nballs),
                          Globals::numberText(stake) + " : " + Globals::numberText(win.value_or(0)),

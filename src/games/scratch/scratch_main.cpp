@@ -20,6 +20,7 @@ GameScreen::Settings scratchSettings() {
     GameScreen::Settings settings;
     settings.levels.choice = LevelSelector::Settings::Choice::NoLevels;
     settings.history.balancesOnEveryRow = true;
+    settings.history.resultsOfSalesOnly = true;
     settings.ticketCaption = ticketCaption;
     settings.keepsTicketText = true;
     settings.instant = true;
@@ -99,7 +100,7 @@ void ScratchMainScript::clearBoard() {
     emit ticketChanged();
     surface_.ResetTexture();
     ResultBar();
-    Globals::setTotalBet(Globals::get2Decimal(pays.scheme.mrp));
+    Globals::setTotalBet(Globals::priceOf(1));
 }
 
 std::optional<SoldBet> ScratchMainScript::readLine(const wire::sale_result_detail& line) const {

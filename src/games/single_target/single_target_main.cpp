@@ -17,6 +17,7 @@ NumberGame::Setup setupOf(bool jackpot) {
     NumberGame::Setup setup{.screen = {.countdown = {.format = Countdown::Settings::Format::Clock,
                                                      .closingCalls = 2,
                                                      .ticksRunWhole = true},
+                                       .history = {.resultsOfSalesOnly = true},
                                        .ticketCaption = "",
                                        .keepsTicketText = !jackpot,
                                        .historyIsTab = true,
@@ -39,10 +40,6 @@ NumberGame::Setup setupOf(bool jackpot) {
     return setup;
 }
 
-double priced(double points) {
-    return points * Globals::pays.scheme.mrp;
-}
-
 } // namespace
 
 STMainScript::STMainScript(bool jackpot) : NumberGame(setupOf(jackpot)) {}
@@ -53,14 +50,6 @@ wire::TicketLines STMainScript::ticketLines(std::span<const SoldBet> bets) const
     for (SoldBet& bet : printed)
         bet.series.resize(4, ' ');
     return NumberGame::ticketLines(printed);
-}
-
-double STMainScript::betCell(const Globals::history_struct& row) const {
-    return priced(row.total_bet);
-}
-
-double STMainScript::betTotal() const {
-    return priced(Globals::round.grandbet);
 }
 
 bool STMainScript::stakesAreValid() {

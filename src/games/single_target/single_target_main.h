@@ -16,9 +16,6 @@ public:
 
     wire::TicketLines ticketLines(std::span<const SoldBet> bets) const override;
     /// The row keeps points, and the window prices them.
-    bool rowKeepsPoints() const override { return true; }
-    double betCell(const Globals::history_struct& row) const override;
-    double betTotal() const override;
 
 signals:
     /// For the result pop-up.

@@ -5,6 +5,7 @@
 #include "games/triple/triple_rules.h"
 #include "state/globals.h"
 #include "state/message_box.h"
+#include "wire/text.h"
 
 #include <cmath>
 
@@ -91,8 +92,10 @@ std::optional<int> TripleMainScript::warnedMinimum(int spot) const {
     return limitOf(triple::Double).min;
 }
 
+/// The drawn number in three digits, also the "0" of a change of the limit; nothing before the draw.
 std::string TripleMainScript::resultCell(const Globals::history_struct& row) const {
-    return row.result == row.noResult ? "" : row.result;
+    const auto number = wire::parseInt(row.result);
+    return number && *number >= 0 ? wire::zeroPadded(*number % 1000, 3) : "";
 }
 
 engine::Steps TripleMainScript::settle(Result result) {

@@ -58,7 +58,7 @@ public:
         const std::size_t matches = std::ranges::count_if(bet.numbers, [&](const std::string& pick) {
             return std::ranges::count(outcome, pick, &Detail::slno);
         });
-        return offer().mrp * bet.qty * payOf(bet.numbers.size(), matches) / 10;
+        return bet.qty * payOf(bet.numbers.size(), matches) / 10;
     }
 };
 

@@ -73,6 +73,7 @@ void addScratchCards(Games& games) {
                     .interval = 24 * 3600,
                     .mrp = price,
                     .max_rate = price * 100,
+                    .prizesInMoney = true,
                     .form = Offer::Form::Card,
                     .instant = true};
         for (const Level& level : levels)

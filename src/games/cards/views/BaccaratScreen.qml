@@ -133,8 +133,11 @@ GameFrame {
 
             Numeral { x: 18; y: 10; text: box.modelData.title; size: box.pair ? 34 : 60 }
             Label {
+                objectName: "odds:" + box.spot
                 x: 18
                 y: box.pair ? 66 : 80
+                // The player's, the banker's and the banker's on six are the brand's to show or not.
+                visible: box.spot === 2 || box.pair || root.screen.mainPaysShown
                 text: root.screen.odds[box.spot] + (box.spot === 1 ? "   on six " + root.screen.odds[7] : "")
                 size: 17
                 strong: true

@@ -132,7 +132,7 @@ GameFrame {
         PayTable {
             rows: ["Sequence", "Box", "Front Pair", "Back Pair", "Split Pair", "First Position", "Second Position", "Third Position"]
                 .slice(0, root.screen.pays.length).map((name, row) => [name, root.screen.pays[row]])
-            note: `A ticket costs ${root.screen.price}. A winning ticket pays the figure shown.`
+            note: `A ticket costs ${root.screen.price}. A winning ticket pays its price times the figure shown.`
         }
     }
     Component {
