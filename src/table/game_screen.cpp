@@ -159,7 +159,7 @@ void GameScreen::resultArrived(const wire::Draw& draw, bool current) {
         show_.start(playOut(draw));
     else if (overtakes(draw))
         endRound();
-    else
+    else if (settings_.stripTakesOtherDraws)
         refreshResults();
 }
 

@@ -57,6 +57,8 @@ public:
         std::string noTicket;
         /// Only the countdown's close shuts an open window; a sale or its draw leaves it open.
         bool windowsStayForTheDraw = false;
+        /// A timed draw other than the awaited one enters the strip when it comes, not at the round's end.
+        bool stripTakesOtherDraws = true;
     };
 
     explicit GameScreen(Settings settings);
