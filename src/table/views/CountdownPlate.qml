@@ -7,6 +7,9 @@ Well {
     id: plate
 
     required property QtObject countdown
+    // A game without the ring centres its time on the plate.
+    property bool hasRing: true
+    readonly property real textX: hasRing ? 58 : 6
     readonly property bool darkInk: countdown.color.hslLightness < 0.35
 
     width: 184
@@ -17,6 +20,8 @@ Well {
 
     Pulse { visible: plate.countdown.counter > 0 && plate.countdown.counter <= 15 }
     Art {
+        objectName: "countdownRing"
+        visible: plate.hasRing
         x: 10
         y: 10
         width: 44
@@ -25,18 +30,18 @@ Well {
         args: ({ color: String(plate.countdown.color), fill: plate.countdown.share, width: 30 })
     }
     Caption {
-        x: 58
+        x: plate.textX
         y: 5
-        width: 120
+        width: plate.width - plate.textX - 6
         horizontalAlignment: Text.AlignHCenter
         text: plate.countdown.counter > 0 ? "Draw in" : "Drawing"
         color: plate.darkInk ? Theme.ink : Theme.muted
     }
     Numeral {
         objectName: "countdown"
-        x: 62
+        x: plate.textX + 4
         y: 21
-        width: 112
+        width: plate.width - plate.textX - 14
         height: 40
         text: plate.countdown.text
         size: 38

@@ -112,6 +112,7 @@ Bar {
         }
         CountdownPlate {
             visible: bar.table.hasCountdown
+            hasRing: bar.table.hasCountdownRing
             countdown: bar.screen.countdown
         }
         Button {

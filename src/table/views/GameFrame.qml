@@ -34,6 +34,8 @@ FocusScope {
     property bool hasBanner: true
     property string bannerAmount: screen.totalWin
     property bool hasCountdown: screen.timed
+    // The ring beside the countdown's time, which empties as it runs out.
+    property bool hasCountdownRing: true
     // The information pages, each {name, title, content}; the info button opens the one named `infoPage`.
     property var pages: []
     property string infoPage: pages.length > 0 ? pages[pages.length - 1].name : ""
