@@ -82,6 +82,8 @@ public:
     bool timed() const;
     bool onDemand() const;
     bool started() const { return started_; }
+    /// "history", an information page's name, or empty.
+    const QString& window() const { return window_; }
     bool showing() const { return showing_; }
 
 signals:

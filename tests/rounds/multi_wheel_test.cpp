@@ -1,6 +1,7 @@
 #include "games/roulette/multi_wheel/wheel_codes.h"
 #include "rounds/round_test.h"
 #include "state/globals.h"
+#include "table/game_screen.h"
 
 namespace vesk::test {
 namespace {
@@ -101,6 +102,50 @@ INSTANTIATE_TEST_SUITE_P(, MultiWheel,
                          testing::Values("8WheelRolletTimer", "8WheelRolletSpin", "3WheelRolletTimer",
                                          "3WheelRolletSpin"),
                          [](const auto& info) { return info.param; });
+
+struct WheelsShow {
+    std::string button;
+    /// The cloth chosen on an earlier visit comes back.
+    bool restoresCloth;
+};
+
+class MultiWheelShows : public RoundTest, public testing::WithParamInterface<WheelsShow> {};
+
+TEST_P(MultiWheelShows, AWinShowsInTheReadoutAndTheRulesCloseAsTheNextRoundOpens) {
+    const WheelsShow& game = GetParam();
+    enter(game.button);
+    click("background:2");
+    click("exit");
+    enter(game.button);
+    EXPECT_EQ(text("backgrounds"), game.restoresCloth ? "2" : "0");
+
+    click("chip:10");
+    click("spot:17");
+    std::vector<std::string> slnos;
+    for (int wheel = 0; wheel < game.button[0] - '0'; ++wheel)
+        slnos.push_back(roulette::wheelCode(wheel, 17));
+    fixDraw(Globals::currentGame().code(), slnos);
+    sendBets();
+    waitForResult();
+    click("info");
+    click("tab:rules");
+    EXPECT_TRUE(shown("tab:rules"));
+    bool banner = false, won = false;
+    const auto* screen = qobject_cast<GameScreen*>(driver().terminal().screens().controller());
+    waitUntil([&] {
+        banner = banner || shown("winBanner");
+        won = won || text("totalWin") != "0.00";
+        return !screen->showing();
+    });
+    EXPECT_FALSE(banner) << "no pop-up";
+    EXPECT_TRUE(won);
+    EXPECT_FALSE(shown("tab:rules")) << "the next round opens on the felt";
+}
+
+INSTANTIATE_TEST_SUITE_P(, MultiWheelShows,
+                         testing::Values(WheelsShow{"8WheelRolletSpin", true},
+                                         WheelsShow{"3WheelRolletSpin", false}),
+                         [](const auto& info) { return info.param.button; });
 
 using ThreeWheelPanel = RoundTest;
 

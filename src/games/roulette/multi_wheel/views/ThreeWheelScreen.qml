@@ -7,6 +7,7 @@ MultiWheelFrame {
 
     title: "3 Wheel Roulette"
     covered: screen.panelDown === 1
+    restoresBackground: false
 
     Row {
         x: 10
