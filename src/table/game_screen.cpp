@@ -253,7 +253,7 @@ bool GameScreen::holdsTicket() const {
                       }));
 }
 
-double GameScreen::showTotalWin() {
+double GameScreen::showTotalWin(bool withBanner) {
     const double win = holdsTicket() ? money.totalWin : 0;
     totalWin_ = QString::fromStdString(Globals::ConvertToDisplayMoney(win));
     emit roundChanged();
@@ -262,7 +262,7 @@ double GameScreen::showTotalWin() {
             totalWin_ = settings_.noWin;
             emit roundChanged();
         }));
-    if (win > 0)
+    if (win > 0 && withBanner)
         emit won();
     return win;
 }

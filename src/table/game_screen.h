@@ -138,8 +138,9 @@ protected:
     /// to the next draw when `aims`. The round's clear at the end of the show still takes what was staked.
     void openBeforeTheEnd(bool aims);
 
-    /// Shows what the server has credited for the round, and returns it.
-    double showTotalWin();
+    /// Shows what the server has credited for the round, and returns it. A win raises the banner unless
+    /// the game has its own moment for that.
+    double showTotalWin(bool withBanner = true);
     /// The stakes on the board were sent, so they may be marked as won or lost.
     bool sold() const;
     /// The player has a ticket in the awaited draw, on the board or from an earlier sale.
