@@ -147,6 +147,26 @@ INSTANTIATE_TEST_SUITE_P(, MultiWheelShows,
                                          WheelsShow{"3WheelRolletSpin", false}),
                          [](const auto& info) { return info.param.button; });
 
+TEST_P(MultiWheelShows, TheAutoPlayPanelHidesNothingOfTheWheelsWhileItRuns) {
+    enter(GetParam().button);
+    click("chip:10");
+    click("spot:17");
+    click("auto");
+    driver().type("3");
+    click("autoStart");
+    int looks = 0;
+    waitUntil([&] {
+        if (shown("result") && shown("autoStop")) {
+            ++looks;
+            const QRectF wheels = driver().find("result")->area;
+            for (const char* part : {"autoLeft", "autoStop", "autoClose"})
+                EXPECT_FALSE(driver().find(part)->area.intersects(wheels)) << part << " at look " << looks;
+        }
+        return !shown("autoStop");
+    });
+    EXPECT_GT(looks, 100);
+}
+
 using ThreeWheelPanel = RoundTest;
 
 TEST_F(ThreeWheelPanel, SellsOnceAndKeepsTheWheelsAsChosenAtThePress) {

@@ -8,6 +8,8 @@ MultiWheelFrame {
     title: "3 Wheel Roulette"
     covered: screen.panelDown === 1
     restoresBackground: false
+    // The wheels fill the board while they turn.
+    autoPanelOverChips: true
 
     Row {
         x: 10
