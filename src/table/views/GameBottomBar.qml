@@ -34,6 +34,8 @@ Bar {
         y: 14
         height: 64
         spacing: 8
+        // The auto-play panel may stand here while it runs.
+        visible: !bar.table.autoPanel.overChips
 
         Button {
             objectName: "chooseChips"
