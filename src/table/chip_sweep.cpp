@@ -21,7 +21,7 @@ engine::Steps ChipSweep::blink(double seconds, double turn) {
 engine::Steps ChipSweep::fadeWon(double seconds, double turn) {
     return engine::Clip(seconds,
                         [=, this](double time) {
-                            const double phase = std::fmod(std::min(time, seconds), 2 * turn) / turn;
+                            const double phase = std::fmod(time, 2 * turn) / turn;
                             setFade(time >= seconds ? 1 : std::abs(1 - phase));
                         })
         .play();

@@ -103,26 +103,36 @@ INSTANTIATE_TEST_SUITE_P(, MultiWheel,
                                          "3WheelRolletSpin"),
                          [](const auto& info) { return info.param; });
 
-struct WheelsShow {
+struct Cloth {
     std::string button;
     /// The cloth chosen on an earlier visit comes back.
-    bool restoresCloth;
+    bool restored;
 };
 
-class MultiWheelShows : public RoundTest, public testing::WithParamInterface<WheelsShow> {};
+class Cloths : public RoundTest, public testing::WithParamInterface<Cloth> {};
 
-TEST_P(MultiWheelShows, AWinShowsInTheReadoutAndTheRulesCloseAsTheNextRoundOpens) {
-    const WheelsShow& game = GetParam();
-    enter(game.button);
+TEST_P(Cloths, AreKeptAndComeBackWhereTheGameSaysSo) {
+    enter(GetParam().button);
+    EXPECT_EQ(text("backgrounds"), "0");
     click("background:2");
     click("exit");
-    enter(game.button);
-    EXPECT_EQ(text("backgrounds"), game.restoresCloth ? "2" : "0");
+    enter(GetParam().button);
+    EXPECT_EQ(text("backgrounds"), GetParam().restored ? "2" : "0");
+}
 
+INSTANTIATE_TEST_SUITE_P(, Cloths,
+                         testing::Values(Cloth{"8WheelRolletSpin", true}, Cloth{"3WheelRolletSpin", false},
+                                         Cloth{"dravoniRouletteSpin", true}),
+                         [](const auto& info) { return info.param.button; });
+
+class MultiWheelShows : public RoundTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(MultiWheelShows, AWinShowsInTheReadoutAndTheRulesCloseAsTheNextRoundOpens) {
+    enter(GetParam());
     click("chip:10");
     click("spot:17");
     std::vector<std::string> slnos;
-    for (int wheel = 0; wheel < game.button[0] - '0'; ++wheel)
+    for (int wheel = 0; wheel < GetParam()[0] - '0'; ++wheel)
         slnos.push_back(roulette::wheelCode(wheel, 17));
     fixDraw(Globals::currentGame().code(), slnos);
     sendBets();
@@ -142,13 +152,11 @@ TEST_P(MultiWheelShows, AWinShowsInTheReadoutAndTheRulesCloseAsTheNextRoundOpens
     EXPECT_FALSE(shown("tab:rules")) << "the next round opens on the felt";
 }
 
-INSTANTIATE_TEST_SUITE_P(, MultiWheelShows,
-                         testing::Values(WheelsShow{"8WheelRolletSpin", true},
-                                         WheelsShow{"3WheelRolletSpin", false}),
-                         [](const auto& info) { return info.param.button; });
+INSTANTIATE_TEST_SUITE_P(, MultiWheelShows, testing::Values("8WheelRolletSpin", "3WheelRolletSpin"),
+                         [](const auto& info) { return info.param; });
 
 TEST_P(MultiWheelShows, TheAutoPlayPanelHidesNothingOfTheWheelsWhileItRuns) {
-    enter(GetParam().button);
+    enter(GetParam());
     click("chip:10");
     click("spot:17");
     click("auto");

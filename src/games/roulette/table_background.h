@@ -24,7 +24,9 @@ public:
 
     void classBegin() override {}
     void componentComplete() override {
-        if (restoresChoice_ && std::exchange(chosen_, Globals::BG_DataRetrive()) != chosen_)
+        if (!restoresChoice_)
+            return;
+        if (const int stored = Globals::BG_DataRetrive(); std::exchange(chosen_, stored) != stored)
             emit changed();
     }
 
