@@ -186,7 +186,7 @@ void GameScreen::resultArrived(const wire::Draw& draw, bool current) {
         show_.start(playOut(draw));
     else if (overtakes(draw))
         endRound();
-    else
+    else if (settings_.stripTakesOtherDraws)
         refreshResults();
 }
 
@@ -289,7 +289,7 @@ std::vector<std::string> GameScreen::ticketsInDraw() const {
     return {std::to_string(Globals::round.trans_id)};
 }
 
-double GameScreen::showTotalWin() {
+double GameScreen::showTotalWin(bool withBanner) {
     const double win = holdsTicket() ? money.totalWin : 0;
     totalWin_ = QString::fromStdString(Globals::ConvertToDisplayMoney(win));
     emit roundChanged();
@@ -298,7 +298,7 @@ double GameScreen::showTotalWin() {
             totalWin_ = settings_.noWin;
             emit roundChanged();
         }));
-    if (win > 0)
+    if (win > 0 && withBanner)
         emit won();
     return win;
 }

@@ -73,6 +73,8 @@ public:
         /// On a timed board (where only a terminal that is not a player's has Play), Play with no stake
         /// closes betting until the awaited draw has been shown.
         bool emptyPlayWaitsForTheDraw = false;
+        /// A timed draw other than the awaited one enters the strip when it comes, not at the round's end.
+        bool stripTakesOtherDraws = true;
     };
 
     explicit GameScreen(Settings settings);
@@ -97,6 +99,8 @@ public:
     bool onDemand() const;
     bool started() const { return started_; }
     bool takesResults() const override { return started_; }
+    /// "history", an information page's name, or empty.
+    const QString& window() const { return window_; }
     bool showing() const { return showing_; }
 
 signals:
@@ -159,8 +163,9 @@ protected:
     /// to the next draw when `aims`. The round's clear at the end of the show still takes what was staked.
     void openBeforeTheEnd(bool aims);
 
-    /// Shows what the server has credited for the round, and returns it.
-    double showTotalWin();
+    /// Shows what the server has credited for the round, and returns it. A win raises the banner unless
+    /// the game has its own moment for that.
+    double showTotalWin(bool withBanner = true);
     /// The stakes on the board were sent, so they may be marked as won or lost.
     bool sold() const;
     /// The player has a ticket in the awaited draw, on the board or from an earlier sale.

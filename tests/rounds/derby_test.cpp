@@ -1,3 +1,5 @@
+#include "games/derby/race/race.h"
+#include "games/derby/race/track.h"
 #include "rounds/round_test.h"
 
 #include <map>
@@ -105,6 +107,33 @@ TEST_P(DerbyRounds, PlaysARaceWonOneLostAndOneRefused) {
 
 INSTANTIATE_TEST_SUITE_P(, DerbyRounds, testing::Values("Timer", "Spin"),
                          [](const auto& info) { return info.param; });
+
+TEST_F(Derby, TheReplayRunsUntilEveryHorseIsHomeAndThePanelComesFiveSecondsLater) {
+    enter("DerbySpin");
+    fixDraw("DRBYO", {"0567"});
+    add({"first-6"});
+    sendBets();
+    const auto* race =
+        qobject_cast<Race*>(driver().terminal().screens().controller()->property("race").value<QObject*>());
+    waitUntil([&] { return race->property("phase").toString() == "replay"; }, 120);
+    const auto allHome = [race] {
+        return std::ranges::all_of(race->now().distances,
+                                   [](double covered) { return covered >= derby::track::finish; });
+    };
+    EXPECT_FALSE(allHome()) << "the replay begins before the line";
+    constexpr double frame = 1.0 / 30;
+    double seconds = 0;
+    std::optional<double> home;
+    for (; !shown("result") && seconds < 120; seconds += frame) {
+        if (!home && allHome())
+            home = seconds;
+        wait(frame);
+    }
+    ASSERT_TRUE(home) << "the panel came up while horses were short of the line";
+    EXPECT_NEAR(seconds - *home, 5, 0.1) << "half a second of the replay's time";
+    EXPECT_EQ(text("result"), "678");
+    waitForNextRound();
+}
 
 TEST_F(Derby, TheLastBetAndItsDoublingCostWhatTheTicketsCost) {
     options.house.price = 2;

@@ -87,6 +87,44 @@ std::vector<Case> cases() {
 INSTANTIATE_TEST_SUITE_P(Games, DiceAndMatka, testing::ValuesIn(cases()),
                          [](const auto& info) { return info.param.button; });
 
+using MatkaShow = RoundTest;
+
+TEST_F(MatkaShow, MarksTheStakesAsTheReelsStandAndTheChipsRestASecondWhereTheyLand) {
+    enter("MatkaSpin");
+    click("chip:10");
+    click("spot:7");
+    click("spot:2");
+    fixDraw("MTKAO", {"0007"});
+    click("play");
+    waitForResult();
+    ASSERT_EQ(text("result"), "007");
+    const QObject* sweep = driver().terminal().screens().controller()->property("sweep").value<QObject*>();
+    const QRectF balance = driver().find("Balance")->area;
+
+    constexpr double frame = 1.0 / 30;
+    double faintest = 1, bannerAt = -1, seconds = 0;
+    bool lostChipStayed = true, restedOnTheBalance = false;
+    for (; !Globals::round.boolInteractable && seconds < 10; seconds += frame) {
+        faintest = std::min(faintest, sweep->property("fade").toDouble());
+        if (bannerAt < 0 && shown("winBanner"))
+            bannerAt = seconds;
+        if (seconds < 2.3)
+            lostChipStayed = lostChipStayed && shown("chips:2") && shown("spot:2") &&
+                             driver().find("spot:2")->area.contains(driver().find("chips:2")->area.center());
+        if (seconds > 3.5 && seconds < 4.3)
+            restedOnTheBalance =
+                shown("chips:7") && balance.contains(driver().find("chips:7")->area.center());
+        wait(frame);
+    }
+    EXPECT_LT(faintest, 0.1) << "the won chip fades out and back";
+    EXPECT_TRUE(lostChipStayed) << "the lost chip waits while the won one fades";
+    EXPECT_TRUE(restedOnTheBalance);
+    EXPECT_NEAR(bannerAt, 1, 0.1) << "four seconds after the reels began, over the marking";
+    EXPECT_NEAR(seconds, 4.4, 0.1) << "the round ends with the chips' flight";
+    waitForNextRound();
+    expectBalance("10070.00");
+}
+
 using DiceBoard = RoundTest;
 
 TEST_F(DiceBoard, LastBetAndDoubleUpKeepToTheLimitAndTheBalance) {

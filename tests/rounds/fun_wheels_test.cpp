@@ -190,6 +190,43 @@ TEST_F(FunWheels, TheJokerWheelEndsOnEveryCard) {
     }
 }
 
+struct FunShow {
+    std::string button;
+    std::string spot;
+    std::string slno;
+    /// What the strip's newest entry and the card in the hub then say; the hub is Joker's only.
+    std::string newest;
+    std::string hub;
+    bool ring;
+};
+
+class FunShows : public RoundTest, public testing::WithParamInterface<FunShow> {};
+
+TEST_P(FunShows, TheDrawJoinsTheStripAsBettingReopensAndOnlyJokerRingsItsCountdown) {
+    const FunShow& game = GetParam();
+    const auto hub = [this] { return shown("currentResult") ? text("currentResult") : ""; };
+    enter(game.button);
+    EXPECT_EQ(shown("countdownRing"), game.ring);
+    click("spot:" + game.spot);
+    fixDraw(Globals::currentGame().code(), {game.slno});
+    sendBets();
+    const std::string before = text("strip:0");
+    ASSERT_NE(before, game.newest);
+    waitForResult();
+    wait(1);
+    EXPECT_NE(text("totalWin"), "0.00") << "the win is up";
+    EXPECT_EQ(text("strip:0"), before) << "the strip waits for the next round";
+    EXPECT_EQ(hub(), "");
+    waitForNextRound();
+    EXPECT_EQ(text("strip:0"), game.newest);
+    EXPECT_EQ(hub(), game.hub);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FunShows,
+                         testing::Values(FunShow{"FunSingleTimer", "7", "7   ", "7", "", false},
+                                         FunShow{"LuckyCardTimer", "KH", "KH  ", "KH", "KH", true}),
+                         [](const auto& info) { return info.param.button; });
+
 TEST_F(FunWheels, TheOfflineBoardWorksWithoutALogin) {
     driver().openScreen("OfflineJackpot");
     click("chip:1");

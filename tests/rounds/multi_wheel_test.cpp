@@ -1,6 +1,7 @@
 #include "games/roulette/multi_wheel/wheel_codes.h"
 #include "rounds/round_test.h"
 #include "state/globals.h"
+#include "table/game_screen.h"
 
 namespace vesk::test {
 namespace {
@@ -101,6 +102,78 @@ INSTANTIATE_TEST_SUITE_P(, MultiWheel,
                          testing::Values("8WheelRolletTimer", "8WheelRolletSpin", "3WheelRolletTimer",
                                          "3WheelRolletSpin"),
                          [](const auto& info) { return info.param; });
+
+struct Cloth {
+    std::string button;
+    /// The cloth chosen on an earlier visit comes back.
+    bool restored;
+};
+
+class Cloths : public RoundTest, public testing::WithParamInterface<Cloth> {};
+
+TEST_P(Cloths, AreKeptAndComeBackWhereTheGameSaysSo) {
+    enter(GetParam().button);
+    EXPECT_EQ(text("backgrounds"), "0");
+    click("background:2");
+    click("exit");
+    enter(GetParam().button);
+    EXPECT_EQ(text("backgrounds"), GetParam().restored ? "2" : "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(, Cloths,
+                         testing::Values(Cloth{"8WheelRolletSpin", true}, Cloth{"3WheelRolletSpin", false},
+                                         Cloth{"dravoniRouletteSpin", true}),
+                         [](const auto& info) { return info.param.button; });
+
+class MultiWheelShows : public RoundTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(MultiWheelShows, AWinShowsInTheReadoutAndTheRulesCloseAsTheNextRoundOpens) {
+    enter(GetParam());
+    click("chip:10");
+    click("spot:17");
+    std::vector<std::string> slnos;
+    for (int wheel = 0; wheel < GetParam()[0] - '0'; ++wheel)
+        slnos.push_back(roulette::wheelCode(wheel, 17));
+    fixDraw(Globals::currentGame().code(), slnos);
+    sendBets();
+    waitForResult();
+    click("info");
+    click("tab:rules");
+    EXPECT_TRUE(shown("tab:rules"));
+    bool banner = false, won = false;
+    const auto* screen = qobject_cast<GameScreen*>(driver().terminal().screens().controller());
+    waitUntil([&] {
+        banner = banner || shown("winBanner");
+        won = won || text("totalWin") != "0.00";
+        return !screen->showing();
+    });
+    EXPECT_FALSE(banner) << "no pop-up";
+    EXPECT_TRUE(won);
+    EXPECT_FALSE(shown("tab:rules")) << "the next round opens on the felt";
+}
+
+INSTANTIATE_TEST_SUITE_P(, MultiWheelShows, testing::Values("8WheelRolletSpin", "3WheelRolletSpin"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(MultiWheelShows, TheAutoPlayPanelHidesNothingOfTheWheelsWhileItRuns) {
+    enter(GetParam());
+    click("chip:10");
+    click("spot:17");
+    click("auto");
+    driver().type("3");
+    click("autoStart");
+    int looks = 0;
+    waitUntil([&] {
+        if (shown("result") && shown("autoStop")) {
+            ++looks;
+            const QRectF wheels = driver().find("result")->area;
+            for (const char* part : {"autoLeft", "autoStop", "autoClose"})
+                EXPECT_FALSE(driver().find(part)->area.intersects(wheels)) << part << " at look " << looks;
+        }
+        return !shown("autoStop");
+    });
+    EXPECT_GT(looks, 100);
+}
 
 using ThreeWheelPanel = RoundTest;
 

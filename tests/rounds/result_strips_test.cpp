@@ -78,5 +78,47 @@ INSTANTIATE_TEST_SUITE_P(, ResultStrips,
                                          StripCase{"AmericanRouletteTimer", "AROUF", "17  ", 25}),
                          [](const auto& info) { return info.param.button; });
 
+struct DetailsCase {
+    std::string button;
+    std::string code;
+    /// A draw that the game does not await, and what the strip says of it.
+    std::vector<std::string> other;
+    std::string otherShown;
+    /// Whether it enters the strip when it comes, or only at the end of the next round.
+    bool enteredAtOnce;
+    std::vector<std::string> awaited;
+    std::string awaitedShown;
+};
+
+class SeveralDetails : public RoundTest, public testing::WithParamInterface<DetailsCase> {};
+
+TEST_P(SeveralDetails, TheLastDetailHoldsTheDrawAndAnotherDrawEntersTheStripByTheGamesRule) {
+    const DetailsCase& game = GetParam();
+    enter(game.button);
+    wait(0.5);
+    {
+        const auto inside = house().access();
+        inside.game.broadcast(*inside.books.table(game.code), "120010", house::outcomeOf(game.other));
+    }
+    wait(1);
+    EXPECT_EQ(text("strip:0").starts_with(game.otherShown), game.enteredAtOnce) << text("strip:0");
+
+    fixDraw(game.code, game.awaited);
+    sendBets();
+    waitForResult();
+    EXPECT_EQ(text("result"), game.awaitedShown);
+    waitForNextRound();
+    EXPECT_TRUE(text("strip:0").starts_with(game.awaitedShown)) << text("strip:0");
+    EXPECT_TRUE(text("strip:1").starts_with(game.otherShown)) << text("strip:1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SeveralDetails,
+    testing::Values(
+        DetailsCase{"3DiceTimer", "DICEF", {"0111", "0456"}, "456", true, {"0222", "0356"}, "356"},
+        DetailsCase{"MatkaTimer", "MTKAF", {"0123", "0456"}, "456", true, {"0120", "0450"}, "450"},
+        DetailsCase{"DerbyTimer", "DRBYF", {"0093", "0567"}, "678", false, {"0123", "0345"}, "456"}),
+    [](const auto& info) { return info.param.button; });
+
 } // namespace
 } // namespace vesk::test

@@ -21,11 +21,12 @@ GameScreen::Settings settings() {
         .levels = {.choice = LevelSelector::Settings::Choice::NoLevels},
         .countdown = {.format = Countdown::Settings::Format::Clock, .closeAt = closeAt, .calm = Qt::black},
         .history = {.resultsOfSalesOnly = true},
-        .stripLength = GameScreen::Settings::everyDraw};
+        .stripLength = GameScreen::Settings::everyDraw,
+        .stripTakesOtherDraws = false};
 }
 
 std::optional<Places> winnersOf(const wire::Draw& draw) {
-    return draw.details.empty() ? std::nullopt : derby::ShowResults(draw.details.front().slno);
+    return draw.details.empty() ? std::nullopt : derby::ShowResults(draw.details.back().slno);
 }
 
 } // namespace
@@ -199,7 +200,7 @@ ResultEntry DerbyMainScript::readResult(const wire::Draw& draw) const {
     const auto winners = winnersOf(draw);
     if (!winners)
         return {};
-    return {draw.details.front().slno, {winners->begin(), winners->end()}, {draw.details.front()}};
+    return {draw.details.back().slno, {winners->begin(), winners->end()}, {draw.details.back()}};
 }
 
 QVariant DerbyMainScript::stripEntry(const wire::Draw& draw) const {

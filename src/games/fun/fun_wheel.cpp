@@ -36,7 +36,6 @@ engine::Steps FunWheel::PlayAnimtion(wire::Draw draw) {
         co_return;
     co_await wheel_.spin(stop->sectors, stop->multiplier);
     sweep_.mark({stop->spot});
-    refreshResults();
 }
 
 std::vector<HistorySource::Line> FunWheel::ticketDetail(const Globals::history_struct& row) const {

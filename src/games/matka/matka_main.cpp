@@ -13,9 +13,10 @@ using namespace matka;
 using Globals::money;
 
 constexpr int rowLength = 10;
-constexpr double bannerDelay = 1;
-constexpr double bannerSeconds = 3;
-constexpr double blinkSeconds = 2.4;
+/// From the start of the spin, while the stakes are being marked.
+constexpr double bannerAt = 4;
+constexpr double fadeSeconds = 2.4;
+constexpr double fadeTurn = 0.3;
 
 ChipTable::Setup setup() {
     const bool inPoints = Globals::deployment.pointsLayout();
@@ -146,20 +147,24 @@ void MatkaMainScript::bettingClosed() {
 
 engine::Steps MatkaMainScript::show(wire::Draw draw) {
     const std::string panna = threeDigitsOf(draw);
+    engine::Sequence banner;
+    banner.start(engine::after(bannerAt, [this] {
+        if (sold() && money.totalWin > 0) {
+            showTotalWin();
+            // Two one-shots together, as one louder fanfare.
+            engine::Sound::play("fanfare");
+            engine::Sound::play("fanfare");
+        }
+    }));
     co_await reels_.TweenPLAY(panna);
-    if (sold() && money.totalWin > 0) {
-        co_await engine::wait(bannerDelay);
-        showTotalWin();
-        // Two one-shots together, as one louder fanfare.
-        engine::Sound::play("fanfare");
-        engine::Sound::play("fanfare");
-        co_await engine::wait(bannerSeconds);
-    }
     co_await OnAnimationEnd(panna);
 }
 
+/// As soon as the reels stand. The won chips fade out and back while the lost ones wait, then all fly,
+/// rest a second where they have landed, and go with the round.
 engine::Steps MatkaMainScript::OnAnimationEnd(std::string panna) {
     refreshResults();
+    showTotalWin(false);
     const std::vector<int> winning = winningSpots(panna);
     markStakes(winning);
     // Once for each winning stake: the panna and its Akda may both have won.
@@ -168,7 +173,7 @@ engine::Steps MatkaMainScript::OnAnimationEnd(std::string panna) {
             engine::Sound::play("win");
     if (!sold())
         co_return;
-    co_await sweep_.blink(blinkSeconds);
+    co_await sweep_.fadeWon(fadeSeconds, fadeTurn);
     co_await sweep_.fly(1);
     co_await engine::wait(1);
 }

@@ -7,7 +7,9 @@ Well {
     id: plate
 
     required property QtObject countdown
-    property bool ring: true
+    // A game without the ring centres its time on the plate.
+    property bool hasRing: true
+    readonly property real textX: hasRing ? 58 : 6
     readonly property bool darkInk: countdown.color.hslLightness < 0.35
 
     width: 184
@@ -19,7 +21,7 @@ Well {
     Pulse { visible: plate.countdown.counter > 0 && plate.countdown.counter <= 15 }
     Art {
         objectName: "countdownRing"
-        visible: plate.ring
+        visible: plate.hasRing
         x: 10
         y: 10
         width: 44
@@ -29,18 +31,18 @@ Well {
     }
     // Without the ring the time stands in the middle.
     Caption {
-        x: plate.ring ? 58 : 32
+        x: plate.textX
         y: 5
-        width: 120
+        width: plate.width - plate.textX - 6
         horizontalAlignment: Text.AlignHCenter
         text: plate.countdown.counter > 0 ? "Draw in" : "Drawing"
         color: plate.darkInk ? Theme.ink : Theme.muted
     }
     Numeral {
         objectName: "countdown"
-        x: plate.ring ? 62 : 36
+        x: plate.textX + 4
         y: 21
-        width: 112
+        width: plate.width - plate.textX - 14
         height: 40
         text: plate.countdown.text
         size: 38

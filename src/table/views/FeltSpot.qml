@@ -12,6 +12,7 @@ BetSpot {
     // The middle of the stake.
     property point chipAt: Qt.point(width / 2, height / 2)
     default property alias printed: face.data
+    readonly property alias chips: stakeChips
 
     hasSecondary: true
 
@@ -27,6 +28,7 @@ BetSpot {
         }
     }
     SweptChips {
+        id: stakeChips
         x: box.chipAt.x - size / 2
         y: box.chipAt.y - size / 2
         size: box.chipSize

@@ -35,6 +35,8 @@ Bar {
         y: 14
         height: 64
         spacing: 8
+        // The auto-play panel may stand here while it runs.
+        visible: !bar.table.autoPanel.overChips
 
         Button {
             objectName: "chooseChips"
@@ -118,7 +120,7 @@ Bar {
         }
         CountdownPlate {
             visible: bar.table.hasCountdown
-            ring: bar.table.hasCountdownRing
+            hasRing: bar.table.hasCountdownRing
             countdown: bar.screen.countdown
         }
         Button {

@@ -71,6 +71,8 @@ FocusScope {
     readonly property alias banner: banner
     // A game whose board would lie under it may move it.
     readonly property alias autoPanel: autoPanel
+    // While auto play runs, the chips take nothing, and the panel stands over them in the bottom bar.
+    property bool autoPanelOverChips: false
     // Where swept chips fly to.
     readonly property Item winTarget: topBar.balance
     readonly property alias loseTarget: loseTarget
@@ -123,8 +125,11 @@ FocusScope {
     }
     AutoPanel {
         id: autoPanel
-        x: parent.width - width - 12
-        y: bottomBar.y - height - 6
+
+        readonly property bool overChips: frame.autoPanelOverChips && autoPlay.running
+
+        x: overChips ? 12 : parent.width - width - 12
+        y: overChips ? bottomBar.y + (bottomBar.height - height) / 2 : bottomBar.y - height - 6
         autoPlay: frame.screen.autoPlay
         closeSound: frame.buttonSounds.autoClose ?? ""
     }

@@ -11,6 +11,10 @@ Item {
     property int chip: place.stake
     // Lost stakes stay where they are unless this is set.
     property bool losersFly: true
+    // The chips stay in sight where they have landed, until the round is cleared.
+    property bool restsAtTarget: false
+    // A won stake's chips fade out and back as the sweep marks them.
+    property bool fades: false
 
     readonly property real progress: place.stake <= 0 ? 0 : place.won ? place.table.screen.sweep.progress
                                    : losersFly ? place.table.screen.sweep.lostProgress : 0
@@ -23,11 +27,13 @@ Item {
     height: size
 
     Loader {
+        objectName: active ? "chips:" + chips.place.label : ""
         parent: chips.flying ? chips.place.table : chips
         x: chips.from.x + (chips.to.x - chips.from.x) * chips.progress
         y: chips.from.y + (chips.to.y - chips.from.y) * chips.progress
         active: chips.place.stake > 0
-        visible: chips.visible && chips.progress < 1
+        visible: chips.visible && (chips.progress < 1 || chips.restsAtTarget)
+        opacity: chips.fades && chips.place.won ? chips.place.table.screen.sweep.fade : 1
 
         sourceComponent: ChipStack {
             objectName: "chipOn:" + chips.place.label

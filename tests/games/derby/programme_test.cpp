@@ -15,6 +15,8 @@ struct Seen {
     std::vector<int> onTheLineInAFreeze;
     std::vector<int> board;
     std::vector<int> podium;
+    /// Every horse has crossed the line when the replay ends.
+    bool allHome = false;
 };
 
 Seen watch(const Programme& programme, int framesPerSecond) {
@@ -36,7 +38,10 @@ Seen watch(const Programme& programme, int framesPerSecond) {
                     seen.onTheLineInAFreeze.push_back(horse);
     }
     seen.acrossTheLine.resize(3);
-    seen.podium = programme.at(programme.length()).placed;
+    const Programme::Moment end = programme.at(programme.length());
+    seen.podium = end.placed;
+    seen.allHome =
+        std::ranges::all_of(end.distances, [](double covered) { return covered >= track::finish; });
     return seen;
 }
 
@@ -52,6 +57,7 @@ TEST(DerbyRace, EveryResultIsRunAsDrawnAtAnyFrameRate) {
                 ASSERT_EQ(seen.board, drawn);
                 ASSERT_EQ(seen.onTheLineInAFreeze, drawn);
                 ASSERT_EQ(seen.podium, drawn);
+                ASSERT_TRUE(seen.allHome);
             }
         }
     }

@@ -9,7 +9,8 @@ namespace {
 
 constexpr double slowMotion = 0.1;
 constexpr double freeze = 2;
-/// How much of the race the replay shows before the first crossing and after the third.
+/// How much of the race the replay shows before the first crossing, and how long it goes on once the last
+/// horse is past the line, in race time.
 constexpr double runUp = 0.4;
 constexpr double runOut = 0.5;
 constexpr double rounding = 1e-6;
@@ -18,13 +19,15 @@ constexpr double rounding = 1e-6;
 
 Programme::Programme(const Places& winners) : speeds_(winners) {
     const auto order = speeds_.ranking(1000);
-    replayAt_ = offAt + speeds_.finishTime(order.back());
+    lastCrossing_ = speeds_.finishTime(order.back());
+    replayAt_ = offAt + lastCrossing_;
     for (std::size_t place = 0; place < crossings_.size(); ++place)
         crossings_[place] = speeds_.finishTime(order[place]);
 }
 
+/// The replay shows the whole stretch that was recorded, up to the moment the last horse crossed.
 double Programme::length() const {
-    return replayAt_ + (runUp + crossings_.back() - crossings_.front() + runOut) / slowMotion + 3 * freeze;
+    return replayAt_ + (runUp + lastCrossing_ - crossings_.front() + runOut) / slowMotion + 3 * freeze;
 }
 
 Programme::Moment Programme::at(double seconds) const {

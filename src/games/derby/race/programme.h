@@ -38,6 +38,7 @@ private:
     double replayAt_;
     /// When the first three cross the line.
     std::array<double, 3> crossings_;
+    double lastCrossing_;
 };
 
 } // namespace vesk::derby

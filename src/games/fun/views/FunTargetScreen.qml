@@ -10,6 +10,7 @@ ControllerFrame {
     tint: "#0c5a66"
     pattern: "rays"
     actions: ["undo", "clear", "lastBet", "auto"]
+    hasCountdownRing: false
     // Beside the wheel, so that the number and its multiplier stay in view, and under the plaque's heading.
     banner.anchors.horizontalCenterOffset: 424
     banner.anchors.verticalCenterOffset: -47

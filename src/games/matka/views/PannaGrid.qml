@@ -69,11 +69,13 @@ Item {
             label: grid.labels[spot]
             hasSecondary: true
             color: index % 2 ? Theme.lacquer : Theme.lacquerLight
+            markOpacity: won ? grid.table.screen.sweep.fade : 1
 
             SweptChips {
                 anchors.centerIn: parent
                 size: 36
                 visible: flying
+                restsAtTarget: true
             }
         }
     }

@@ -28,6 +28,8 @@ Item {
             color: Theme.lacquerLight
             chipSize: 56
             chipAt: Qt.point(width / 2, 166)
+            chips.fades: true
+            chips.restsAtTarget: true
 
             Sphere {
                 x: (parent.width - size) / 2

@@ -160,6 +160,9 @@ engine::Steps RolletGameHolder::show(wire::Draw draw) {
     co_await engine::wait(trophySeconds);
     TrophyOn({});
     allWheelsNext_ = true;
+    // The next round opens with the felt in view; the history may stay.
+    if (!window().isEmpty() && window() != "history")
+        closeWindow();
 }
 
 void RolletGameHolder::TrophyOn(const Numbers& results) {

@@ -8,7 +8,12 @@ Row {
 
     readonly property var cloths: ["#0f5a38", "#153f73", "#6b1424", "#47207a"]
     readonly property color cloth: cloths[background.chosen]
+    property alias restoresChoice: background.restoresChoice
 
+    // The cloth that is chosen, for a script.
+    readonly property string text: String(background.chosen)
+
+    objectName: "backgrounds"
     spacing: 6
 
     TableBackground { id: background }

@@ -15,8 +15,12 @@ ControllerFrame {
     readonly property bool betting: screen.controls.betting
 
     tint: backgrounds.cloth
+    // Whether the cloth chosen on an earlier visit comes back.
+    property alias restoresBackground: backgrounds.restoresChoice
+
     pages: [{ name: "payout", title: "Payout", content: payout }, { name: "rules", title: "Game rules", content: rules }]
-    banner.anchors.verticalCenterOffset: 168
+    // A win shows in the top bar's readout alone.
+    hasBanner: false
     resultCell: Button {
         objectName: "row:" + parent.row.index + ":result"
         width: 110

@@ -7,6 +7,9 @@ MultiWheelFrame {
 
     title: "3 Wheel Roulette"
     covered: screen.panelDown === 1
+    restoresBackground: false
+    // The wheels fill the board while they turn.
+    autoPanelOverChips: true
 
     Row {
         x: 10
