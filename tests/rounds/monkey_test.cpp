@@ -140,7 +140,9 @@ protected:
         const house::Cents inHouse = house()->books.account(player).balance();
         EXPECT_EQ(house::toCents(Globals::accountBalance()), inHouse);
         if (Globals::round.boolInteractable && !Globals::traitsOf(Globals::currentGame().lt_type).instant) {
-            EXPECT_EQ(house::toCents(Globals::money.userMoney + Globals::money.totalBet), inHouse);
+            // A sold board may still lie on the table while the show already takes stakes for the next
+            // draw; only a stake that has not been sold is off the balance shown.
+            EXPECT_EQ(house::toCents(Globals::money.userMoney + Globals::unsoldStake()), inHouse);
         }
         // Rich again, so that the run goes on betting.
         if (inHouse < 100'000'00)
