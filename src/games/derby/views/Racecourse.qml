@@ -10,7 +10,7 @@ View3D {
     environment: SceneEnvironment {
         backgroundMode: SceneEnvironment.Color
         clearColor: "#3b7fd4"
-        antialiasingMode: SceneEnvironment.MSAA
+        antialiasingMode: SceneEnvironment.NoAA
         antialiasingQuality: SceneEnvironment.High
     }
 
