@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace vesk::roulette {
 namespace {
@@ -16,21 +17,40 @@ constexpr double degree = std::numbers::pi / 180;
 
 struct Sample {
     QVector3D direction;
+    double patch;
     Light light;
 };
 
-QVector3D directionOf(double azimuth, double elevation) {
-    return {static_cast<float>(std::cos(elevation * degree) * std::cos(azimuth * degree)),
-            static_cast<float>(std::sin(elevation * degree)),
-            static_cast<float>(std::cos(elevation * degree) * std::sin(azimuth * degree))};
+/// The direction that the texel at `x`, `y` stands for, each from -1 to 1: the upper half of the room folded
+/// flat as a square on its point, and the lower half folded out around it. Unlike azimuth and elevation, a
+/// direction finds its place here without a trigonometric function, which a software renderer pays dearly
+/// for in every pixel.
+QVector3D unfolded(double x, double y) {
+    const double up = 1 - std::abs(x) - std::abs(y);
+    if (up < 0) {
+        const double foldedX = (1 - std::abs(y)) * (x < 0 ? -1 : 1);
+        y = (1 - std::abs(x)) * (y < 0 ? -1 : 1);
+        x = foldedX;
+    }
+    return {static_cast<float>(x), static_cast<float>(up), static_cast<float>(y)};
 }
 
-/// Each texel's centre, as azimuth and elevation in degrees.
+/// Each texel's direction and the patch of the room that it covers, which is smaller where the folded square
+/// lies further from the room's centre.
 template <typename Each>
-void forTexels(int width, int height, Each each) {
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            each(360.0 * (x + 0.5) / width, 90 - 180.0 * (y + 0.5) / height);
+void forTexels(int side, Each each) {
+    for (int row = 0; row < side; ++row) {
+        for (int column = 0; column < side; ++column) {
+            const QVector3D folded = unfolded(2 * (column + 0.5) / side - 1, 2 * (row + 0.5) / side - 1);
+            const double distance = folded.length();
+            each(folded / static_cast<float>(distance), 1 / (distance * distance * distance));
+        }
+    }
+}
+
+scene::Light lightFrom(QVector3D direction, double blur = 0) {
+    return scene::studioLight(std::atan2(direction.z(), direction.x()) / degree + 180,
+                              std::asin(direction.y()) / degree, blur);
 }
 
 /// The light that falls on a surface facing `normal`, averaged over the half of the room in front of it.
@@ -38,12 +58,10 @@ Light received(const std::vector<Sample>& room, QVector3D normal) {
     Light sum{};
     double weights = 0;
     for (const Sample& sample : room) {
-        // Each sample stands for a patch of the room that shrinks towards the poles.
-        const double patch = std::sqrt(std::max(0.0, 1.0 - sample.direction.y() * sample.direction.y()));
-        const double weight = std::max(0.0F, QVector3D::dotProduct(normal, sample.direction)) * patch;
+        const double weight = std::max(0.0F, QVector3D::dotProduct(normal, sample.direction)) * sample.patch;
         for (size_t channel = 0; channel < sum.size(); ++channel)
             sum[channel] += weight * sample.light[channel];
-        weights += patch;
+        weights += sample.patch;
     }
     // Over the whole sphere the cosine averages a quarter, so a uniform room gives its own light back.
     for (double& channel : sum)
@@ -55,20 +73,16 @@ Light received(const std::vector<Sample>& room, QVector3D normal) {
 
 void StudioReflection::componentComplete() {
     QQuick3DTextureData::componentComplete();
-    const int width = diffuse_ ? 32 : 256, height = width / 2;
+    const int side = diffuse_ ? 32 : 256;
     std::vector<Light> texels;
     if (diffuse_) {
         std::vector<Sample> room;
-        forTexels(64, 32, [&](double azimuth, double elevation) {
-            room.push_back({directionOf(azimuth, elevation), scene::studioLight(azimuth, elevation)});
+        forTexels(64, [&](QVector3D direction, double patch) {
+            room.push_back({direction, patch, lightFrom(direction)});
         });
-        forTexels(width, height, [&](double azimuth, double elevation) {
-            texels.push_back(received(room, directionOf(azimuth, elevation)));
-        });
+        forTexels(side, [&](QVector3D direction, double) { texels.push_back(received(room, direction)); });
     } else {
-        forTexels(width, height, [&](double azimuth, double elevation) {
-            texels.push_back(scene::studioLight(azimuth, elevation, blur_));
-        });
+        forTexels(side, [&](QVector3D direction, double) { texels.push_back(lightFrom(direction, blur_)); });
     }
     QByteArray data(static_cast<qsizetype>(texels.size() * 4 * sizeof(float)), Qt::Uninitialized);
     auto* out = reinterpret_cast<float*>(data.data());
@@ -77,7 +91,7 @@ void StudioReflection::componentComplete() {
             *out++ = static_cast<float>(channel);
         *out++ = 1;
     }
-    setSize({width, height});
+    setSize({side, side});
     setFormat(RGBA32F);
     setTextureData(data);
 }

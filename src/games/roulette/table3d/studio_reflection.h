@@ -5,9 +5,9 @@
 
 namespace vesk::roulette {
 
-/// The studio's light around the wheel, as a polished surface mirrors it, laid out by direction: azimuth
-/// across, from the top down. A material looks it up per pixel, which costs a software renderer far less
-/// than a light probe.
+/// The studio's light around the wheel, as a polished surface mirrors it, in a square picture of all
+/// directions (the room folded flat). A material looks it up per pixel, which costs a software renderer far
+/// less than a light probe.
 class StudioReflection : public QQuick3DTextureData {
     Q_OBJECT
     QML_ELEMENT

@@ -16,6 +16,8 @@ CustomMaterial {
     property real gloss: 1
     property vector3d glow: Qt.vector3d(0, 0, 0)
     property real exposure: 1.35
+    // How much of the light that falls on it a matt surface gives back: matched by eye to the probe-lit wheel.
+    property real matt: 0.42
 
     property TextureInput painting: TextureInput { id: painting }
     property TextureInput mirror: TextureInput { id: mirror }
