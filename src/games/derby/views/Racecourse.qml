@@ -77,6 +77,7 @@ View3D {
     }
 
     Model { geometry: runners.geometry; materials: plain }
+    Model { geometry: runners.wires; materials: rail }
     Model { geometry: runners.geometry; materials: shadow }
     Part { name: "buildings"; materials: plain }
     Part { name: "rails"; materials: rail }
