@@ -6,6 +6,7 @@
 #include "scene/mesh.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace vesk {
 namespace {
@@ -56,8 +57,9 @@ void addBeam(Mesh& mesh, QVector3D from, QVector3D to, float thickness, QVector4
 /// A bar drawn by the wire material: every vertex lies on its axis, and its normal points out to its surface.
 void addWire(Mesh& mesh, QVector3D from, QVector3D to, float thickness, QVector4D color) {
     const QVector3D along = (to - from).normalized();
-    QVector3D out =
-        QVector3D::normal(along, std::abs(along.y()) > 0.9F ? QVector3D(1, 0, 0) : upright) * thickness / 2;
+    // Out to the corners of a square bar of that thickness, so that it looks as wide as one.
+    QVector3D out = QVector3D::normal(along, std::abs(along.y()) > 0.9F ? QVector3D(1, 0, 0) : upright) *
+                    thickness / std::numbers::sqrt2_v<float>;
     constexpr int sides = 4;
     for (int side = 0; side <= sides; ++side) {
         for (const QVector3D& end : {from, to})
