@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick3D
 import Vesk.Roulette
 
-// Lacquer, wood and brass lit by the studio as the wheel's light probe would light them, from pictures made
-// once: the software renderer shades a probe-lit pixel at about twice this cost.
+// Lacquer, wood and brass lit by the studio as a light probe would light them, from pictures made once. On the
+// software renderer a probe was about half of the wheel's frame; these pictures cost it a millisecond or two.
 CustomMaterial {
     property alias mirrored: mirror.texture
     property alias ambient: ambience.texture
