@@ -48,6 +48,8 @@ Stretched {
             mipFilter: Texture.Nearest
             textureData: WheelTexture { surface: WheelTexture.Wood }
         }
+        // The materials' textures stand here, outside them: a texture declared inside a custom material's own
+        // property corrupted the heap as the screen closed.
         Texture {
             id: plain
             textureData: WheelTexture { surface: WheelTexture.Plain }
