@@ -49,7 +49,7 @@ Stretched {
             textureData: WheelTexture { surface: WheelTexture.Wood }
         }
         // The materials' textures stand here, outside them: a texture declared inside a custom material's own
-        // property corrupted the heap as the screen closed.
+        // property corrupted the heap when they were destroyed.
         Texture {
             id: plain
             textureData: WheelTexture { surface: WheelTexture.Plain }
