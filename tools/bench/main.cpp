@@ -71,10 +71,11 @@ int main(int argc, char** argv) try {
     QStringList screens;
     for (const GameRow& row : gameTable())
         screens << QString::fromStdString(row.entry.screen);
-    printTable("| screen | frame, median ms | frame, 99th percentile ms | logic alone, mean ms | lobby to "
-               "board s | memory MB |\n"
-               "|---|---|---|---|---|---|\n",
-               screens, wanted);
+    printTable(
+        "| screen | frame, median ms | frame, 99th percentile ms | longest frame ms | logic alone, mean ms | "
+        "lobby to board s | memory MB |\n"
+        "|---|---|---|---|---|---|---|\n",
+        screens, wanted);
     printTable("\n| | measured |\n|---|---|\n", generalMeasures, wanted);
     return 0;
 } catch (const std::exception& error) {

@@ -5,6 +5,7 @@
 #include "state/globals.h"
 #include "table/board_game.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace vesk::bench {
@@ -89,6 +90,7 @@ QString measureScreen(const std::string& screen) {
     return QStringList{QString::fromStdString(screen),
                        figure(drive::percentile(drawn, 50)),
                        figure(drive::percentile(drawn, 99)),
+                       figure(std::ranges::max(drawn)),
                        figure(std::reduce(logic.begin(), logic.end()) / static_cast<double>(logic.size()), 2),
                        figure(opening / 1000, 2),
                        figure(drive::residentMegabytes(), 0)}

@@ -6,6 +6,7 @@
 #include "scene/mesh.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace vesk {
 namespace {
@@ -51,6 +52,21 @@ void addBeam(Mesh& mesh, QVector3D from, QVector3D to, float thickness, QVector4
         addPanel(mesh, from + out - next, 2 * next, to - from, color);
         out = next;
     }
+}
+
+/// A bar drawn by the wire material: every vertex lies on its axis, and its normal points out to its surface.
+void addWire(Mesh& mesh, QVector3D from, QVector3D to, float thickness, QVector4D color) {
+    const QVector3D along = (to - from).normalized();
+    // Out to the corners of a square bar of that thickness, so that it looks as wide as one.
+    QVector3D out = QVector3D::normal(along, std::abs(along.y()) > 0.9F ? QVector3D(1, 0, 0) : upright) *
+                    thickness / std::numbers::sqrt2_v<float>;
+    constexpr int sides = 4;
+    for (int side = 0; side <= sides; ++side) {
+        for (const QVector3D& end : {from, to})
+            mesh.vertices.push_back({end, out, signs::blank, color});
+        out = QVector3D::crossProduct(out, along);
+    }
+    mesh.joinGrid(sides + 1, 2);
 }
 
 void addBlock(Mesh& mesh, QVector3D low, QVector3D high, QVector4D color) {
@@ -137,8 +153,8 @@ void addRail(Mesh& mesh, double out) {
     constexpr int posts = 200;
     for (int post = 0; post < posts; ++post) {
         const double at = track::lap * post / posts;
-        addBeam(mesh, above(at, out, 0), above(at, out, 1.05), 0.08F, white);
-        addBeam(mesh, above(at, out, 1.05), above(at + track::lap / posts, out, 1.05), 0.1F, white);
+        addWire(mesh, above(at, out, 0), above(at, out, 1.05), 0.08F, white);
+        addWire(mesh, above(at, out, 1.05), above(at + track::lap / posts, out, 1.05), 0.1F, white);
     }
 }
 
@@ -156,10 +172,15 @@ void addFinishingPost(Mesh& mesh) {
     addSign(mesh, above(at - 1.2, -0.45, 1.6), {2.4, 0, 0}, 1.1F, signs::banner);
 }
 
-Mesh buildings() {
+Mesh rails() {
     Mesh mesh;
     addRail(mesh, 0);
     addRail(mesh, track::width);
+    return mesh;
+}
+
+Mesh buildings() {
+    Mesh mesh;
     addFinishingPost(mesh);
     for (const double at : standsAt)
         addStand(mesh, at);
@@ -170,10 +191,15 @@ Mesh buildings() {
     return mesh;
 }
 
+/// A painted line across the track, for the stripe material: each vertex lies on the line's middle, and its
+/// normal points to its edge.
 Mesh line() {
     Mesh mesh;
-    addPanel(mesh, above(track::finish, track::width, 0.03), {0.14, 0, 0}, QVector3D(0, 0, -track::width),
-             white);
+    const QVector3D half(0.07F, 0, 0);
+    for (const double out : {0.0, track::width})
+        for (const QVector3D& edge : {-half, half})
+            mesh.vertices.push_back({above(track::finish, out, 0.03), edge, signs::blank, white});
+    mesh.joinGrid(2, 2);
     return mesh;
 }
 
@@ -225,8 +251,8 @@ void CoursePart::setOpening(double opening) {
 
 void CoursePart::build() {
     static const std::map<QString, Mesh (*)()> fixed{
-        {"ground", ground},       {"sky", sky},    {"trees", trees}, {"crowd", crowd}, {"line", line},
-        {"buildings", buildings}, {"gates", gates}};
+        {"ground", ground},       {"sky", sky},     {"trees", trees}, {"crowd", crowd}, {"line", line},
+        {"buildings", buildings}, {"gates", gates}, {"rails", rails}};
     (fixed.contains(name_) ? fixed.at(name_)() : leaves(opening_)).upload(*this);
 }
 

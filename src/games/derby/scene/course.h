@@ -5,8 +5,8 @@
 
 namespace vesk {
 
-/// A part of the racecourse, in its place: "ground", "sky", "trees", "crowd", "buildings", "line", "gates"
-/// or "leaves".
+/// A part of the racecourse, in its place: "ground", "sky", "trees", "crowd", "buildings", "rails", "line",
+/// "gates" or "leaves".
 class CoursePart : public QQuick3DGeometry {
     Q_OBJECT
     QML_ELEMENT

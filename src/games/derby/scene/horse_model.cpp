@@ -65,6 +65,30 @@ void loft(HorseModel& model, const Rings& keys, int sides, std::size_t rounded =
     model.mesh.append(limb);
 }
 
+/// A rein or strap through the rings, for the wire material.
+void addWire(HorseModel& model, const Rings& rings) {
+    constexpr int sides = 4;
+    const auto count = static_cast<int>(rings.size());
+    const auto first = static_cast<std::uint32_t>(model.wires.vertices.size());
+    for (int i = 0; i < count; ++i) {
+        const QVector3D along = rings[std::min(i + 1, count - 1)].centre - rings[std::max(i - 1, 0)].centre;
+        const QVector3D up = QVector3D(-along.y(), along.x(), 0).normalized();
+        for (int side = 0; side < sides; ++side) {
+            const float angle = 2 * pi * side / sides;
+            const QVector3D out =
+                up * rings[i].depth * std::cos(angle) + QVector3D(0, 0, rings[i].width * std::sin(angle));
+            model.wires.vertices.push_back(
+                {.position = rings[i].centre, .normal = out, .uv = signs::blank, .color = rings[i].color});
+            model.wireBindings.push_back({rings[i].bone, rings[i == 0 ? 0 : i - 1].bone, 0.5F});
+            const std::uint32_t here = first + i * sides + side,
+                                next = first + i * sides + (side + 1) % sides;
+            if (i + 1 < count)
+                model.wires.indices.insert(model.wires.indices.end(),
+                                           {here, next, next + sides, here, next + sides, here + sides});
+        }
+    }
+}
+
 void addBall(HorseModel& model, QVector3D centre, float radius, int bone, QVector4D color, int sides) {
     Rings rings;
     for (int step = 0; step <= sides / 2; ++step) {
@@ -163,11 +187,9 @@ void addFace(HorseModel& model, const Colors& c, float side) {
           {{1.35, 2.09, 0.08F * side}, 0.003, 0.003, Head, c.points}},
          5);
     addBall(model, {1.51, 1.775, 0.072F * side}, 0.022F, Head, c.leather, 6);
-    loft(model,
-         {{{0.86, 1.86, 0.09F * side}, 0.01, 0.01, Rider, c.leather},
-          {{1.2, 1.66, 0.12F * side}, 0.01, 0.01, Neck, c.leather},
-          {{1.66, 1.49, 0.07F * side}, 0.01, 0.01, Head, c.leather}},
-         3);
+    addWire(model, {{{0.86, 1.86, 0.09F * side}, 0.01, 0.01, Rider, c.leather},
+                    {{1.2, 1.66, 0.12F * side}, 0.01, 0.01, Neck, c.leather},
+                    {{1.66, 1.49, 0.07F * side}, 0.01, 0.01, Head, c.leather}});
 }
 
 void addBridle(HorseModel& model, const Colors& c) {
@@ -257,21 +279,26 @@ HorseModel::HorseModel(int horse) {
     }
 }
 
-void HorseModel::appendTo(scene::Mesh& field, const Pose& pose, const QMatrix4x4& placing) const {
-    const auto first = static_cast<std::uint32_t>(field.vertices.size());
-    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
-        const auto [from, to, share] = bindings[i];
-        const Point turn = pose[from].turn * (1 - share) + pose[to].turn * share;
-        const Point shift = pose[from].shift * (1 - share) + pose[to].shift * share;
-        scene::Vertex vertex = mesh.vertices[i];
-        const Point position = turn * Point(vertex.position.x(), vertex.position.y()) + shift;
-        const Point normal = turn * Point(vertex.normal.x(), vertex.normal.y());
-        vertex.position = placing.map(QVector3D(position.real(), position.imag(), vertex.position.z()));
-        vertex.normal = placing.mapVector({normal.real(), normal.imag(), vertex.normal.z()});
-        field.vertices.push_back(vertex);
-    }
-    for (const std::uint32_t index : mesh.indices)
-        field.indices.push_back(first + index);
+void HorseModel::appendTo(scene::Mesh& field, scene::Mesh& wireField, const Pose& pose,
+                          const QMatrix4x4& placing) const {
+    const auto posed = [&](const scene::Mesh& part, const std::vector<Binding>& bound, scene::Mesh& out) {
+        const auto first = static_cast<std::uint32_t>(out.vertices.size());
+        for (std::size_t i = 0; i < part.vertices.size(); ++i) {
+            const auto [from, to, share] = bound[i];
+            const Point turn = pose[from].turn * (1 - share) + pose[to].turn * share;
+            const Point shift = pose[from].shift * (1 - share) + pose[to].shift * share;
+            scene::Vertex vertex = part.vertices[i];
+            const Point position = turn * Point(vertex.position.x(), vertex.position.y()) + shift;
+            const Point normal = turn * Point(vertex.normal.x(), vertex.normal.y());
+            vertex.position = placing.map(QVector3D(position.real(), position.imag(), vertex.position.z()));
+            vertex.normal = placing.mapVector({normal.real(), normal.imag(), vertex.normal.z()});
+            out.vertices.push_back(vertex);
+        }
+        for (const std::uint32_t index : part.indices)
+            out.indices.push_back(first + index);
+    };
+    posed(mesh, bindings, field);
+    posed(wires, wireBindings, wireField);
 }
 
 } // namespace vesk::derby

@@ -22,6 +22,8 @@ void Runners::updatePolish() {
     const double effort = engine::ease::out(engine::fraction(now.time, 0, 0.6));
     field_.vertices.clear();
     field_.indices.clear();
+    wireField_.vertices.clear();
+    wireField_.indices.clear();
     for (int horse = 0; horse < horseCount; ++horse) {
         const double stridesPerSecond = now.time < 0 ? 0.4 : 1.9 * (1.2 - 0.02 * horse);
         const Pose pose = gallop(now.time * stridesPerSecond + 0.37 * horse, effort);
@@ -35,9 +37,10 @@ void Runners::updatePolish() {
         placing.rotate(qRadiansToDegrees(spot.heading), 0, 1, 0);
         // It leans into a bend.
         placing.rotate(-22 * turning, 1, 0, 0);
-        horses_[horse].appendTo(field_, pose, placing);
+        horses_[horse].appendTo(field_, wireField_, pose, placing);
     }
     field_.upload(geometry_);
+    wireField_.upload(wires_);
 }
 
 } // namespace vesk

@@ -15,9 +15,12 @@ class Runners : public QQuickItem {
     QML_ELEMENT
     Q_PROPERTY(QObject* race MEMBER race_ REQUIRED)
     Q_PROPERTY(QQuick3DGeometry* geometry READ geometry CONSTANT)
+    /// Their reins, for the wire material.
+    Q_PROPERTY(QQuick3DGeometry* wires READ wires CONSTANT)
 
 public:
     QQuick3DGeometry* geometry() { return &geometry_; }
+    QQuick3DGeometry* wires() { return &wires_; }
 
 private:
     void componentComplete() override;
@@ -26,7 +29,9 @@ private:
     QObject* race_ = nullptr;
     std::vector<derby::HorseModel> horses_;
     scene::Mesh field_;
+    scene::Mesh wireField_;
     QQuick3DGeometry geometry_;
+    QQuick3DGeometry wires_;
 };
 
 } // namespace vesk

@@ -24,10 +24,12 @@ GameFrame {
     onBettingChanged: if (!betting) advanceGameWindow.visible = false
     Keys.forwardTo: [keys]
 
-    scenery: Loader {
+    // Made with the screen, so that the race's start does not wait for its course and shaders.
+    scenery: Prepared {
         anchors.fill: parent
-        active: root.racing
-        sourceComponent: RaceView { screen: root.screen }
+        shown: root.racing ? 1 : 0
+
+        RaceView { anchors.fill: parent; screen: root.screen }
     }
 
     tools: [

@@ -10,7 +10,7 @@ View3D {
     environment: SceneEnvironment {
         backgroundMode: SceneEnvironment.Color
         clearColor: "#3b7fd4"
-        antialiasingMode: SceneEnvironment.MSAA
+        antialiasingMode: SceneEnvironment.NoAA
         antialiasingQuality: SceneEnvironment.High
     }
 
@@ -34,6 +34,16 @@ View3D {
         vertexShader: "lit.vert"
         fragmentShader: "solid.frag"
     }
+    // A rail or post: see wire.vert. It is blended, so that it needs no multisampling to look smooth.
+    component Wire: Paint {
+        // How wide a pixel is, for each unit of distance from the camera.
+        property real pixelSpread: 2 * Math.tan(camera.fieldOfView * Math.PI / 360) / Math.max(1, view.width)
+
+        vertexShader: "wire.vert"
+        fragmentShader: "wire.frag"
+        sourceBlend: CustomMaterial.SrcAlpha
+        destinationBlend: CustomMaterial.OneMinusSrcAlpha
+    }
     component Turf: Paint {
         vertexShader: "turf.vert"
         fragmentShader: "turf.frag"
@@ -48,6 +58,7 @@ View3D {
     Runners { id: runners; race: view.race }
 
     PerspectiveCamera {
+        id: camera
         position: view.race.eye
         eulerRotation: view.race.gaze
         // A window wider than 16:9 sees more to the sides, not less above and below.
@@ -61,13 +72,26 @@ View3D {
         Picture { id: turf; name: "turf" }
         Picture { id: signs; name: "signs" }
         Paint { id: plain; image: signs }
+        Wire { id: rail; image: signs }
         Turf { id: shadow; image: turf; shading: 0 }
     }
 
     Model { geometry: runners.geometry; materials: plain }
+    Model { geometry: runners.wires; materials: rail }
     Model { geometry: runners.geometry; materials: shadow }
     Part { name: "buildings"; materials: plain }
-    Part { name: "line"; materials: plain; visible: view.race.lineShown }
+    Part { name: "rails"; materials: rail }
+    Part {
+        name: "line"
+        visible: view.race.lineShown
+        materials: Wire {
+            property vector2d viewport: Qt.vector2d(view.width, view.height)
+
+            image: signs
+            vertexShader: "stripe.vert"
+            cullMode: Material.NoCulling
+        }
+    }
     Node {
         visible: view.race.gatesShown
 

@@ -39,6 +39,8 @@ RouletteTableFrame {
         height: parent.height
         opacity: 1 - root.focused
         visible: opacity > 0
+        // While it fades it is drawn from one picture of itself, over the wheel.
+        layer.enabled: opacity < 1
 
         LimitsPanel {
             x: 12

@@ -17,19 +17,20 @@ RouletteTableFrame {
     resultPanel.y: 24
     banner.anchors.verticalCenterOffset: 168
 
-    // It is never hidden altogether, so that its first frame is drawn before a spin needs it.
     scenery: Wheel3D {
         y: -22
         width: parent.width
         height: parent.height
         spin: root.screen.wheel
-        opacity: root.wheelShown
+        shown: root.wheelShown
     }
 
     Item {
         anchors.fill: parent
         opacity: 1 - root.wheelShown
         visible: opacity > 0
+        // While it fades it is drawn from one picture of itself, over the wheel.
+        layer.enabled: opacity < 1
 
         LimitsPanel {
             x: 12

@@ -19,7 +19,11 @@ Stretched {
 
     View3D {
         anchors.fill: parent
-        environment: StudioEnvironment { probeExposure: 1.35 }
+        environment: SceneEnvironment {
+            backgroundMode: SceneEnvironment.Transparent
+            antialiasingMode: SceneEnvironment.SSAA
+            antialiasingQuality: SceneEnvironment.Medium
+        }
 
         Node {
             eulerRotation.y: -view.spin.cameraYaw
@@ -44,17 +48,47 @@ Stretched {
             mipFilter: Texture.Nearest
             textureData: WheelTexture { surface: WheelTexture.Wood }
         }
-        PrincipledMaterial {
-            id: lacquer
-            baseColorMap: wood
-            roughness: 0.1
-            specularAmount: 0.35
+        // The materials' textures stand here, outside them: a texture declared inside a custom material's own
+        // property corrupted the heap when they were destroyed.
+        Texture {
+            id: plain
+            textureData: WheelTexture { surface: WheelTexture.Plain }
         }
-        PrincipledMaterial {
+        Texture {
+            id: rotorPaint
+            generateMipmaps: true
+            mipFilter: Texture.Nearest
+            textureData: WheelTexture {
+                surface: WheelTexture.Rotor
+                pockets: view.spin.pockets
+            }
+        }
+        Texture {
+            id: sharpRoom
+            textureData: StudioReflection { blur: 3 }
+        }
+        Texture {
+            id: softRoom
+            textureData: StudioReflection { blur: 12 }
+        }
+        Texture {
+            id: roomLight
+            textureData: StudioReflection { diffuse: true }
+        }
+        StudioMaterial {
+            id: lacquer
+            mirrored: sharpRoom
+            ambient: roomLight
+            paint: wood
+            specular: 0.028
+        }
+        StudioMaterial {
             id: brass
-            baseColor: "#eec062"
+            mirrored: softRoom
+            ambient: roomLight
+            paint: plain
+            color: "#eec062"
             metalness: 1
-            roughness: 0.24
         }
         PrincipledMaterial {
             id: shade
@@ -81,10 +115,12 @@ Stretched {
         }
         Model {
             geometry: WheelMesh { part: WheelMesh.Track }
-            materials: PrincipledMaterial {
-                baseColor: "#1f0c05"
-                roughness: 0.1
-                specularAmount: 0.35
+            materials: StudioMaterial {
+                mirrored: sharpRoom
+                ambient: roomLight
+                paint: plain
+                color: "#1f0c05"
+                specular: 0.028
             }
         }
         Model {
@@ -104,17 +140,11 @@ Stretched {
                     part: WheelMesh.Rotor
                     pockets: view.spin.pockets
                 }
-                materials: PrincipledMaterial {
-                    roughness: 0.16
-                    specularAmount: 0.2
-                    baseColorMap: Texture {
-                        generateMipmaps: true
-                        mipFilter: Texture.Nearest
-                        textureData: WheelTexture {
-                            surface: WheelTexture.Rotor
-                            pockets: view.spin.pockets
-                        }
-                    }
+                materials: StudioMaterial {
+                    mirrored: sharpRoom
+                    ambient: roomLight
+                    specular: 0.016
+                    paint: rotorPaint
                 }
             }
             Model {
@@ -134,10 +164,13 @@ Stretched {
                 y: view.spin.ballHeight
                 z: -view.spin.ballRadius
                 geometry: WheelMesh { part: WheelMesh.Ball }
-                materials: PrincipledMaterial {
-                    baseColor: "#fffdf4"
-                    roughness: 0.12
-                    emissiveFactor: Qt.vector3d(0.12, 0.12, 0.11)
+                materials: StudioMaterial {
+                    mirrored: sharpRoom
+                    ambient: roomLight
+                    paint: plain
+                    color: "#fffdf4"
+                    specular: 0.04
+                    glow: Qt.vector3d(0.12, 0.12, 0.11)
                 }
             }
             Model {
