@@ -133,6 +133,32 @@ INSTANTIATE_TEST_SUITE_P(
                     ChipCase{"BaccaratSpin", 0, 0, 0}),
     [](const auto& info) { return info.param.button + "Layout" + std::to_string(info.param.layout); });
 
+// The single-zero table's chips stand on its side page: they sound as the pointer comes over them, and
+// taking one in hand is silent.
+TEST_F(Sounds, TheSidePagesChipsSoundOnHoverAndAreTakenInHandSilently) {
+    enter("RouletteSpin");
+    const qsizetype closed = heardSoFar();
+    click("sidePage");
+    EXPECT_LE(heardSince(closed).count("chip-select"), 1)
+        << "only a chip that opens under the pointer sounds";
+    std::vector<std::string> menu;
+    for (const auto& item : driver().list())
+        if (item.name.startsWith("menuChip:"))
+            menu.push_back(item.name.toStdString());
+    // Not the chip in hand, nor the one that lies where the page's button was pressed.
+    ASSERT_GT(menu.size(), 2U);
+    const std::string chip = menu.at(1);
+    const qsizetype before = heardSoFar();
+    driver().hover(QString::fromStdString(chip));
+    EXPECT_EQ(heardSince(before), QStringList{"chip-select"}) << "over the chip";
+    const qsizetype hovered = heardSoFar();
+    click(chip);
+    EXPECT_EQ(heardSince(hovered), QStringList()) << "pressed";
+    EXPECT_FALSE(shown(chip)) << "the page closes as the chip is taken";
+    click("spot:17");
+    EXPECT_EQ(text("spot:17"), chip.substr(9)) << "the chip in hand";
+}
+
 // A button clicks only where its game gives it the click.
 struct ClickCase {
     std::string button;
