@@ -223,20 +223,34 @@ TEST_F(Sounds, TheLevelsOfThreeDiceAndMatkaClickAndTheRoulettesAutoButtons) {
     }
 }
 
-TEST_F(Sounds, TheElectronicRouletteClicksOnPlayClearAndHistory) {
+// The electronic roulette clicks where a control finds something to act on, and is silent where it says
+// there is nothing.
+TEST_F(Sounds, TheElectronicRouletteClicksOnPlayClearLastBetAndHistoryOnlyWhereTheyAct) {
     enter("dravoniRouletteSpin");
+    const auto clicksOf = [this](const std::string& control) {
+        const qsizetype before = heardSoFar();
+        click(control);
+        return heardSince(before).count("button");
+    };
+    EXPECT_EQ(clicksOf("play"), 0) << "no stakes";
+    EXPECT_EQ(takeMessage(), "Place Bet First   ...!!!");
+    EXPECT_EQ(clicksOf("history"), 0) << "no rows";
+    EXPECT_EQ(takeMessage(), "No histroy   ...!!!");
+    EXPECT_EQ(clicksOf("lastBet"), 0) << "no last bet";
+    EXPECT_EQ(takeMessage(), "No Last Bet Availeble ...!!!");
+    EXPECT_FALSE(enabled("clear")) << "no stakes to clear";
+
     click("spot:17");
-    qsizetype before = heardSoFar();
-    click("clear");
-    EXPECT_EQ(heardSince(before).count("button"), 1);
+    EXPECT_EQ(clicksOf("clear"), 1);
+    EXPECT_EQ(text("totalBet"), "0.00");
     click("spot:17");
-    before = heardSoFar();
-    click("play");
-    EXPECT_EQ(heardSince(before).count("button"), 1);
+    EXPECT_EQ(clicksOf("play"), 1);
     waitForNextRound();
-    before = heardSoFar();
-    click("history");
-    EXPECT_EQ(heardSince(before).count("button"), 1);
+    EXPECT_EQ(clicksOf("history"), 1);
+    EXPECT_TRUE(shown("close")) << "the history is open";
+    click("close");
+    EXPECT_EQ(clicksOf("lastBet"), 1);
+    EXPECT_NE(text("totalBet"), "0.00") << "the last bet is on the table";
 }
 
 TEST_F(Sounds, BaccaratClicksBeforeItsDeleteModeAndAndarBaharDoesNot) {

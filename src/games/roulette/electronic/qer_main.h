@@ -30,6 +30,8 @@ protected:
     Stakes feltStakes() const override { return book().placedInOrder(); }
     bool removingLasts() const override { return true; }
 
+    /// Play clicks once it has found stakes to send, as does the countdown's sale.
+    void rememberBet() override;
     void repeatBet() override;
     Refusal lastBetRefusal() const override;
     Refusal doubleUpRefusal() const override;
