@@ -225,7 +225,7 @@ TEST_F(Sounds, TheLevelsOfThreeDiceAndMatkaClickAndTheRoulettesAutoButtons) {
 
 // The electronic roulette clicks where a control finds something to act on, and is silent where it says
 // there is nothing.
-TEST_F(Sounds, TheElectronicRouletteClicksOnPlayClearLastBetAndHistoryOnlyWhereTheyAct) {
+TEST_F(Sounds, TheElectronicRouletteClicksOnPlayClearLastBetDoubleAndHistoryOnlyWhereTheyAct) {
     enter("dravoniRouletteSpin");
     const auto clicksOf = [this](const std::string& control) {
         const qsizetype before = heardSoFar();
@@ -249,8 +249,13 @@ TEST_F(Sounds, TheElectronicRouletteClicksOnPlayClearLastBetAndHistoryOnlyWhereT
     EXPECT_EQ(clicksOf("history"), 1);
     EXPECT_TRUE(shown("close")) << "the history is open";
     click("close");
+    const qsizetype laid = heardSoFar();
     EXPECT_EQ(clicksOf("lastBet"), 1);
     EXPECT_NE(text("totalBet"), "0.00") << "the last bet is on the table";
+    const std::string once = text("totalBet");
+    EXPECT_EQ(clicksOf("doubleUp"), 1);
+    EXPECT_NE(text("totalBet"), once) << "doubled";
+    EXPECT_EQ(heardSince(laid).count("chip"), 0) << "a cell that takes its last or doubled stake clicks";
 }
 
 TEST_F(Sounds, BaccaratClicksBeforeItsDeleteModeAndAndarBaharDoesNot) {

@@ -146,7 +146,7 @@ void QERMainScript::repeatBet() {
         if (holds(spot, amount))
             changes.push_back({spot, amount - book()[spot]});
     if (!changes.empty())
-        engine::Sound::play("button");
+        engine::Sound::play(layingSound());
     lastBetLaid_ = true;
     commit(changes);
 }

@@ -36,6 +36,8 @@ protected:
     Refusal lastBetRefusal() const override;
     Refusal doubleUpRefusal() const override;
     Stakes doubling() const override;
+    /// A cell that takes its last or doubled stake clicks as a button does.
+    std::string layingSound() const override { return "button"; }
     void clearBoard() override;
     engine::Steps show(wire::Draw draw) override;
 
