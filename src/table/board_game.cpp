@@ -83,7 +83,7 @@ void BoardGame::repeatBet() {
     }
     clearBoard();
     repeated_ = !autoPlay_.running();
-    engine::Sound::play("chip");
+    engine::Sound::play(layingSound());
     commit(repetition());
 }
 
@@ -93,7 +93,7 @@ void BoardGame::DoubleBet() {
     if (const Refusal refusal = doubleUpRefusal())
         return MessageBox::ShowError(*refusal);
     if (const Stakes added = doubling(); !added.empty()) {
-        engine::Sound::play("chip");
+        engine::Sound::play(layingSound());
         commit(added);
     }
 }

@@ -54,6 +54,8 @@ protected:
     /// What the last bet puts on the cleared board, and what double-up adds.
     virtual Stakes repetition() const { return book_.lastBet(); }
     virtual Stakes doubling() const { return book_.doublingOfLastBet(); }
+    /// What the last bet and double-up sound like as they lay their stakes.
+    virtual std::string layingSound() const { return "chip"; }
     /// Offers the last bet again in place of double-up.
     void LastBetNotSet() { repeated_ = false; }
     /// Remove mode stays on until the player switches it off: an empty board, a sale, the close of

@@ -1,5 +1,6 @@
 #include "table/history.h"
 
+#include "engine/sound.h"
 #include "state/globals.h"
 #include "state/message_box.h"
 
@@ -45,6 +46,8 @@ bool History::OpenHistory() {
         MessageBox::Show(settings_.noHistory);
         return false;
     }
+    if (!settings_.openSound.empty())
+        engine::Sound::play(settings_.openSound);
     step(true, pageCount());
     return true;
 }

@@ -72,6 +72,9 @@ public:
         QColor changeAboveZero;
         /// The oldest row comes first on a page, and the first page holds the oldest rows.
         bool oldestFirst = false;
+        /// Played as the window opens on rows; none where empty, and never for the message that there are
+        /// none.
+        std::string openSound;
     };
 
     History(Settings settings, const HistorySource& source)

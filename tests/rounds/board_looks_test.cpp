@@ -199,6 +199,70 @@ TEST_F(BoardLooks, TheZoomedDoubleZeroTableGrowsInHeightOnlyAndHasNoClear) {
     EXPECT_NEAR(area("spot:1ST 12").height(), before.height(), 0.01);
 }
 
+// The enlarged felt takes the wheel's place, and the bar's last bet, double-up, delete and history move into
+// the column beside it, so that larger chips have their room in the bar. Nothing overlaps or is cut at any
+// width.
+TEST_F(BoardLooks, TheZoomedDoubleZeroTableMovesItsButtonsBesideTheFeltAndEnlargesItsChips) {
+    for (const QSize size : {QSize(1280, 720), QSize(960, 720), QSize(1600, 720)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        restart();
+        options.size = size;
+        openWithChip("AmericanRouletteSpin");
+        click("spot:17");
+        const double chipBefore = area("chip:10").width();
+        const QRectF barRemove = area("remove");
+        click("ZoomInButton");
+        wait(0.5);
+
+        EXPECT_GT(area("chip:10").width(), 1.25 * chipBefore) << "the chips grow into the bar";
+        const QRectF remove = area("remove");
+        EXPECT_LT(remove.bottom(), barRemove.top()) << "it stands beside the felt, not in the bar";
+        EXPECT_LT(remove.right(), area("spot:0-1-2-3").left());
+        EXPECT_LT(area("history").top(), remove.bottom() + 1);
+        EXPECT_GT(area("history").top(), area("Balance").bottom()) << "out of the top bar";
+
+        std::vector<drive::Driver::Item> controls, spots;
+        for (const drive::Driver::Item& item : driver().list())
+            (item.name.startsWith("spot:") ? spots : controls).push_back(item);
+        const QRectF window(0, 0, size.width(), size.height());
+        const QStringList mustShow{"lastBet", "remove",          "history",       "undo",   "auto",
+                                   "play",    "ZoomTableButton", "ZoomOutButton", "chip:1", "chip:100"};
+        for (const QString& name : mustShow)
+            EXPECT_TRUE(std::ranges::count(controls, name, &drive::Driver::Item::name) == 1)
+                << name.toStdString();
+        for (const drive::Driver::Item& control : controls) {
+            if (!mustShow.contains(control.name) && !control.name.startsWith("chip:"))
+                continue;
+            EXPECT_TRUE(window.contains(control.area)) << control.name.toStdString() << " is cut";
+            for (const drive::Driver::Item& other : controls)
+                if (&other != &control && (mustShow.contains(other.name) || other.name.startsWith("chip:"))) {
+                    const QRectF both = control.area & other.area;
+                    EXPECT_LT(both.width() * both.height(), 1)
+                        << control.name.toStdString() << " over " << other.name.toStdString();
+                }
+            for (const drive::Driver::Item& spot : spots) {
+                const QRectF both = control.area & spot.area;
+                EXPECT_LT(both.width() * both.height(), 1)
+                    << control.name.toStdString() << " over " << spot.name.toStdString();
+            }
+        }
+
+        // They act from where they stand.
+        click("remove");
+        click("spot:17");
+        EXPECT_EQ(text("totalBet"), "0.00");
+        click("remove");
+        click("history");
+        EXPECT_EQ(takeMessage(), "No History ");
+
+        click("ZoomOutButton");
+        wait(0.5);
+        EXPECT_EQ(area("remove"), barRemove) << "back in the bar";
+        EXPECT_NEAR(area("chip:10").width(), chipBefore, 0.01);
+        EXPECT_LT(area("history").bottom(), area("Balance").bottom() + 10) << "back in the top bar";
+    }
+}
+
 TEST_F(BoardLooks, AStakeOnTheTableNamesItsAmount) {
     for (const auto& [button, label] :
          {std::pair{"dravoniRouletteSpin", "1000"}, {"AmericanRouletteSpin", "1K"}, {"RouletteSpin", "1K"}}) {

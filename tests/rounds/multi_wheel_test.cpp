@@ -3,6 +3,8 @@
 #include "state/globals.h"
 #include "table/game_screen.h"
 
+#include <QRegularExpression>
+
 namespace vesk::test {
 namespace {
 
@@ -127,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(, Cloths,
 
 class MultiWheelShows : public RoundTest, public testing::WithParamInterface<std::string> {};
 
-TEST_P(MultiWheelShows, AWinShowsInTheReadoutAndTheRulesCloseAsTheNextRoundOpens) {
+TEST_P(MultiWheelShows, AWinShowsInTheReadoutOnlyAndTheRulesCloseAsTheNextRoundOpens) {
     enter(GetParam());
     click("chip:10");
     click("spot:17");
@@ -149,6 +151,10 @@ TEST_P(MultiWheelShows, AWinShowsInTheReadoutAndTheRulesCloseAsTheNextRoundOpens
     });
     EXPECT_FALSE(banner) << "no pop-up";
     EXPECT_TRUE(won);
+    const QStringList heard = driver().outside.sounds;
+    EXPECT_EQ(timesPlayed("win"), 0) << "the trophies come without a sound";
+    EXPECT_EQ(heard.filter(QRegularExpression("^number-")), QStringList())
+        << "nor does a result call its number";
     EXPECT_FALSE(shown("tab:rules")) << "the next round opens on the felt";
 }
 

@@ -130,8 +130,34 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ChipCase{"TargetSpin", 0, 1, 0}, ChipCase{"SingleTargetSpin", 0, 1, 0},
                     ChipCase{"DoubleJPSpin", 0, 0, 1}, ChipCase{"AndarBaharSpin", 0, 1, 0},
                     ChipCase{"AndarBaharSpin", 2, 0, 1}, ChipCase{"AmericanRouletteSpin", 0, 0, 0},
-                    ChipCase{"BaccaratSpin", 0, 0, 0}),
+                    ChipCase{"RouletteSpin", 0, 1, 0}, ChipCase{"BaccaratSpin", 0, 0, 0}),
     [](const auto& info) { return info.param.button + "Layout" + std::to_string(info.param.layout); });
+
+// The single-zero table's chips stand on its side page: they sound as the pointer comes over them, and
+// taking one in hand is silent.
+TEST_F(Sounds, TheSidePagesChipsSoundOnHoverAndAreTakenInHandSilently) {
+    enter("RouletteSpin");
+    const qsizetype closed = heardSoFar();
+    click("sidePage");
+    EXPECT_LE(heardSince(closed).count("chip-select"), 1)
+        << "only a chip that opens under the pointer sounds";
+    std::vector<std::string> menu;
+    for (const auto& item : driver().list())
+        if (item.name.startsWith("menuChip:"))
+            menu.push_back(item.name.toStdString());
+    // Not the chip in hand, nor the one that lies where the page's button was pressed.
+    ASSERT_GT(menu.size(), 2U);
+    const std::string chip = menu.at(1);
+    const qsizetype before = heardSoFar();
+    driver().hover(QString::fromStdString(chip));
+    EXPECT_EQ(heardSince(before), QStringList{"chip-select"}) << "over the chip";
+    const qsizetype hovered = heardSoFar();
+    click(chip);
+    EXPECT_EQ(heardSince(hovered), QStringList()) << "pressed";
+    EXPECT_FALSE(shown(chip)) << "the page closes as the chip is taken";
+    click("spot:17");
+    EXPECT_EQ(text("spot:17"), chip.substr(9)) << "the chip in hand";
+}
 
 // A button clicks only where its game gives it the click.
 struct ClickCase {
@@ -197,20 +223,39 @@ TEST_F(Sounds, TheLevelsOfThreeDiceAndMatkaClickAndTheRoulettesAutoButtons) {
     }
 }
 
-TEST_F(Sounds, TheElectronicRouletteClicksOnPlayClearAndHistory) {
+// The electronic roulette clicks where a control finds something to act on, and is silent where it says
+// there is nothing.
+TEST_F(Sounds, TheElectronicRouletteClicksOnPlayClearLastBetDoubleAndHistoryOnlyWhereTheyAct) {
     enter("dravoniRouletteSpin");
+    const auto clicksOf = [this](const std::string& control) {
+        const qsizetype before = heardSoFar();
+        click(control);
+        return heardSince(before).count("button");
+    };
+    EXPECT_EQ(clicksOf("play"), 0) << "no stakes";
+    EXPECT_EQ(takeMessage(), "Place Bet First   ...!!!");
+    EXPECT_EQ(clicksOf("history"), 0) << "no rows";
+    EXPECT_EQ(takeMessage(), "No histroy   ...!!!");
+    EXPECT_EQ(clicksOf("lastBet"), 0) << "no last bet";
+    EXPECT_EQ(takeMessage(), "No Last Bet Availeble ...!!!");
+    EXPECT_FALSE(enabled("clear")) << "no stakes to clear";
+
     click("spot:17");
-    qsizetype before = heardSoFar();
-    click("clear");
-    EXPECT_EQ(heardSince(before).count("button"), 1);
+    EXPECT_EQ(clicksOf("clear"), 1);
+    EXPECT_EQ(text("totalBet"), "0.00");
     click("spot:17");
-    before = heardSoFar();
-    click("play");
-    EXPECT_EQ(heardSince(before).count("button"), 1);
+    EXPECT_EQ(clicksOf("play"), 1);
     waitForNextRound();
-    before = heardSoFar();
-    click("history");
-    EXPECT_EQ(heardSince(before).count("button"), 1);
+    EXPECT_EQ(clicksOf("history"), 1);
+    EXPECT_TRUE(shown("close")) << "the history is open";
+    click("close");
+    const qsizetype laid = heardSoFar();
+    EXPECT_EQ(clicksOf("lastBet"), 1);
+    EXPECT_NE(text("totalBet"), "0.00") << "the last bet is on the table";
+    const std::string once = text("totalBet");
+    EXPECT_EQ(clicksOf("doubleUp"), 1);
+    EXPECT_NE(text("totalBet"), once) << "doubled";
+    EXPECT_EQ(heardSince(laid).count("chip"), 0) << "a cell that takes its last or doubled stake clicks";
 }
 
 TEST_F(Sounds, BaccaratClicksBeforeItsDeleteModeAndAndarBaharDoesNot) {

@@ -16,6 +16,8 @@ Row {
     property bool actsOnPress: false
     // A chip grows a little while the pointer is over it.
     property bool growsOnHover: false
+    // A chip's size where there is room for it.
+    property real chipSize: 60
 
     visible: chips !== null
 
@@ -31,7 +33,7 @@ Row {
             readonly property string text: chip.text
 
             objectName: "chip:" + modelData
-            width: Math.min(66, Math.floor(row.room / offered.count))
+            width: Math.min(row.chipSize + 6, Math.floor(row.room / offered.count))
             height: 64
 
             Rectangle {
@@ -54,7 +56,7 @@ Row {
                 id: chip
                 anchors.centerIn: parent
                 anchors.verticalCenterOffset: slot.inHand ? -3 : 2
-                size: Math.min(60, slot.width - 2)
+                size: Math.min(row.chipSize, slot.width - 2)
                 amount: slot.modelData
                 text: row.label(slot.modelData)
                 scale: area.containsPress ? 0.92 : row.growsOnHover && area.containsMouse ? 1.1 : 1

@@ -61,6 +61,7 @@ Bar {
             pressSound: bar.table.chipPressSound
             actsOnPress: bar.table.chipsActOnPress
             growsOnHover: bar.table.chipsGrowOnHover
+            chipSize: bar.table.chipSize
             room: actionRow.x - 24 - othersWidth
         }
     }

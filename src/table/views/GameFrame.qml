@@ -55,6 +55,8 @@ FocusScope {
     property string chipPressSound: ""
     property bool chipsActOnPress: false
     property bool chipsGrowOnHover: false
+    // How large the chips on the rack are drawn.
+    property real chipSize: 60
     // The sound that a button of the bars or of the auto panel plays, by its name; by default none.
     property var buttonSounds: ({})
 

@@ -93,6 +93,7 @@ Bar {
 
         Button {
             objectName: "history"
+            visible: !bar.screen.controls.hidden.includes(objectName)
             sound: bar.table.buttonSounds.history ?? ""
             icon: "history"
             enabled: bar.screen.controls.history

@@ -21,7 +21,8 @@ GameScreen::Settings screenSettings() {
             .countdown = {.warnAt = 10, .warningTicks = 5, .calm = QColor(154, 255, 73), .yellowAt = 14},
             .history = {.noHistory = "No histroy   ...!!!",
                         .columns = {"position", "ticket", "result", "bet", "win"},
-                        .numbersFromNewest = true},
+                        .numbersFromNewest = true,
+                        .openSound = "button"},
             .ticketCaption = handId};
 }
 
@@ -131,7 +132,12 @@ BoardGame::Refusal QERMainScript::lastBetRefusal() const {
     return Globals::affords(costOf(book().lastBet(), 1)) ? std::nullopt : Refusal("Low Balance");
 }
 
-/// The stakes on other cells stay.
+void QERMainScript::rememberBet() {
+    engine::Sound::play("button");
+    RouletteGame::rememberBet();
+}
+
+/// The stakes on other cells stay. It clicks when a cell takes its stake; a refusal is silent.
 void QERMainScript::repeatBet() {
     if (const Refusal refusal = lastBetRefusal())
         return MessageBox::ShowError(*refusal);
@@ -139,6 +145,8 @@ void QERMainScript::repeatBet() {
     for (const auto [spot, amount] : book().lastBet())
         if (holds(spot, amount))
             changes.push_back({spot, amount - book()[spot]});
+    if (!changes.empty())
+        engine::Sound::play(layingSound());
     lastBetLaid_ = true;
     commit(changes);
 }

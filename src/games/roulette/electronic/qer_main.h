@@ -30,10 +30,14 @@ protected:
     Stakes feltStakes() const override { return book().placedInOrder(); }
     bool removingLasts() const override { return true; }
 
+    /// Play clicks once it has found stakes to send, as does the countdown's sale.
+    void rememberBet() override;
     void repeatBet() override;
     Refusal lastBetRefusal() const override;
     Refusal doubleUpRefusal() const override;
     Stakes doubling() const override;
+    /// A cell that takes its last or doubled stake clicks as a button does.
+    std::string layingSound() const override { return "button"; }
     void clearBoard() override;
     engine::Steps show(wire::Draw draw) override;
 

@@ -1,6 +1,5 @@
 #include "games/roulette/multi_wheel/rollet_game_holder.h"
 
-#include "engine/sound.h"
 #include "games/roulette/felt.h"
 #include "games/roulette/felt_layout.h"
 #include "games/roulette/multi_wheel/wheel_codes.h"
@@ -155,8 +154,8 @@ engine::Steps RolletGameHolder::show(wire::Draw draw) {
     const Numbers results = wheelResults(draw, wheels());
     co_await PlayAnimtion(results);
     TrophyOn(results);
-    if (showTotalWin() > 0)
-        engine::Sound::play("win");
+    // The win shows in its readout only: the trophies come without a sound.
+    showTotalWin();
     co_await engine::wait(trophySeconds);
     TrophyOn({});
     allWheelsNext_ = true;

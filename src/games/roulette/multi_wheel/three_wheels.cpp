@@ -1,6 +1,5 @@
 #include "games/roulette/multi_wheel/three_wheels.h"
 
-#include "engine/sound.h"
 #include "engine/tween.h"
 #include "games/roulette/felt_layout.h"
 #include "games/roulette/wheel.h"
@@ -81,7 +80,6 @@ engine::Steps ThreeWheels::flyBadge(int wheel, int number) {
         badges_[wheel] = badge;
         emit badgesChanged();
     });
-    engine::Sound::play("number-" + numberName(number));
     co_await flight.play();
 }
 

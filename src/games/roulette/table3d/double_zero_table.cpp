@@ -11,9 +11,14 @@ DoubleZeroTable::DoubleZeroTable() : RouletteMainScript(38, 0, Qt::green) {
 
 Controls DoubleZeroTable::controls() const {
     Controls now = RouletteMainScript::controls();
-    // The enlarged table leaves no room for Clear.
+    // The enlarged table leaves no room for Clear; the screen puts the others beside the felt, and gives
+    // their room in the bar to larger chips.
     if (zoomed_)
-        now.hidden << "clear";
+        now.hidden << "clear"
+                   << "lastBet"
+                   << "doubleUp"
+                   << "remove"
+                   << "history";
     return now;
 }
 

@@ -11,9 +11,22 @@ RouletteTableFrame {
 
     Behavior on enlarged { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
 
+    component ZoomedAction: Button {
+        // What the game says this control may do now.
+        property bool acts: true
+
+        width: 80
+        height: 64
+        stacked: true
+        enabled: acts || root.screen.controls.answering.includes(objectName)
+        dimmed: !acts
+        sound: root.buttonSounds[objectName] ?? ""
+    }
+
     title: "American Roulette"
     tint: "#153f73"
     chipsGrowOnHover: true
+    chipSize: screen.zoomed ? 78 : 60
     buttonSounds: ({ auto: "button", autoClose: "button" })
     ownRules: ["The wheel has a 0 and a 00. Neither is red or black, odd or even."]
     // The number comes once the camera is back at the table: over the wheel, where it hides no bet.
@@ -74,20 +87,57 @@ RouletteTableFrame {
             transform: Scale { yScale: 1 + 0.4 * root.enlarged }
             table: root
         }
-        // The enlarged felt leaves only the column at its left free.
+        // The enlarged felt leaves only the column at its left free, where the wheel stood.
         Numeral {
             objectName: "payoutText"
             x: root.screen.zoomed ? 12 : 372
-            y: root.screen.zoomed ? 330 : 516
-            width: root.screen.zoomed ? 88 : implicitWidth
-            text: felt.hoveredTupple > 0 ? "Payout :" + (root.screen.zoomed ? "\n" : " ")
-                                           + root.screen.payoutsRatio(felt.hoveredTupple, ":") : ""
+            y: root.screen.zoomed ? 452 : 516
+            text: felt.hoveredTupple > 0 ? "Payout : " + root.screen.payoutsRatio(felt.hoveredTupple, ":") : ""
             color: Theme.brassLight
+        }
+        // The bar's last bet, double-up, delete and history, while the enlarged felt has their room.
+        Row {
+            x: 12
+            y: 372
+            spacing: 8
+            visible: root.screen.zoomed
+
+            ZoomedAction {
+                objectName: "lastBet"
+                visible: root.screen.controls.lastBetShown
+                icon: "repeat"
+                text: "Last bet"
+                acts: root.screen.controls.lastBet
+                onClicked: root.screen.OnClickLastBet()
+            }
+            ZoomedAction {
+                objectName: "doubleUp"
+                visible: root.screen.controls.doubleUpShown
+                icon: "double"
+                text: "Double"
+                acts: root.screen.controls.doubleUp
+                onClicked: root.screen.DoubleBet()
+            }
+            ZoomedAction {
+                objectName: "remove"
+                icon: "remove"
+                text: "Remove"
+                selected: root.screen.removing
+                acts: root.screen.controls.remove
+                onClicked: root.screen.RemoveBet()
+            }
+            ZoomedAction {
+                objectName: "history"
+                icon: "history"
+                text: "History"
+                acts: root.screen.controls.history
+                onClicked: root.screen.openWindow("history")
+            }
         }
         Grid {
             x: 12
-            y: root.screen.zoomed ? 452 : 508
-            columns: root.screen.zoomed ? 1 : 2
+            y: 508
+            columns: 2
             spacing: 8
             enabled: root.screen.controls.betting
 

@@ -14,19 +14,26 @@ Panel {
     border.color: Theme.brass
 
     MouseArea { anchors.fill: parent }
-    Column {
+    // Each chip is made where it stays: one that a column put in place after its making could take a pointer
+    // that it never came under for one that came over it.
+    Item {
         id: column
         y: 8
+        width: page.width
+        height: menu.count * 66
 
         Repeater {
+            id: menu
             model: Array.from(page.screen.chips.offered)
 
             Item {
                 id: slot
 
                 required property int modelData
+                required property int index
 
                 objectName: "menuChip:" + modelData
+                y: index * 66
                 width: page.width
                 height: 66
 
@@ -40,11 +47,11 @@ Panel {
                     size: page.screen.chips.selected === slot.modelData ? 66 : 55
                     amount: slot.modelData
                 }
+                // The chip sounds as the pointer comes over it; taking it in hand is silent.
                 PressArea {
-                    onPrimary: {
-                        Sounds.play("chip-select")
-                        page.screen.chips.select(slot.modelData)
-                    }
+                    hoverEnabled: true
+                    onEntered: Sounds.play("chip-select")
+                    onPrimary: page.screen.chips.select(slot.modelData)
                 }
             }
         }

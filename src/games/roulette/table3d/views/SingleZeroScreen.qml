@@ -10,6 +10,8 @@ RouletteTableFrame {
 
     title: "Roulette"
     tint: "#0f5a38"
+    // Its chips, in the bar as on the side page, sound as the pointer comes over them.
+    chipHoverSound: "chip-select"
     buttonSounds: ({ settings: "button", history: "button", info: "button", remove: "button", undo: "button",
                      clear: "button", lastBet: "button", doubleUp: "button", auto: "button", autoClose: "button" })
     ownRules: ["The racetrack bets on a number with its four neighbours on the wheel, or on a whole section of the wheel."]
