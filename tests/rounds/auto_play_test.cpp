@@ -1,4 +1,5 @@
 #include "rounds/round_test.h"
+#include "state/globals.h"
 #include "table/game_screen.h"
 
 #include <map>
@@ -18,29 +19,35 @@ void PrintTo(const AutoPlayCase& game, std::ostream* out) {
     *out << game.button;
 }
 
-class AutoPlayCount : public RoundTest, public testing::WithParamInterface<AutoPlayCase> {};
+class AutoPlayCount : public RoundTest, public testing::WithParamInterface<AutoPlayCase> {
+protected:
+    const GameScreen* screen() {
+        return qobject_cast<GameScreen*>(driver().terminal().screens().controller());
+    }
+    bool running() { return screen()->property("autoPlay").value<QObject*>()->property("running").toBool(); }
+    void start(const char* rounds) {
+        enter(GetParam().button);
+        wait(0.2);
+        if (shown("sidePage"))
+            click("sidePage");
+        for (const std::string& press : GetParam().presses)
+            click(press);
+        click("auto");
+        click("autoCount");
+        driver().type(rounds);
+        click("autoStart");
+    }
+};
 
 // The count of rounds left takes in the round in progress: it goes down only once that round has been
 // cleared away, before the stakes go back for the next one.
 TEST_P(AutoPlayCount, ReadsTheRoundsLeftWithTheOneInProgress) {
-    enter(GetParam().button);
-    wait(0.2);
-    if (shown("sidePage"))
-        click("sidePage");
-    for (const std::string& press : GetParam().presses)
-        click(press);
-    click("auto");
-    click("autoCount");
-    driver().type("3");
-    click("autoStart");
+    start("3");
     EXPECT_EQ(text("autoLeft"), "3");
-
-    const auto* screen = qobject_cast<GameScreen*>(driver().terminal().screens().controller());
-    ASSERT_NE(screen, nullptr);
     // What the panel reads during each round's show, by the tickets sold so far.
     std::map<std::size_t, std::set<std::string>> during;
     waitUntil([&] {
-        if (screen->showing() && shown("autoLeft"))
+        if (screen()->showing() && shown("autoLeft"))
             during[tickets().size()].insert(text("autoLeft"));
         return !shown("autoStop");
     });
@@ -52,6 +59,28 @@ TEST_P(AutoPlayCount, ReadsTheRoundsLeftWithTheOneInProgress) {
         EXPECT_FALSE(shown("autoCount"));
     else
         EXPECT_EQ(text("autoCount"), "0");
+}
+
+// A stop in the second round lets that round play to its end. The count stands as it was until then, and
+// Start comes back but waits; or the window closes at once.
+TEST_P(AutoPlayCount, AStopLetsTheRoundInProgressEndAndKeepsItsCount) {
+    start("4");
+    waitUntil(
+        [&] { return tickets().size() == 2 && screen()->showing() && !Globals::round.boolInteractable; });
+    click("autoStop");
+    if (GetParam().closesAtTheEnd) {
+        EXPECT_FALSE(shown("autoLeft") || shown("autoStart") || shown("autoStop"));
+    } else {
+        EXPECT_EQ(text("autoLeft"), "3");
+        EXPECT_TRUE(shown("autoStart") && !enabled("autoStart") && !shown("autoStop"));
+    }
+    EXPECT_TRUE(running());
+    waitUntil([&] { return !running(); });
+    wait(0.1);
+    EXPECT_EQ(tickets().size(), 2U);
+    if (!GetParam().closesAtTheEnd) {
+        EXPECT_EQ(text("autoCount"), "3") << "the rounds not played, the stopped one among them";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, AutoPlayCount,
