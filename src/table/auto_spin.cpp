@@ -35,7 +35,7 @@ void AutoSpinControler::OnClickAutostart(const QString& count) {
         return MessageBox::Show(settings_.badCount);
 
     bet_ = money.totalBet;
-    spin_ = left_ = wanted;
+    spin_ = shown_ = left_ = wanted;
     running_ = true;
     Globals::round.ecount = 0;
     emit started();
@@ -50,7 +50,12 @@ engine::Steps AutoSpinControler::rounds() {
     if (playsItself && settings_.leadIn > 0)
         co_await engine::wait(settings_.leadIn);
 
-    while (spin_ > 0 && balanceCovers()) {
+    while (spin_ > 0) {
+        // The window's count goes down as the next round begins.
+        shown_ = spin_;
+        emit changed();
+        if (!balanceCovers())
+            break;
         loop_ = true;
         if (playsItself)
             game_.play();
@@ -79,6 +84,8 @@ bool AutoSpinControler::balanceCovers() {
 
 void AutoSpinControler::OnClickAutoStop() {
     spin_ = 0;
+    if (settings_.closesAtStop)
+        flag_ = false;
     // At once, or the countdown could still send the stakes that the player has just called off.
     if (Globals::round.boolInteractable)
         finish();

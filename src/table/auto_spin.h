@@ -13,6 +13,11 @@ class AutoSpinControler : public QObject {
     Q_PROPERTY(bool flag READ flag NOTIFY changed)
     Q_PROPERTY(bool running READ running NOTIFY changed)
     Q_PROPERTY(int spin READ spin NOTIFY changed)
+    /// The count that the window shows while auto play runs: the rounds left as they stood when the round
+    /// in progress began, that round among them.
+    Q_PROPERTY(int shown READ shown NOTIFY changed)
+    /// The window stands: opened by the player, or running and not closed by a stop.
+    Q_PROPERTY(bool windowShown READ windowShown NOTIFY changed)
 
 public:
     /// What auto play does to its game.
@@ -36,6 +41,8 @@ public:
         bool badCountEnds = false;
         /// Each round is sold by auto play itself, as on demand, though the game has timed draws.
         bool playsItself = false;
+        /// A stop closes the window at once, though the round in progress is played to its end.
+        bool closesAtStop = false;
     };
 
     AutoSpinControler(Settings settings, Game game)
@@ -47,6 +54,8 @@ public:
     bool running() const { return running_; }
     /// Rounds left; 0 once stopped.
     int spin() const { return spin_; }
+    int shown() const { return shown_; }
+    bool windowShown() const { return flag_ || (running_ && !(settings_.closesAtStop && spin_ == 0)); }
 
     Q_INVOKABLE void OnClickAuto();
     void OnClickAutoClose();
@@ -76,6 +85,7 @@ private:
     bool running_ = false;
     bool loop_ = false;
     int spin_ = 0;
+    int shown_ = 0;
     int left_ = 0;
     double bet_ = 0;
     engine::Sequence rounds_;

@@ -402,6 +402,26 @@ TEST_F(NumberBoards, BettingForTheNextDrawOpensWhileTheResultStillShows) {
     }
 }
 
+TEST_F(NumberBoards, TheTripleBoardsCloseForTheShowAndStayClosedUntilTheirToggleIsPressed) {
+    for (const char* button : {"TargetSpin", "TrippleJPSpin", "TargetTimer", "TrippleJPTimer"}) {
+        SCOPED_TRACE(button);
+        open(button);
+        openBoard("double");
+        click("spot:07");
+        sendBets();
+        waitForResult();
+        EXPECT_FALSE(shown("spot:07") || enabled("board:double"));
+        waitForNextRound();
+        // Nothing opens a board again but its toggle: what lies under the boards stays in view.
+        wait(1);
+        EXPECT_FALSE(shown("spot:07") || shown("spot:7"));
+        EXPECT_TRUE(enabled("board:double"));
+        openBoard("double");
+        EXPECT_EQ(text("spot:07"), "");
+        click("exit");
+    }
+}
+
 TEST_F(NumberBoards, SingleTargetsStripTakesOnlyARoundWithAStake) {
     // Its jackpot twin takes every round.
     for (const auto& [button, code, takesEveryRound] : {std::tuple("SingleTargetTimer", "SNGLF", false),

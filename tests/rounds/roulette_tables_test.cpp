@@ -433,6 +433,49 @@ TEST_P(TimedRouletteTable, ATicketForLaterDrawsLiesOnTheFeltInItsOwnDrawsAndInNo
     EXPECT_EQ(drawsSold(), std::multiset<std::string>({later[0], later[0], later[1], later[2]}));
 }
 
+TEST_P(TimedRouletteTable, ATicketForOneLaterDrawIsSoldAndSettledByThatDraw) {
+    for (const auto& [slno, win, balance] :
+         {std::tuple("17", "360.00", "10350.00"), std::tuple("5", "0.00", "9990.00")}) {
+        SCOPED_TRACE(slno);
+        restart();
+        open(GetParam());
+        click("spot:17");
+        const std::string later = drawAfter(1);
+        click("draws");
+        click("draw:" + later);
+        click("drawsClose");
+        EXPECT_EQ(text("draws") + " " + text("totalBet"), later + " 10.00");
+        // 17 comes up in the awaited draw, which the ticket is not for.
+        for (const char* result : {"17", slno})
+            fixDraw(code(), {result});
+        sendBets();
+        ASSERT_EQ(drawsSold(), std::multiset<std::string>({later}));
+        const std::string ticket = "Tran Id:-" + std::to_string(tickets()[0].number);
+        EXPECT_EQ(takeMessage(), "Bet Placed Successfully\n Transaction Id = " + ticket.substr(9));
+
+        // The awaited draw goes by with an empty felt; the ticket's own draw shows its chip and settles it.
+        const std::tuple<std::string, const char*, const char*, const char*, const char*> draws[] = {
+            {"<absent>", "", "0.00", "0.00", "9990.00"}, {ticket, "10", "10.00", win, balance}};
+        for (int i = 0; i < 2; ++i) {
+            const auto& [held, chips, stake, won, after] = draws[i];
+            SCOPED_TRACE(i);
+            if (i == 1)
+                sendBets();
+            waitForResult();
+            EXPECT_EQ(text("totalBet") + " " + text("ticket"), stake + std::string(" ") + held);
+            waitUntil([&] { return shown("spot:17"); });
+            EXPECT_EQ(text("spot:17"), chips);
+            waitUntil([&] { return text("totalWin") == won || Globals::round.boolInteractable; });
+            EXPECT_EQ(text("totalWin"), won);
+            waitForNextRound();
+            expectBalance(after);
+            ASSERT_EQ(Globals::round.listHistory.size(), 1U);
+            EXPECT_EQ(std::tuple(row(0).play_draw, row(0).result, row(0).total_win),
+                      std::tuple(later, i == 0 ? std::string("-1") : std::string(slno), std::stod(won)));
+        }
+    }
+}
+
 TEST_P(TimedRouletteTable, LastBetAndAutoPlayAfterATicketForSeveralDrawsBuyNoDrawTwice) {
     open(GetParam());
     std::vector<std::string> draws;

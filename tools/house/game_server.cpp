@@ -191,10 +191,9 @@ std::optional<int> GameServer::refusalOf(const Table& table, std::span<const Tic
         return wire::BET_NOT_STARTED;
     const std::chrono::seconds interval(table.offer().interval);
     const wire::DateTime nextDraw = books_.now - wire::timeOfDay(books_.now) % interval + interval;
-    // One draw must be the next one; several must each be a draw of the day that is still to come.
+    // Each draw of a ticket, one or several, must be a draw of the day that is still to come: a player may
+    // buy a single later draw as well as the awaited one.
     const auto comes = [&](const Ticket& ticket) {
-        if (entries.size() == 1)
-            return ticket.dr_time == wire::drawTimeText(nextDraw);
         const auto time = wire::parseDrawTime(ticket.dr_time);
         return time && *time % interval == std::chrono::seconds(0) && *time >= wire::timeOfDay(nextDraw) &&
                std::ranges::count(entries, ticket.dr_time, &Ticket::dr_time) == 1;

@@ -10,7 +10,7 @@ Panel {
 
     width: 404
     height: 68
-    visible: autoPlay.flag || autoPlay.running
+    visible: autoPlay.windowShown
     border.color: Theme.brass
     onVisibleChanged: visible ? count.forceActiveFocus() : Typing.release()
 
@@ -46,19 +46,22 @@ Panel {
         objectName: "autoLeft"
         anchors.fill: count
         visible: panel.autoPlay.running
-        text: panel.autoPlay.spin
+        text: panel.autoPlay.shown
         size: 44
     }
     Button {
-        objectName: panel.autoPlay.running ? "autoStop" : "autoStart"
+        // Once stopped, Start stands again, though it waits for the round in progress to end.
+        readonly property bool stops: panel.autoPlay.running && panel.autoPlay.spin > 0
+
+        objectName: stops ? "autoStop" : "autoStart"
         x: 222
         y: 10
         width: 114
-        text: panel.autoPlay.running ? "Stop" : "Start"
+        text: stops ? "Stop" : "Start"
         primary: true
         display: true
-        enabled: !panel.autoPlay.running || panel.autoPlay.spin > 0
-        onClicked: panel.autoPlay.running ? panel.autoPlay.OnClickAutoStop() : panel.autoPlay.OnClickAutostart(count.text)
+        enabled: stops || !panel.autoPlay.running
+        onClicked: stops ? panel.autoPlay.OnClickAutoStop() : panel.autoPlay.OnClickAutostart(count.text)
     }
     Button {
         objectName: "autoClose"

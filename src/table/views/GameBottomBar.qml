@@ -115,7 +115,7 @@ Bar {
             objectName: "auto"
             icon: "auto"
             text: "Auto"
-            selected: bar.screen.autoPlay.flag || bar.screen.autoPlay.running
+            selected: bar.screen.autoPlay.windowShown
             acts: bar.controls.autoPlay
             onClicked: bar.screen.autoPlay.OnClickAuto()
         }

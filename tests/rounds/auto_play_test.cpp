@@ -1,0 +1,96 @@
+#include "rounds/round_test.h"
+#include "state/globals.h"
+#include "table/game_screen.h"
+
+#include <map>
+#include <set>
+
+namespace vesk::test {
+namespace {
+
+struct AutoPlayCase {
+    std::string button;
+    std::vector<std::string> presses;
+    /// The panel closes once the rounds are played, or stays open with the rounds field showing 0.
+    bool closesAtTheEnd;
+};
+
+void PrintTo(const AutoPlayCase& game, std::ostream* out) {
+    *out << game.button;
+}
+
+class AutoPlayCount : public RoundTest, public testing::WithParamInterface<AutoPlayCase> {
+protected:
+    const GameScreen* screen() {
+        return qobject_cast<GameScreen*>(driver().terminal().screens().controller());
+    }
+    bool running() { return screen()->property("autoPlay").value<QObject*>()->property("running").toBool(); }
+    void start(const char* rounds) {
+        enter(GetParam().button);
+        wait(0.2);
+        if (shown("sidePage"))
+            click("sidePage");
+        for (const std::string& press : GetParam().presses)
+            click(press);
+        click("auto");
+        click("autoCount");
+        driver().type(rounds);
+        click("autoStart");
+    }
+};
+
+// The count of rounds left takes in the round in progress: it goes down only once that round has been
+// cleared away, before the stakes go back for the next one.
+TEST_P(AutoPlayCount, ReadsTheRoundsLeftWithTheOneInProgress) {
+    start("3");
+    EXPECT_EQ(text("autoLeft"), "3");
+    // What the panel reads during each round's show, by the tickets sold so far.
+    std::map<std::size_t, std::set<std::string>> during;
+    waitUntil([&] {
+        if (screen()->showing() && shown("autoLeft"))
+            during[tickets().size()].insert(text("autoLeft"));
+        return !shown("autoStop");
+    });
+    EXPECT_EQ(during, (std::map<std::size_t, std::set<std::string>>{{1, {"3"}}, {2, {"2"}}, {3, {"1"}}}));
+    EXPECT_EQ(tickets().size(), 3U);
+    wait(0.1);
+    EXPECT_FALSE(shown("autoLeft"));
+    if (GetParam().closesAtTheEnd)
+        EXPECT_FALSE(shown("autoCount"));
+    else
+        EXPECT_EQ(text("autoCount"), "0");
+}
+
+// A stop in the second round lets that round play to its end. The count stands as it was until then, and
+// Start comes back but waits; or the window closes at once.
+TEST_P(AutoPlayCount, AStopLetsTheRoundInProgressEndAndKeepsItsCount) {
+    start("4");
+    waitUntil(
+        [&] { return tickets().size() == 2 && screen()->showing() && !Globals::round.boolInteractable; });
+    click("autoStop");
+    if (GetParam().closesAtTheEnd) {
+        EXPECT_FALSE(shown("autoLeft") || shown("autoStart") || shown("autoStop"));
+    } else {
+        EXPECT_EQ(text("autoLeft"), "3");
+        EXPECT_TRUE(shown("autoStart") && !enabled("autoStart") && !shown("autoStop"));
+    }
+    EXPECT_TRUE(running());
+    waitUntil([&] { return !running(); });
+    wait(0.1);
+    EXPECT_EQ(tickets().size(), 2U);
+    if (!GetParam().closesAtTheEnd) {
+        EXPECT_EQ(text("autoCount"), "3") << "the rounds not played, the stopped one among them";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, AutoPlayCount,
+                         testing::Values(AutoPlayCase{"3WheelRolletSpin", {"chip:10", "spot:17"}, true},
+                                         AutoPlayCase{"FunSingleSpin", {"chip:10", "spot:4"}, true},
+                                         AutoPlayCase{"RouletteSpin", {"chip:10", "spot:17"}, false},
+                                         AutoPlayCase{"JPSingleTargetTimer", {"spot:7"}, false},
+                                         AutoPlayCase{"MatkaSpin", {"chip:10", "spot:7"}, false},
+                                         AutoPlayCase{"3DiceSpin", {"chip:10", "spot:FOUR"}, false}),
+                         [](const auto& info) { return info.param.button; });
+
+} // namespace
+} // namespace vesk::test
