@@ -32,6 +32,7 @@ RouletteTableFrame {
         visible: opacity > 0
 
         LimitsPanel {
+            id: limits
             x: 12
             y: 8
             screen: root.screen
@@ -71,6 +72,8 @@ RouletteTableFrame {
         SidePage {
             x: 4
             y: 560 - height
+            // It stands below the limits, which it would hide.
+            room: 560 - limits.y - limits.height - 8
             screen: root.screen
         }
         RacetrackPanel {
