@@ -1,0 +1,126 @@
+#include "rounds/round_test.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace vesk::test {
+namespace {
+
+/// The roulettes and the card tables on screens of 4:3, 16:9 and 20:9, as the terminal fills each.
+class ScreenShapes : public RoundTest {
+protected:
+    static constexpr QSize sizes[] = {{960, 720}, {1600, 720}, {1280, 720}};
+
+    void openAt(QSize size) {
+        restart();
+        options.size = size;
+        logIn();
+    }
+
+    /// Every named item lies inside the window, and the bars' buttons and readouts lie clear of each other
+    /// and of everything else.
+    void expectWhole(QSize size) {
+        const QRectF window({0, 0}, size);
+        // The wheel's 3D view is a box larger than the wheel drawn in it, which stands inside the window.
+        const auto scenery = [&](const drive::Driver::Item& item) {
+            return item.name == "result" &&
+                   item.area.width() * item.area.height() > 0.2 * size.width() * size.height();
+        };
+        static const QRegularExpression bars("^(exit|player|ticket|history|info|settings|Balance|totalBet|"
+                                             "totalWin|countdown|countdownRing|play|"
+                                             "remove|undo|clear|lastBet|doubleUp|auto|draws|chip:.*)$");
+        const std::vector<drive::Driver::Item> items = driver().list();
+        for (const drive::Driver::Item& item : items) {
+            if (item.area.isEmpty() || scenery(item))
+                continue;
+            EXPECT_TRUE(window.adjusted(-0.5, -0.5, 0.5, 0.5).contains(item.area))
+                << item.name.toStdString() << " is cut off";
+            if (!bars.match(item.name).hasMatch())
+                continue;
+            for (const drive::Driver::Item& other : items) {
+                if (&other == &item || other.area.isEmpty() || scenery(other))
+                    continue;
+                const QRectF both = item.area.intersected(other.area);
+                EXPECT_FALSE(both.width() > 1 && both.height() > 1)
+                    << item.name.toStdString() << " lies under " << other.name.toStdString();
+            }
+        }
+    }
+};
+
+TEST_F(ScreenShapes, EveryRouletteAndCardTableIsWholeWhileBettingAndWithItsRules) {
+    const std::vector<std::pair<std::string, std::string>> games{{"RouletteTable", "spot:17"},
+                                                                 {"RouletteTimer", "spot:17"},
+                                                                 {"RouletteSpin", "spot:RED"},
+                                                                 {"AmericanRouletteTimer", "spot:17"},
+                                                                 {"AmericanRouletteSpin", "spot:0-2-00"},
+                                                                 {"dravoniRouletteTimer", "spot:17"},
+                                                                 {"dravoniRouletteSpin", "spot:2ND 12"},
+                                                                 {"8WheelRolletTimer", "spot:17"},
+                                                                 {"8WheelRolletSpin", "spot:17-20"},
+                                                                 {"3WheelRolletTimer", "spot:17"},
+                                                                 {"3WheelRolletSpin", "spot:RED"},
+                                                                 {"AndarBaharTimer", "spot:Andar"},
+                                                                 {"AndarBaharSpin", "spot:Queen"},
+                                                                 {"BaccaratTimer", "spot:Player"},
+                                                                 {"BaccaratSpin", "spot:Tie"}};
+    for (const QSize size : sizes) {
+        openAt(size);
+        for (const auto& [button, spot] : games) {
+            SCOPED_TRACE(button + " at " + std::to_string(size.width()) + "x" +
+                         std::to_string(size.height()));
+            enter(button);
+            wait(0.3);
+            if (shown("sidePage"))
+                click("sidePage");
+            click("chip:10");
+            click(spot);
+            EXPECT_NE(text("totalBet"), "0.00") << "the stake is on the table";
+            expectWhole(size);
+            click("info");
+            ASSERT_TRUE(shown("close"));
+            expectWhole(size);
+            click("close");
+            click("exit");
+        }
+    }
+}
+
+TEST_F(ScreenShapes, TheSingleZeroSidePageLeavesTheLimitsInSight) {
+    for (const QSize size : sizes) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        openAt(size);
+        enter("RouletteSpin");
+        wait(0.3);
+        click("sidePage");
+        click("chip:10");
+        click("sidePage");
+        ASSERT_TRUE(shown("menuChip:100"));
+        std::vector<QRectF> limits;
+        std::vector<QRectF> chips;
+        for (const drive::Driver::Item& item : driver().list()) {
+            if (item.name.startsWith("menuChip:"))
+                chips.push_back(item.area);
+            if (QStringList{"inmin", "inmax", "outmin", "outmax"}.contains(item.name))
+                limits.push_back(item.area);
+        }
+        ASSERT_EQ(limits.size(), 4U);
+        ASSERT_EQ(chips.size(), 8U) << "every chip of the level has its slot";
+        const QRectF window({0, 0}, size);
+        const double zoom = std::min(size.width() / 1280.0, size.height() / 720.0);
+        const double below = std::ranges::max(limits, {}, &QRectF::bottom).bottom();
+        for (const QRectF& chip : chips) {
+            EXPECT_TRUE(window.contains(chip));
+            EXPECT_GE(chip.height(), 48 * zoom) << "a slot is still a finger wide";
+            // The page is as wide as the limits' captions, which it would hide.
+            EXPECT_GE(chip.top(), below) << "the page stands below the limits";
+        }
+        click("menuChip:25");
+        EXPECT_FALSE(shown("menuChip:25")) << "a chip chosen closes the page";
+        expectWhole(size);
+    }
+}
+
+} // namespace
+} // namespace vesk::test
