@@ -1,32 +1,134 @@
 #include "rounds/round_test.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+
 namespace vesk::test {
 namespace {
 
+/// Every screen on displays of 4:3, 16:9 and 20:9, as the terminal fills each.
 class ScreenShapes : public RoundTest {
 protected:
-    /// Every named item lies inside the window; of the items that are not a window over the game,
-    /// no two overlap unless one holds the other (a chip on its spot, a label on its button).
-    void expectWhole(const QRectF& window, bool overlapsToo) {
-        const std::vector<drive::Driver::Item> items = driver().list();
+    static constexpr QSize sizes[] = {{960, 720}, {1600, 720}, {1280, 720}};
+
+    /// What must lie clear of what: nothing (a window stands over the game), the bars' buttons and readouts
+    /// (a board whose spots carry their chips and labels), or any two items unless one holds the other.
+    enum class Clear { Nothing, Bars, Everything };
+
+    void openAt(QSize size) {
+        restart();
+        options.size = size;
+        logIn();
+    }
+
+    /// Every named item lies inside the window, and clear of the others as `clear` asks.
+    void expectWhole(QSize size, Clear clear) {
+        const QRectF window({0, 0}, size);
+        // A 3D view is a box larger than the wheel drawn in it, which stands inside the window.
+        const auto scenery = [&](const drive::Driver::Item& item) {
+            return item.name == "result" &&
+                   item.area.width() * item.area.height() > 0.2 * size.width() * size.height();
+        };
+        static const QRegularExpression bars("^(exit|player|ticket|history|info|settings|Balance|totalBet|"
+                                             "totalWin|countdown|countdownRing|play|"
+                                             "remove|undo|clear|lastBet|doubleUp|auto|draws|chip:.*)$");
+        std::vector<drive::Driver::Item> items = driver().list();
         // An empty text has no width, and takes no room.
+        std::erase_if(items,
+                      [&](const drive::Driver::Item& item) { return item.area.isEmpty() || scenery(item); });
         for (const drive::Driver::Item& item : items)
-            EXPECT_TRUE(item.area.isEmpty() || window.contains(item.area))
+            EXPECT_TRUE(window.adjusted(-0.5, -0.5, 0.5, 0.5).contains(item.area))
                 << item.name.toStdString() << " is cut off";
-        if (!overlapsToo)
-            return;
         for (auto a = items.begin(); a != items.end(); ++a)
             for (auto b = a + 1; b != items.end(); ++b) {
+                const bool watched = clear == Clear::Everything ||
+                                     (clear == Clear::Bars &&
+                                      (bars.match(a->name).hasMatch() || bars.match(b->name).hasMatch()));
                 const QRectF common = a->area.intersected(b->area).adjusted(0.5, 0.5, -0.5, -0.5);
-                if (common.isEmpty() || a->area.contains(b->area) || b->area.contains(a->area))
-                    continue;
-                ADD_FAILURE() << a->name.toStdString() << " and " << b->name.toStdString() << " overlap";
+                const bool holds =
+                    clear == Clear::Everything && (a->area.contains(b->area) || b->area.contains(a->area));
+                if (watched && !common.isEmpty() && !holds)
+                    ADD_FAILURE() << a->name.toStdString() << " and " << b->name.toStdString() << " overlap";
             }
     }
 };
 
-/// From 4:3 to 20:9, each wheel, numbers, scratch and race screen is whole: its board, readouts and
-/// buttons inside the window and clear of one another, and its history window inside the window too.
+TEST_F(ScreenShapes, EveryRouletteAndCardTableIsWholeWhileBettingAndWithItsRules) {
+    const std::vector<std::pair<std::string, std::string>> games{{"RouletteTable", "spot:17"},
+                                                                 {"RouletteTimer", "spot:17"},
+                                                                 {"RouletteSpin", "spot:RED"},
+                                                                 {"AmericanRouletteTimer", "spot:17"},
+                                                                 {"AmericanRouletteSpin", "spot:0-2-00"},
+                                                                 {"dravoniRouletteTimer", "spot:17"},
+                                                                 {"dravoniRouletteSpin", "spot:2ND 12"},
+                                                                 {"8WheelRolletTimer", "spot:17"},
+                                                                 {"8WheelRolletSpin", "spot:17-20"},
+                                                                 {"3WheelRolletTimer", "spot:17"},
+                                                                 {"3WheelRolletSpin", "spot:RED"},
+                                                                 {"AndarBaharTimer", "spot:Andar"},
+                                                                 {"AndarBaharSpin", "spot:Queen"},
+                                                                 {"BaccaratTimer", "spot:Player"},
+                                                                 {"BaccaratSpin", "spot:Tie"}};
+    for (const QSize size : sizes) {
+        openAt(size);
+        for (const auto& [button, spot] : games) {
+            SCOPED_TRACE(button + " at " + std::to_string(size.width()) + "x" +
+                         std::to_string(size.height()));
+            enter(button);
+            wait(0.3);
+            if (shown("sidePage"))
+                click("sidePage");
+            click("chip:10");
+            click(spot);
+            EXPECT_NE(text("totalBet"), "0.00") << "the stake is on the table";
+            expectWhole(size, Clear::Bars);
+            click("info");
+            ASSERT_TRUE(shown("close"));
+            expectWhole(size, Clear::Bars);
+            click("close");
+            click("exit");
+        }
+    }
+}
+
+TEST_F(ScreenShapes, TheSingleZeroSidePageLeavesTheLimitsInSight) {
+    for (const QSize size : sizes) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        openAt(size);
+        enter("RouletteSpin");
+        wait(0.3);
+        click("sidePage");
+        click("chip:10");
+        click("sidePage");
+        ASSERT_TRUE(shown("menuChip:100"));
+        std::vector<QRectF> limits;
+        std::vector<QRectF> chips;
+        for (const drive::Driver::Item& item : driver().list()) {
+            if (item.name.startsWith("menuChip:"))
+                chips.push_back(item.area);
+            if (QStringList{"inmin", "inmax", "outmin", "outmax"}.contains(item.name))
+                limits.push_back(item.area);
+        }
+        ASSERT_EQ(limits.size(), 4U);
+        ASSERT_EQ(chips.size(), 8U) << "every chip of the level has its slot";
+        const QRectF window({0, 0}, size);
+        const double zoom = std::min(size.width() / 1280.0, size.height() / 720.0);
+        const double below = std::ranges::max(limits, {}, &QRectF::bottom).bottom();
+        for (const QRectF& chip : chips) {
+            EXPECT_TRUE(window.contains(chip));
+            EXPECT_GE(chip.height(), 48 * zoom) << "a slot is still a finger wide";
+            // The page is as wide as the limits' captions, which it would hide.
+            EXPECT_GE(chip.top(), below) << "the page stands below the limits";
+        }
+        click("menuChip:25");
+        EXPECT_FALSE(shown("menuChip:25")) << "a chip chosen closes the page";
+        expectWhole(size, Clear::Bars);
+    }
+}
+
+/// Each wheel, numbers, scratch and race screen is whole: its board, readouts and buttons inside the window
+/// and clear of one another, and its history window inside the window too.
 TEST_F(ScreenShapes, TheWheelNumberScratchAndRaceScreensAreWholeOnScreensOfEveryShape) {
     const char* buttons[] = {"TargetTimer",        "TargetSpin",       "TrippleJPTimer",
                              "TrippleJPSpin",      "DoubleJPTimer",    "DoubleJPSpin",
@@ -36,19 +138,18 @@ TEST_F(ScreenShapes, TheWheelNumberScratchAndRaceScreensAreWholeOnScreensOfEvery
                              "3DiceSpin",          "MatkaTimer",       "MatkaSpin",
                              "KenoTimer",          "KenoSpin",         "Scratch",
                              "DerbyTimer",         "DerbySpin"};
-    for (const QSize size : {QSize(960, 720), QSize(1280, 720), QSize(1600, 720)}) {
+    for (const QSize size : sizes) {
         SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
         restart();
         options.size = size;
-        const QRectF window({0, 0}, size);
         for (const char* button : buttons) {
             SCOPED_TRACE(button);
             enter(button);
             ASSERT_TRUE(shown("Balance"));
-            expectWhole(window, true);
+            expectWhole(size, Clear::Everything);
             click("history");
             wait(1);
-            expectWhole(window, false);
+            expectWhole(size, Clear::Nothing);
             if (shown("close"))
                 click("close");
             takeMessage();
@@ -57,7 +158,7 @@ TEST_F(ScreenShapes, TheWheelNumberScratchAndRaceScreensAreWholeOnScreensOfEvery
         driver().openScreen("OfflineJackpot");
         SCOPED_TRACE("OfflineJackpot");
         ASSERT_TRUE(shown("play"));
-        expectWhole(window, true);
+        expectWhole(size, Clear::Everything);
     }
 }
 

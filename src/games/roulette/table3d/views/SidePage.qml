@@ -7,6 +7,9 @@ Panel {
     id: page
 
     required property QtObject screen
+    // The height that the column may take; a level of many chips gets smaller slots to keep within it.
+    property real room: 544
+    readonly property int slotHeight: Math.min(66, Math.floor((room - 16) / Math.max(1, screen.chips.offered.length)))
 
     width: 92
     height: column.height + 16
@@ -35,7 +38,7 @@ Panel {
                 objectName: "menuChip:" + modelData
                 y: index * 66
                 width: page.width
-                height: 66
+                height: page.slotHeight
 
                 Glow {
                     anchors.fill: parent
@@ -44,7 +47,7 @@ Panel {
                 }
                 Chip {
                     anchors.centerIn: parent
-                    size: page.screen.chips.selected === slot.modelData ? 66 : 55
+                    size: (page.screen.chips.selected === slot.modelData ? 1 : 55 / 66) * page.slotHeight
                     amount: slot.modelData
                 }
                 // The chip sounds as the pointer comes over it; taking it in hand is silent.

@@ -35,6 +35,7 @@ RouletteTableFrame {
         layer.enabled: opacity < 1
 
         LimitsPanel {
+            id: limits
             x: 12
             y: 8
             screen: root.screen
@@ -74,6 +75,8 @@ RouletteTableFrame {
         SidePage {
             x: 4
             y: 560 - height
+            // It stands below the limits, which it would hide.
+            room: 560 - limits.y - limits.height - 8
             screen: root.screen
         }
         RacetrackPanel {
