@@ -43,7 +43,9 @@ void layOut(QQuickItem& item) {
 }
 
 void collect(const QQuickItem& item, QRectF shown, std::vector<Driver::Item>& items) {
-    if (!item.isVisible() || item.opacity() == 0)
+    // An item drawn so faint that no pixel shows it (as a view is drawn unseen to be ready) is not on screen.
+    constexpr double unseen = 0.01;
+    if (!item.isVisible() || item.opacity() < unseen)
         return;
     const QRectF area = item.mapRectToScene({{}, item.size()});
     if (!item.objectName().isEmpty() && shown.contains(area.center())) {

@@ -23,7 +23,7 @@ Panel {
         id: column
         y: 8
         width: page.width
-        height: menu.count * 66
+        height: menu.count * page.slotHeight
 
         Repeater {
             id: menu
@@ -36,7 +36,7 @@ Panel {
                 required property int index
 
                 objectName: "menuChip:" + modelData
-                y: index * 66
+                y: index * page.slotHeight
                 width: page.width
                 height: page.slotHeight
 
