@@ -1,6 +1,7 @@
 #include "table/stake_book.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace vesk {
 
@@ -20,7 +21,10 @@ Stakes StakeBook::placedInOrder() const {
 
 int StakeBook::add(Stake change) {
     int& amount = amounts_.at(change.spot);
-    const int added = std::max(change.amount, -amount);
+    // A spot holds no more than its count can: only stakes that a broken server reports for the tickets on
+    // the table reach that, and they are cut there rather than overflowing.
+    const std::int64_t room = std::numeric_limits<int>::max() - std::int64_t{amount};
+    const int added = static_cast<int>(std::clamp<std::int64_t>(change.amount, -amount, room));
     if (amount == 0)
         placedAt_[change.spot] = ++placements_;
     occupied_ += (amount + added > 0) - (amount > 0);

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace vesk {
 namespace {
 
@@ -24,6 +26,17 @@ TEST(StakeBook, UndoTakesBackWhatReallyChanged) {
     book.undo();
     EXPECT_EQ(book.placed(), (Stakes{{1, 5}, {3, 10}}));
     EXPECT_EQ(std::pair(book.total(), book.occupied()), std::pair(15L, 2));
+}
+
+TEST(StakeBook, ASpotHoldsNoMoreThanItsCountAndUndoStillTakesBackWhatChanged) {
+    constexpr int most = std::numeric_limits<int>::max();
+    StakeBook book(2);
+    book.apply({{0, 1'616'928'864}, {1, 5}});
+    book.apply({{0, 808'464'432}, {1, most}});
+    EXPECT_EQ(book.placed(), (Stakes{{0, most}, {1, most}}));
+    EXPECT_EQ(book.total(), 2L * most);
+    book.undo();
+    EXPECT_EQ(book.placed(), (Stakes{{0, 1'616'928'864}, {1, 5}}));
 }
 
 TEST(ChipRack, TopsAStakeWithTheFirstFaceThatDividesIt) {
