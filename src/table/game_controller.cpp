@@ -166,4 +166,9 @@ engine::Steps JACKPOT_GAMECONTROLLER::WinningPopup() {
     co_await engine::wait(showTotalWin() > 0 ? popUpSeconds : pauseWithoutWin);
 }
 
+void JACKPOT_GAMECONTROLLER::sitOut() {
+    rememberBet();
+    BoardGame::sitOut();
+}
+
 } // namespace vesk

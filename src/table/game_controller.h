@@ -66,6 +66,8 @@ protected:
     Controls controls() const override;
     double stakeTotal() const override { return BoardGame::stakeTotal() * Rcount(); }
     void repeatBet() override;
+    /// Play keeps what lies on the board as the last bet, also when nothing does.
+    void sitOut() override;
 
 private:
     /// The changes that their cells take; each of the others shows its refusal.

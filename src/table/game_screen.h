@@ -138,7 +138,7 @@ protected:
     /// Play takes a press although nothing lies on the board.
     bool playsEmpty() const;
     /// Closes betting without a sale. The end of the awaited draw's show opens it again.
-    void sitOut();
+    virtual void sitOut();
     /// The stakes are about to go out: the moment to keep them as the last bet.
     virtual void rememberBet() {}
     /// Auto play wants the last bet on the board again.

@@ -342,6 +342,23 @@ TEST_F(NumberBoards, AnEmptyPlayOnATimedBoardLocksItUntilTheDraw) {
     }
 }
 
+TEST_F(NumberBoards, AnEmptyPlayOfTheBetControllerForgetsItsLastBet) {
+    enter("FunSingleTimer");
+    Globals::login.UserType = 1;
+    wait(0.1);
+    click("spot:3");
+    click("play");
+    waitForResult();
+    waitForNextRound();
+    EXPECT_TRUE(enabled("lastBet")) << "the stake just sold is the last bet";
+    click("play");
+    waitForResult();
+    waitForNextRound();
+    EXPECT_FALSE(enabled("lastBet")) << "Play keeps the empty board as the last bet";
+    click("lastBet");
+    EXPECT_EQ(text("totalBet"), "0.00");
+}
+
 TEST_F(NumberBoards, ADoubleLeftBelowItsMinimumSaysSoWhenItLosesTheSelection) {
     open("TargetSpin");
     openBoard("double");
