@@ -21,6 +21,15 @@ struct Ring {
 };
 using Rings = std::vector<Ring>;
 
+/// From ring `i`'s centre out to the `side`th of `sides` points round its ellipse, square to the limb's way.
+QVector3D outTo(const Rings& rings, int i, int side, int sides) {
+    const int count = static_cast<int>(rings.size());
+    const QVector3D along = rings[std::min(i + 1, count - 1)].centre - rings[std::max(i - 1, 0)].centre;
+    const QVector3D up = QVector3D(-along.y(), along.x(), 0).normalized();
+    const float angle = 2 * pi * side / sides;
+    return up * rings[i].depth * std::cos(angle) + QVector3D(0, 0, rings[i].width * std::sin(angle));
+}
+
 /// Puts a ring halfway between each two, on a curve through their neighbours.
 Ring between(const Rings& rings, std::size_t i) {
     const Ring &a = rings[i == 0 ? 0 : i - 1], &b = rings[i], &c = rings[i + 1];
@@ -46,12 +55,8 @@ void loft(HorseModel& model, const Rings& keys, int sides, std::size_t rounded =
     scene::Mesh limb;
     const int count = static_cast<int>(rings.size());
     for (int i = 0; i < count; ++i) {
-        const QVector3D along = rings[std::min(i + 1, count - 1)].centre - rings[std::max(i - 1, 0)].centre;
-        const QVector3D up = QVector3D(-along.y(), along.x(), 0).normalized();
         for (int side = 0; side < sides; ++side) {
-            const float angle = 2 * pi * side / sides;
-            const QVector3D out =
-                up * rings[i].depth * std::cos(angle) + QVector3D(0, 0, rings[i].width * std::sin(angle));
+            const QVector3D out = outTo(rings, i, side, sides);
             limb.vertices.push_back(
                 {.position = rings[i].centre + out, .uv = signs::blank, .color = rings[i].color});
             model.bindings.push_back(bindings[i]);
@@ -71,12 +76,8 @@ void addWire(HorseModel& model, const Rings& rings) {
     const auto count = static_cast<int>(rings.size());
     const auto first = static_cast<std::uint32_t>(model.wires.vertices.size());
     for (int i = 0; i < count; ++i) {
-        const QVector3D along = rings[std::min(i + 1, count - 1)].centre - rings[std::max(i - 1, 0)].centre;
-        const QVector3D up = QVector3D(-along.y(), along.x(), 0).normalized();
         for (int side = 0; side < sides; ++side) {
-            const float angle = 2 * pi * side / sides;
-            const QVector3D out =
-                up * rings[i].depth * std::cos(angle) + QVector3D(0, 0, rings[i].width * std::sin(angle));
+            const QVector3D out = outTo(rings, i, side, sides);
             model.wires.vertices.push_back(
                 {.position = rings[i].centre, .normal = out, .uv = signs::blank, .color = rings[i].color});
             model.wireBindings.push_back({rings[i].bone, rings[i == 0 ? 0 : i - 1].bone, 0.5F});
