@@ -116,6 +116,10 @@ protected:
 
 TEST_P(AnyPrice, TheBalanceIsTheHousesToTheCentWonAndLost) {
     house()->results.tellsPrice = GetParam().told;
+    // At one price the house repeats itself: every sale reply comes twice, and after each round the last
+    // one comes once more, sent again. Neither may move a cent.
+    const bool repeats = GetParam().price == 2;
+    house()->game.echoesSales = repeats;
     enter(GetParam().button);
     const std::size_t firstTicket = tickets().size();
     const bool card = shown("card:0");
@@ -145,6 +149,10 @@ TEST_P(AnyPrice, TheBalanceIsTheHousesToTheCentWonAndLost) {
             waitForNextRound();
         }
         ASSERT_EQ(tickets().size(), sold + 1) << "round " << round << ": " << takeMessage();
+        if (repeats) {
+            house()->game.repeatLastSaleReply();
+            wait(1);
+        }
         const house::Cents win = *tickets().back().win;
         (win > 0 ? won : lost) = true;
         EXPECT_EQ(centsOf(text("Balance")) + (card ? centsOf(text("totalBet")) : 0), inHouse())
