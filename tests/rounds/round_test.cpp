@@ -1,7 +1,10 @@
 #include "rounds/round_test.h"
 
+#include "drive/commands.h"
 #include "state/globals.h"
 #include "table/game_screen.h"
+
+#include <QJsonArray>
 
 namespace vesk::test {
 
@@ -80,6 +83,14 @@ std::string RoundTest::takeMessage() {
 
 int RoundTest::timesPlayed(const std::string& sound) {
     return static_cast<int>(driver().outside.sounds.count(QString::fromStdString(sound)));
+}
+
+std::vector<std::string> RoundTest::soundsAsked() {
+    const QJsonObject answer = drive::execute(driver(), "sounds");
+    std::vector<std::string> clips;
+    for (const QJsonValue& heard : answer["sounds"].toArray())
+        clips.push_back(heard["clip"].toString().toStdString());
+    return clips;
 }
 
 void RoundTest::fixDraw(const std::string& code, const std::vector<std::string>& slnos) {

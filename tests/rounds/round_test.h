@@ -40,6 +40,8 @@ protected:
     /// The open message, which is then closed; empty when there is none.
     std::string takeMessage();
     int timesPlayed(const std::string& sound);
+    /// The clips asked for since the last call, in order, as a script reads them through vesk-drive's `sounds`.
+    std::vector<std::string> soundsAsked();
 
     /// The table's next draw, by its result texts.
     void fixDraw(const std::string& code, const std::vector<std::string>& slnos);

@@ -1,4 +1,5 @@
 #include "drive/commands.h"
+#include "engine/sound.h"
 #include "rounds/round_test.h"
 #include "shell/menu_script.h"
 #include "state/globals.h"
@@ -449,6 +450,20 @@ TEST_F(Shell, ScriptsGetOneAnswerForEachCommand) {
     answer("wait 0.2");
     EXPECT_EQ(answer("frames")["count"], 6);
     EXPECT_EQ(answer("frames")["count"], 0);
+
+    // Each clip once, in order, with the game time it was asked at.
+    answer("sounds");
+    answer("wait 1.5");
+    engine::Sound::play("button");
+    answer("wait 0.5");
+    engine::Sound::play("chip");
+    const QJsonArray heard = answer("sounds")["sounds"].toArray();
+    ASSERT_EQ(heard.size(), 2);
+    EXPECT_EQ(heard[0]["clip"], "button");
+    EXPECT_EQ(heard[1]["clip"], "chip");
+    EXPECT_NEAR(heard[1]["at"].toDouble() - heard[0]["at"].toDouble(), 0.5, 0.04);
+    EXPECT_GE(heard[0]["at"].toDouble(), 1.7);
+    EXPECT_EQ(answer("sounds")["sounds"].toArray().size(), 0);
 }
 
 } // namespace

@@ -46,6 +46,14 @@ QJsonObject frames(Driver& driver) {
             {"rss_mb", rounded(residentMegabytes())}};
 }
 
+/// The clips asked for since the last `sounds`, oldest first, each with the game time it was asked at.
+QJsonObject sounds(Driver& driver) {
+    QJsonArray heard;
+    for (const Driver::Heard& clip : std::exchange(driver.outside.unasked, {}))
+        heard.append(QJsonObject{{"clip", clip.clip}, {"at", std::round(clip.at * 1000) / 1000}});
+    return {{"sounds", heard}};
+}
+
 /// "X1 Y1 X2 Y2" in the window, or "NAME X1 Y1 X2 Y2" as fractions of that item, so that a script drags the
 /// same part of a board at every window size.
 void drag(Driver& driver, const QString& argument) {
@@ -88,6 +96,8 @@ QJsonObject carryOut(Driver& driver, const QString& command, const QString& argu
         return list(driver);
     if (command == "frames")
         return frames(driver);
+    if (command == "sounds")
+        return sounds(driver);
 
     if (command == "click" || command == "rclick") {
         driver.click(argument.trimmed(), command == "click" ? Qt::LeftButton : Qt::RightButton);

@@ -86,6 +86,12 @@ Driver::Driver(Options options) : options_(std::move(options)) {
         outside.sounds.append(name);
         if (outside.sounds.size() > remembered)
             outside.sounds.removeFirst();
+        // A script that never asks must not grow the driver without end.
+        constexpr int keptUnasked = 100'000;
+        if (outside.unasked.size() == keptUnasked)
+            outside.unasked.removeFirst();
+        const double at = std::chrono::duration<double>(clock_.uptime()).count();
+        outside.unasked.append({name, at});
     });
 
     QQuickWindow& window = terminal_->window();

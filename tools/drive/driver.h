@@ -36,11 +36,20 @@ public:
         QRectF area;
     };
 
+    /// A sound clip that the terminal asked for, and when, in seconds of game time since the start.
+    struct Heard {
+        QString clip;
+        double at = 0;
+    };
+
     struct Outside {
         bool quit = false;
         QStringList addresses;
         QList<QByteArray> printed;
+        /// The latest clips, for tests that look back.
         QStringList sounds;
+        /// Every clip since the script last asked, in order.
+        QList<Heard> unasked;
         QStringList warnings;
     };
 
