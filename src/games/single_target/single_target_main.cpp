@@ -31,7 +31,7 @@ NumberGame::Setup setupOf(bool jackpot) {
                             .limitsAtPlay = NumberGame::Setup::LimitCheck::Every};
     // The plain wheel turns in silence but for its ticks.
     if (!jackpot)
-        setup.spinSound = "";
+        setup.wheelSounds.spin = "";
     if (jackpot) {
         setup.screen.countdown.format = Countdown::Settings::Format::Seconds;
         setup.screen.history.title = timed ? "Single Jackpot Timer History" : "Single Jackpot Spin History";
