@@ -15,6 +15,7 @@ NumberGame::Setup setup() {
                                    .winTitle = "WIN POINTS",
                                    .changeAboveZero = QColor(Qt::red)},
                        .keepsTicketText = true,
+                       .keepsTicketTextWithoutTicket = true,
                        .historyIsTab = true,
                        .stripLength = GameScreen::Settings::everyDraw,
                        .emptyPlayWaitsForTheDraw = true},

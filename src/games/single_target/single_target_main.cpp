@@ -20,6 +20,7 @@ NumberGame::Setup setupOf(bool jackpot) {
                                        .history = {.resultsOfSalesOnly = true},
                                        .ticketCaption = "",
                                        .keepsTicketText = !jackpot,
+                                       .keepsTicketTextWithoutTicket = true,
                                        .historyIsTab = true,
                                        .stripLength = GameScreen::Settings::everyDraw,
                                        .stripWaitsForAStake = !jackpot},
