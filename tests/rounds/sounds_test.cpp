@@ -341,6 +341,8 @@ struct CountdownCase {
     int calls;
     int warnings;
     int lastSeconds;
+    int layout = 0;
+    std::string warning = "warning";
 };
 
 void PrintTo(const CountdownCase& game, std::ostream* out) {
@@ -351,6 +353,7 @@ class CountdownSounds : public Sounds, public testing::WithParamInterface<Countd
 
 TEST_P(CountdownSounds, TheCloseCallsAndTheTicksRunTheirCount) {
     const CountdownCase& game = GetParam();
+    options.deployment = Globals::Deployment::built(game.layout);
     startBeforeADraw(game.lead);
     const qsizetype before = heardSoFar();
     enter(game.button);
@@ -365,7 +368,7 @@ TEST_P(CountdownSounds, TheCloseCallsAndTheTicksRunTheirCount) {
     EXPECT_EQ(calls, game.calls) << "in the frame of the close";
     wait(15);
     EXPECT_EQ(heardSince(before).count("no-more-bets"), game.calls);
-    EXPECT_EQ(heardSince(before).count("warning"), game.warnings);
+    EXPECT_EQ(heardSince(before).count(QString::fromStdString(game.warning)), game.warnings);
     EXPECT_EQ(heardSince(before).count("last-seconds"), game.lastSeconds);
 }
 
@@ -376,9 +379,14 @@ INSTANTIATE_TEST_SUITE_P(Games, CountdownSounds,
                                          CountdownCase{"JPSingleTargetTimer", 3, 2, 0, 5},
                                          CountdownCase{"TargetTimer", 3, 2, 0, 5},
                                          // Its own rule: one call, and the ticks end with the draw.
-                                         CountdownCase{"DoubleJPTimer", 3, 1, 0, 3}),
+                                         CountdownCase{"DoubleJPTimer", 3, 1, 0, 3},
+                                         // The warning stops at the close, and the ticks at the draw.
+                                         CountdownCase{"AndarBaharTimer", 10, 2, 5, 5},
+                                         CountdownCase{"AndarBaharTimer", 8, 2, 1, 5, 2, "last-chance"}),
                          [](const auto& info) {
-                             return info.param.button + "From" + std::to_string(info.param.lead);
+                             const int layout = info.param.layout;
+                             return info.param.button + "From" + std::to_string(info.param.lead) +
+                                    (layout ? "Layout" + std::to_string(layout) : "");
                          });
 
 // The digits of the countdown stand in the colour that the game gives them, not a lighter one.
