@@ -96,7 +96,9 @@ void BaccaratMainScript::DoubleBet() {
 }
 
 void BaccaratMainScript::sell() {
-    resetTable();
+    // Play, which the countdown's close runs only for a stake.
+    if (Globals::money.totalBet > 0)
+        resetTable();
     CardTable::sell();
 }
 
