@@ -208,7 +208,8 @@ engine::Steps GameScreen::playOut(wire::Draw draw) {
     std::string tickets;
     for (const std::string& ticket : ticketsInDraw())
         tickets += (tickets.empty() ? settings_.ticketCaption : " ") + ticket;
-    setTicketText(tickets.empty() ? settings_.noTicket : tickets);
+    if (!tickets.empty() || !settings_.keepsTicketTextWithoutTicket)
+        setTicketText(tickets.empty() ? settings_.noTicket : tickets);
     co_await show(draw);
     endRound();
 }

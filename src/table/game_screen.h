@@ -43,6 +43,9 @@ public:
         std::string ticketCaption = "TranID : ";
         /// The number stays until the next show instead of going with the stakes.
         bool keepsTicketText = false;
+        /// A show in which the player holds no ticket leaves the text as it stood, the last ticket's number
+        /// included, instead of emptying it.
+        bool keepsTicketTextWithoutTicket = false;
         /// A shown win stays for this long although its round has been cleared away.
         double winSeconds = 0;
         /// What the win readout shows when there is no win to show.

@@ -26,7 +26,7 @@ GameScreen::Settings withLastSeconds(GameScreen::Settings screen) {
 
 NumberGame::NumberGame(Setup setup)
     : BoardGame(withLastSeconds(setup.screen), setup.rules.spotCount(), setup.chips),
-      setup_(std::move(setup)), wheel_(setup_.rings, setup_.spinSound) {
+      setup_(std::move(setup)), wheel_(setup_.rings, setup_.wheelSounds) {
     const auto lastRow = std::ranges::max(rules().boards, {}, &NumberRules::Board::payRow).payRow;
     pays_ = Globals::keptPays.update(rules().paysName, static_cast<std::size_t>(lastRow) + 1);
 }

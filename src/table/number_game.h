@@ -22,8 +22,7 @@ public:
         NumberRules rules;
         ChipRack::Settings chips;
         std::vector<RingMotion> rings;
-        /// Loops while the wheel turns; empty for none.
-        std::string spinSound = "wheel-spin";
+        WheelSounds wheelSounds;
         /// Refuse a press, and a last bet or double-up, that the balance does not cover.
         std::string lowForPress = "Low Points";
         std::string lowForRepeat = "Low Points";

@@ -53,11 +53,14 @@ engine::Steps WheelSpin::spin(std::vector<int> sectors, int multiplier) {
     });
 
     setMoving(true);
-    if (!spinSound_.empty())
-        engine::Sound::loop(spinSound_);
+    const bool loops = sounds_.spinLoops && !sounds_.spin.empty();
+    if (loops)
+        engine::Sound::loop(sounds_.spin);
+    else if (!sounds_.spin.empty())
+        engine::Sound::play(sounds_.spin);
     co_await clip.play();
-    if (!spinSound_.empty())
-        engine::Sound::stop(spinSound_);
+    if (loops)
+        engine::Sound::stop(sounds_.spin);
     setMultiplier(multiplier);
     setMoving(false);
 }
@@ -69,7 +72,7 @@ void WheelSpin::pose(const QList<double>& from, const std::vector<int>& sectors,
         const double before = std::exchange(angles_[i], ring.angleAt(from[i], sectors.at(i), time));
         ticked |= ring.sectorUnderPointer(before) != ring.sectorUnderPointer(angles_[i]);
     }
-    if (ticked)
+    if (ticked && sounds_.ticks)
         engine::Sound::play("tick");
     emit moved();
 }

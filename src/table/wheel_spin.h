@@ -23,6 +23,16 @@ struct RingMotion {
     int sectorUnderPointer(double angle) const;
 };
 
+/// What a wheel is heard doing.
+struct WheelSounds {
+    /// Starts as the wheel sets off; empty for none.
+    std::string spin = "wheel-spin";
+    /// The spin sound runs on until the last ring stands; otherwise it sounds once, as it is.
+    bool spinLoops = true;
+    /// A tick as a stud of any ring passes its pointer.
+    bool ticks = true;
+};
+
 /// The rings of a wheel, outermost first, with its pointer and its jackpot sphere.
 class WheelSpin : public QObject {
     Q_OBJECT
@@ -32,9 +42,8 @@ class WheelSpin : public QObject {
     Q_PROPERTY(bool moving READ moving NOTIFY movingChanged)
 
 public:
-    /// `spinSound` loops while the wheel turns; an empty name is silent.
-    explicit WheelSpin(std::vector<RingMotion> rings, std::string spinSound = "wheel-spin")
-        : rings_(std::move(rings)), spinSound_(std::move(spinSound)), angles_(rings_.size(), 0) {}
+    explicit WheelSpin(std::vector<RingMotion> rings, WheelSounds sounds = {})
+        : rings_(std::move(rings)), sounds_(std::move(sounds)), angles_(rings_.size(), 0) {}
 
     void rest(const std::vector<int>& sectors, int multiplier);
     /// Ends when the last ring stands, with one sector for each ring under the pointer.
@@ -56,7 +65,7 @@ private:
     void setMoving(bool moving);
 
     std::vector<RingMotion> rings_;
-    std::string spinSound_;
+    WheelSounds sounds_;
     QList<double> angles_;
     int multiplier_ = 1;
     bool moving_ = false;

@@ -2,6 +2,10 @@
 #include "state/catalogue.h"
 #include "state/globals.h"
 #include "state/message_box.h"
+#include "table/game_screen.h"
+
+#include <QImage>
+#include <QQuickWindow>
 
 namespace vesk::test {
 namespace {
@@ -303,6 +307,42 @@ TEST_F(CardTables, BaccaratTotalsRiseAsCardsLandAndAShortTieReturnsBothHands) {
     EXPECT_EQ(text("totalBet"), "61.00") << "each round begins with the smallest chip in hand";
     click("undo", 2);
     EXPECT_EQ(text("totalBet"), "30.00");
+}
+
+// The first card's flight is timed from Play, which made the table ready: a timed draw comes long after,
+// and its first card lands at once, while a draw on demand follows Play and lets the card fly its second.
+// A natural is marked in red on the strip.
+TEST_F(CardTables, BaccaratsFirstCardFliesFromPlayAndANaturalIsMarkedRed) {
+    constexpr double frame = 1.0 / 30;
+    // The card then turns for 0.27 s before its total shows.
+    for (const auto& [button, code, earliest, latest] :
+         {std::tuple("BaccaratTimer", "BACCF", 0.0, 0.5), std::tuple("BaccaratSpin", "BACCO", 1.2, 1.4)}) {
+        SCOPED_TRACE(button);
+        restart();
+        enter(button);
+        fixDraw(code, {"PC4 ", "BD2 ", "PH4 ", "BS3 ", "    ", "    "});
+        click("chip:10");
+        click("spot:Player");
+        const auto* game = qobject_cast<GameScreen*>(driver().terminal().screens().controller());
+        if (shown("play"))
+            click("play");
+        else
+            waitUntil([game] { return game->showing(); });
+        double waited = 0;
+        for (; text("total:Player") != "4" && waited < 3; waited += frame)
+            wait(frame);
+        EXPECT_TRUE(waited >= earliest && waited <= latest) << waited << " s from the draw or from Play";
+
+        waitForNextRound();
+        ASSERT_EQ(text("strip:0"), "P");
+        const QImage shot = driver().terminal().window().grabWindow();
+        const QRect bead = driver().find("strip:0")->area.toRect();
+        int red = 0;
+        for (int y = bead.top(); y <= bead.bottom(); ++y)
+            for (int x = bead.left(); x <= bead.right(); ++x)
+                red += shot.pixelColor(x, y).rgb() == QColor(Qt::red).rgb();
+        EXPECT_GT(red, 20) << "the natural's letter";
+    }
 }
 
 TEST_F(CardTables, BaccaratSaysErrorWhenTheLevelCannotBeSentAndKeepsItsLevelPanel) {

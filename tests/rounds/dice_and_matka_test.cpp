@@ -125,6 +125,25 @@ TEST_F(MatkaShow, MarksTheStakesAsTheReelsStandAndTheChipsRestASecondWhereTheyLa
     expectBalance("10070.00");
 }
 
+using DiceHistory = RoundTest;
+
+// A ticket's row shows its draw's dice as the tens, the units and then the hundreds, while the strip keeps
+// the drawn order.
+TEST_F(DiceHistory, ARowShowsTheTensTheUnitsAndThenTheHundreds) {
+    enter("3DiceSpin");
+    click("chip:10");
+    for (const auto& [drawn, row] : {std::pair("245", "452 11"), std::pair("613", "136 10")}) {
+        click("spot:BIG");
+        fixDraw("DICEO", {std::string("0") + drawn});
+        sendBets();
+        waitForNextRound();
+        EXPECT_TRUE(text("strip:0").starts_with(drawn)) << text("strip:0");
+        click("history");
+        EXPECT_EQ(text("row:0:result:dice"), row);
+        click("close");
+    }
+}
+
 using DiceBoard = RoundTest;
 
 TEST_F(DiceBoard, LastBetAndDoubleUpKeepToTheLimitAndTheBalance) {

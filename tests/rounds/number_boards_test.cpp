@@ -439,6 +439,28 @@ TEST_F(NumberBoards, TheTripleBoardsCloseForTheShowAndStayClosedUntilTheirToggle
     }
 }
 
+TEST_F(NumberBoards, ABoardSlidesInWithItsClickButOnTheClockOfThePointerGoingDown) {
+    open("TargetSpin");
+    openBoard("triple");
+    const double openAt = driver().find("spot:000")->area.x();
+    openBoard("triple");
+    ASSERT_FALSE(shown("spot:000")) << "closed again";
+
+    const QPoint toggle = driver().find("board:triple")->area.center().toPoint();
+    driver().drag(toggle, {toggle.x(), 710});
+    wait(0.5);
+    EXPECT_FALSE(shown("spot:000")) << "a press that slides off switches nothing";
+
+    // A slide takes 630 / 1500 s; the board has made the share of it that the press was held for.
+    constexpr double held = 0.2, slide = 630.0 / 1500;
+    driver().hold("board:triple", held);
+    ASSERT_TRUE(shown("spot:000"));
+    const double share = 1 - (driver().find("spot:000")->area.x() - openAt) / 630;
+    EXPECT_NEAR(share, held / slide, 0.1);
+    wait(slide - held);
+    EXPECT_EQ(driver().find("spot:000")->area.x(), openAt) << "and arrives when it would have";
+}
+
 TEST_F(NumberBoards, SingleTargetsStripTakesOnlyARoundWithAStake) {
     // Its jackpot twin takes every round.
     for (const auto& [button, code, takesEveryRound] : {std::tuple("SingleTargetTimer", "SNGLF", false),

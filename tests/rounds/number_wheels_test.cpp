@@ -81,6 +81,46 @@ TEST_P(NumberWheels, PlaysARoundWonOneLostAndOneRefused) {
     EXPECT_TRUE(shown("scan"));
 }
 
+// The wheel start writes the sale's number where the player holds a ticket in the draw; a later draw shown
+// without one keeps the last ticket's number in double chance and single target, and empties it in triple
+// chance.
+struct TicketTextCase {
+    std::string button;
+    std::string spot;
+    std::string caption;
+    bool keptWithoutTicket;
+};
+
+void PrintTo(const TicketTextCase& game, std::ostream* out) {
+    *out << game.button;
+}
+
+class TicketText : public RoundTest, public testing::WithParamInterface<TicketTextCase> {};
+
+TEST_P(TicketText, ADrawWithoutAStakeKeepsOrEmptiesTheLastTicketsNumber) {
+    const TicketTextCase& game = GetParam();
+    enter(game.button);
+    if (!shown(game.spot))
+        click("board:single");
+    click(game.spot);
+    sendBets();
+    waitForResult();
+    ASSERT_EQ(tickets().size(), 1U);
+    const std::string ticket = text("ticket");
+    EXPECT_TRUE(ticket.starts_with(game.caption) && ticket.size() > game.caption.size()) << ticket;
+    waitForNextRound();
+
+    waitForResult();
+    EXPECT_EQ(tickets().size(), 1U) << "nothing staked on this draw";
+    EXPECT_EQ(text("ticket"), game.keptWithoutTicket ? ticket : "<absent>");
+}
+
+INSTANTIATE_TEST_SUITE_P(, TicketText,
+                         testing::Values(TicketTextCase{"DoubleJPTimer", "spot:57", "TranID : ", true},
+                                         TicketTextCase{"SingleTargetTimer", "spot:7", "", true},
+                                         TicketTextCase{"TargetTimer", "spot:7", "TranID : ", false}),
+                         [](const auto& info) { return info.param.button; });
+
 std::vector<WheelCase> wheelCases() {
     const std::vector<WheelCase> games{
         {"Target", "TRIP", {"0000"}, "spot:0", "000", 90, "0471"},

@@ -287,6 +287,51 @@ TEST_F(Sounds, TheTriplesLuckyPickSoundsTheChipAndThenItsOwn) {
     EXPECT_EQ(heardSince(before), (QStringList{"lucky-pick"})) << "the doubles' pick sounds only its own";
 }
 
+// What each wheel is heard doing from the sale to the next round: a spindle given one turn, a spinning
+// sound that runs until the wheel stands, and the ticks of the studs passing the pointer.
+struct WheelSoundCase {
+    std::string button;
+    std::string spot;
+    int spindles;
+    int spins;
+    bool ticks;
+};
+
+void PrintTo(const WheelSoundCase& game, std::ostream* out) {
+    *out << game.button;
+}
+
+class WheelSounds : public Sounds, public testing::WithParamInterface<WheelSoundCase> {};
+
+TEST_P(WheelSounds, EachWheelIsHeardAsItsGameHasIt) {
+    const WheelSoundCase& game = GetParam();
+    enter(game.button);
+    if (!shown(game.spot))
+        click("board:single");
+    click(game.spot);
+    soundsAsked();
+    sendBets();
+    waitForResult();
+    waitForNextRound();
+    const std::vector<std::string> heard = soundsAsked();
+    const auto count = [&](const char* clip) { return std::ranges::count(heard, clip); };
+    EXPECT_EQ(count("spindle"), game.spindles);
+    EXPECT_EQ(count("wheel-spin"), game.spins);
+    EXPECT_EQ(count("tick") > 0, game.ticks) << count("tick") << " ticks";
+    if (game.spindles + game.spins > 0) {
+        ASSERT_FALSE(heard.empty());
+        EXPECT_EQ(heard.front(), game.spindles > 0 ? "spindle" : "wheel-spin") << "as the wheel sets off";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, WheelSounds,
+                         testing::Values(WheelSoundCase{"TargetSpin", "spot:7", 1, 0, false},
+                                         WheelSoundCase{"TrippleJPSpin", "spot:7", 1, 0, false},
+                                         WheelSoundCase{"DoubleJPSpin", "spot:07", 0, 1, false},
+                                         WheelSoundCase{"SingleTargetSpin", "spot:7", 0, 0, true},
+                                         WheelSoundCase{"JPSingleTargetSpin", "spot:7", 0, 1, true}),
+                         [](const auto& info) { return info.param.button; });
+
 // The close of betting calls "no more bets" twice at once where the game has it so, and the warning and
 // last-seconds ticks, once started, sound their whole count.
 struct CountdownCase {
@@ -296,6 +341,8 @@ struct CountdownCase {
     int calls;
     int warnings;
     int lastSeconds;
+    int layout = 0;
+    std::string warning = "warning";
 };
 
 void PrintTo(const CountdownCase& game, std::ostream* out) {
@@ -306,6 +353,7 @@ class CountdownSounds : public Sounds, public testing::WithParamInterface<Countd
 
 TEST_P(CountdownSounds, TheCloseCallsAndTheTicksRunTheirCount) {
     const CountdownCase& game = GetParam();
+    options.deployment = Globals::Deployment::built(game.layout);
     startBeforeADraw(game.lead);
     const qsizetype before = heardSoFar();
     enter(game.button);
@@ -320,7 +368,7 @@ TEST_P(CountdownSounds, TheCloseCallsAndTheTicksRunTheirCount) {
     EXPECT_EQ(calls, game.calls) << "in the frame of the close";
     wait(15);
     EXPECT_EQ(heardSince(before).count("no-more-bets"), game.calls);
-    EXPECT_EQ(heardSince(before).count("warning"), game.warnings);
+    EXPECT_EQ(heardSince(before).count(QString::fromStdString(game.warning)), game.warnings);
     EXPECT_EQ(heardSince(before).count("last-seconds"), game.lastSeconds);
 }
 
@@ -331,9 +379,14 @@ INSTANTIATE_TEST_SUITE_P(Games, CountdownSounds,
                                          CountdownCase{"JPSingleTargetTimer", 3, 2, 0, 5},
                                          CountdownCase{"TargetTimer", 3, 2, 0, 5},
                                          // Its own rule: one call, and the ticks end with the draw.
-                                         CountdownCase{"DoubleJPTimer", 3, 1, 0, 3}),
+                                         CountdownCase{"DoubleJPTimer", 3, 1, 0, 3},
+                                         // The warning stops at the close, and the ticks at the draw.
+                                         CountdownCase{"AndarBaharTimer", 10, 2, 5, 5},
+                                         CountdownCase{"AndarBaharTimer", 8, 2, 1, 5, 2, "last-chance"}),
                          [](const auto& info) {
-                             return info.param.button + "From" + std::to_string(info.param.lead);
+                             const int layout = info.param.layout;
+                             return info.param.button + "From" + std::to_string(info.param.lead) +
+                                    (layout ? "Layout" + std::to_string(layout) : "");
                          });
 
 // The digits of the countdown stand in the colour that the game gives them, not a lighter one.

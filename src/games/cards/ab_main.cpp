@@ -29,6 +29,9 @@ bool isVoicedLayout() {
 ChipTable::Setup setup() {
     const bool inPoints = Globals::deployment.pointsLayout();
     ChipTable::Setup table{.screen = {.levels = {.kinds = {{"Andar / Bahar", Side}}},
+                                      // The close calls "no more bets" itself, and so does the first of
+                                      // the last-seconds ticks, in the same moment.
+                                      .countdown = {.closingCalls = 2},
                                       .history = {.betTitle = inPoints ? "BET  POINTS" : "TOTAL BET",
                                                   .winTitle = inPoints ? "WIN POINTS" : "TOTAL WIN",
                                                   .shortForm = isVoicedLayout(),
@@ -39,9 +42,13 @@ ChipTable::Setup setup() {
                                      .lowBalance = "Low Points",
                                      .upperLimit = " Your Upper Limit is  "},
                            .secondaryEmptiesWhileRemoving = true};
-    if (isVoicedLayout())
-        table.screen.countdown = {
-            .warnAt = 10, .warningTicks = 1, .warningSound = "last-chance", .yellowAt = 15};
+    if (isVoicedLayout()) {
+        Countdown::Settings& countdown = table.screen.countdown;
+        countdown.warnAt = 10;
+        countdown.warningTicks = 1;
+        countdown.warningSound = "last-chance";
+        countdown.yellowAt = 15;
+    }
     for (int spot = 0; spot < SpotCount; ++spot)
         table.spots.push_back({nameOf(spot), kindOf(spot), codeOf(spot)});
     return table;

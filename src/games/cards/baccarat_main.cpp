@@ -90,8 +90,27 @@ BoardGame::Refusal BaccaratMainScript::doubleUpRefusal() const {
 }
 
 void BaccaratMainScript::DoubleBet() {
+    resetTable();
     setRemoving(false);
     CardTable::DoubleBet();
+}
+
+void BaccaratMainScript::sell() {
+    // Play, which the countdown's close runs only for a stake.
+    if (Globals::money.totalBet > 0)
+        resetTable();
+    CardTable::sell();
+}
+
+void BaccaratMainScript::clearBoard() {
+    CardTable::clearBoard();
+    // A refusal during the deal leaves the cards on their way.
+    if (!showing())
+        resetTable();
+}
+
+void BaccaratMainScript::resetTable() {
+    tableResetAt_ = engine::now();
 }
 
 engine::Steps BaccaratMainScript::show(wire::Draw draw) {
@@ -100,12 +119,12 @@ engine::Steps BaccaratMainScript::show(wire::Draw draw) {
     result.cards.resize(cardPlaces, cards::none);
     deal_.load(result.cards);
     for (const int card : result.cards) {
-        const CardDeal::Pace pace{
-            .flight = deal_.landed() == 0 ? 1 : 0.7, .turn = 0.27, .soundsOnArrival = true};
+        const bool first = deal_.landed() == 0;
+        const CardDeal::Pace pace{.flight = first ? 1 : 0.7, .turn = 0.27, .soundsOnArrival = true};
         if (card == cards::none)
             deal_.skip();
         else
-            co_await deal_.next(pace);
+            co_await deal_.next(pace, first ? engine::now() - tableResetAt_ : 0);
     }
 
     const std::vector<int> winning = winningSpots(result);

@@ -28,6 +28,8 @@ protected:
     void answer(Control control) override;
     Refusal lastBetRefusal() const override;
     Refusal doubleUpRefusal() const override;
+    void sell() override;
+    void clearBoard() override;
     engine::Steps show(wire::Draw draw) override;
     QVariant stripEntry(const wire::Draw& draw) const override;
     void refreshResults() override;
@@ -36,6 +38,12 @@ private:
     QStringList odds() const;
     static bool mainPaysShown();
     Refusal limitRefusal(Stakes added) const;
+    void resetTable();
+
+    /// In frame time, when the table was last made ready for a deal: by Play, a clear or a double-up. The
+    /// first card's flight is timed from here, so that in a timed draw it has landed by the time the deal
+    /// begins.
+    double tableResetAt_ = 0;
 };
 
 } // namespace vesk

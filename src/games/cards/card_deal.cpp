@@ -3,6 +3,8 @@
 #include "engine/random.h"
 #include "engine/sound.h"
 
+#include <algorithm>
+
 namespace vesk {
 
 void CardDeal::load(const std::vector<int>& cards) {
@@ -13,17 +15,19 @@ void CardDeal::load(const std::vector<int>& cards) {
     emit landedChanged();
 }
 
-engine::Steps CardDeal::next(Pace pace) {
+engine::Steps CardDeal::next(Pace pace, double flown) {
     swing_ = pace.swings ? 2 * engine::TRandom::generator().range(0, 2) - 1 : 0;
+    const double behind = std::clamp(flown, 0.0, pace.flight);
     const double seconds = pace.flight + pace.turn;
-    return engine::Clip(seconds,
-                        [=, this](double time) {
+    return engine::Clip(seconds - behind,
+                        [=, this](double clipTime) {
+                            const double time = behind + clipTime;
                             if (time >= seconds)
                                 return skip();
                             pose(engine::ease::out(engine::fraction(time, 0, pace.flight)),
                                  pace.turn > 0 ? engine::fraction(time, pace.flight, seconds) : 1);
                         })
-        .at(pace.soundsOnArrival ? pace.flight : 0, [] { engine::Sound::play("card"); })
+        .at(pace.soundsOnArrival ? pace.flight - behind : 0, [] { engine::Sound::play("card"); })
         .play();
 }
 

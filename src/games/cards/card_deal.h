@@ -35,8 +35,9 @@ public:
     int landed() const { return landed_; }
     bool done() const { return landed_ >= cards_.size(); }
 
-    /// Flies the next card to its place and turns it.
-    engine::Steps next(Pace pace);
+    /// Flies the next card to its place and turns it. A flight timed from an earlier moment is
+    /// `flown` seconds under way already, and may be over before it begins.
+    engine::Steps next(Pace pace, double flown = 0);
     /// Passes over a place that gets no card.
     void skip();
 

@@ -15,12 +15,15 @@ NumberGame::Setup setup() {
                                    .winTitle = "WIN POINTS",
                                    .changeAboveZero = QColor(Qt::red)},
                        .keepsTicketText = true,
+                       .keepsTicketTextWithoutTicket = true,
                        .historyIsTab = true,
                        .stripLength = GameScreen::Settings::everyDraw,
                        .emptyPlayWaitsForTheDraw = true},
             .rules = double_chance::rules(),
             .chips = {.values = {1, 5, 10, 20, 50, 100, 500, 1000, 5000}, .selected = 1},
-            .rings = {{.seconds = 8, .turns = 5}, {.seconds = 10.5, .turns = -7}}};
+            .rings = {{.seconds = 8, .turns = 5}, {.seconds = 10.5, .turns = -7}},
+            // The rings are heard as one spinning sound from the start to the stop, without ticks.
+            .wheelSounds = {.ticks = false}};
 }
 
 } // namespace

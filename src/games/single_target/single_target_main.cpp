@@ -20,6 +20,7 @@ NumberGame::Setup setupOf(bool jackpot) {
                                        .history = {.resultsOfSalesOnly = true},
                                        .ticketCaption = "",
                                        .keepsTicketText = !jackpot,
+                                       .keepsTicketTextWithoutTicket = true,
                                        .historyIsTab = true,
                                        .stripLength = GameScreen::Settings::everyDraw,
                                        .stripWaitsForAStake = !jackpot},
@@ -31,7 +32,7 @@ NumberGame::Setup setupOf(bool jackpot) {
                             .limitsAtPlay = NumberGame::Setup::LimitCheck::Every};
     // The plain wheel turns in silence but for its ticks.
     if (!jackpot)
-        setup.spinSound = "";
+        setup.wheelSounds.spin = "";
     if (jackpot) {
         setup.screen.countdown.format = Countdown::Settings::Format::Seconds;
         setup.screen.history.title = timed ? "Single Jackpot Timer History" : "Single Jackpot Spin History";

@@ -12,29 +12,38 @@ constexpr double speed = 1500;
 
 } // namespace
 
+void LeftPanelScript::pointerDown() {
+    pressedAt_ = switchable() ? std::optional(engine::now()) : std::nullopt;
+}
+
 void LeftPanelScript::ButtonClick(int board) {
+    const double startedAt = std::exchange(pressedAt_, std::nullopt).value_or(engine::now());
     if (switchable())
-        slide_.start(slideTo(board == openBoard_ ? none : board));
+        slide_.start(slideTo(board == openBoard_ ? none : board, startedAt));
 }
 
 void LeftPanelScript::holdShut(bool held) {
     if (std::exchange(held_, held) == held)
         return;
     if (held && openBoard_ != none)
-        slide_.start(slideTo(none));
+        slide_.start(slideTo(none, engine::now()));
     emit moved();
 }
 
-engine::Steps LeftPanelScript::slideTo(int board) {
+engine::Steps LeftPanelScript::slideTo(int board, double startedAt) {
     openBoard_ = board;
     sliding_ = true;
-    const auto move = [this, board, from = positions_](double share) {
+    const QList<double> from = positions_;
+    for (;;) {
+        const double share = engine::fraction(engine::now() - startedAt, 0, journeyLength / speed);
         for (int panel = 0; panel < from.size(); ++panel)
             positions_[panel] = std::lerp(from[panel], board != none && panel >= board ? 1.0 : 0.0, share);
         sliding_ = share < 1;
         emit moved();
-    };
-    return engine::tween(journeyLength / speed, move);
+        if (!sliding_)
+            co_return;
+        co_await engine::nextFrame();
+    }
 }
 
 } // namespace vesk

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 namespace vesk {
 
 /// Slides the three boards in and out. They lie on one another, the single board on top, so opening
@@ -18,6 +20,9 @@ class LeftPanelScript : public QObject {
 public:
     static constexpr int none = -1;
 
+    /// The pointer has gone down on a toggle. A slide that its click then starts is timed from here, so
+    /// a long press lets the board arrive at once.
+    Q_INVOKABLE void pointerDown();
     /// A board's toggle: opens it, or closes it when it is open.
     Q_INVOKABLE void ButtonClick(int board);
     /// While held, all boards go home and stay there.
@@ -29,12 +34,14 @@ signals:
     void moved();
 
 private:
-    engine::Steps slideTo(int board);
+    /// The slide began at `startedAt`, in frame time.
+    engine::Steps slideTo(int board, double startedAt);
 
     int openBoard_ = 0;
     QList<double> positions_{1, 1, 1};
     bool held_ = false;
     bool sliding_ = false;
+    std::optional<double> pressedAt_;
     engine::Sequence slide_;
 };
 

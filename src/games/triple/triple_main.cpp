@@ -30,6 +30,8 @@ NumberGame::Setup setupOf(bool jackpot) {
         .rules = triple::rules(jackpot),
         .chips = {.values = {2, 5, 10, 50, 100}, .selected = 2},
         .rings = {{.seconds = 13, .turns = 7}, {.seconds = 16.5, .turns = -10}, {.seconds = 20, .turns = 12}},
+        // The spindle is heard once as the wheels set off, and the studs pass the pointers in silence.
+        .wheelSounds = {.spin = "spindle", .spinLoops = false, .ticks = false},
         .limitsAtPlay =
             jackpot ? NumberGame::Setup::LimitCheck::None : NumberGame::Setup::LimitCheck::UpToTheFirst};
 }

@@ -98,6 +98,8 @@ Item {
                                 id: picture
 
                                 readonly property var row: cell.row
+                                /// For the picture to name itself after its cell.
+                                readonly property string cellName: cell.objectName
 
                                 anchors.centerIn: parent
                                 active: cell.key === "result" && row.sale && page.table.resultCell !== null

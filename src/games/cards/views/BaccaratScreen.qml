@@ -51,7 +51,7 @@ GameFrame {
                 anchors.fill: parent
                 text: bead.text
                 size: 25
-                color: bead.text === "T" ? "#ffeb04" : bead.natural ? "#d80000" : "white"
+                color: bead.text === "T" ? "#ffeb04" : bead.natural ? "#ff0000" : "white"
             }
         }
     }

@@ -17,8 +17,11 @@ GameFrame {
     buttonSounds: ({ level: "button" })
     pages: [{ name: "rules", title: "Game rules", content: rules }, { name: "payout", title: "Payout", content: payout }]
     resultCellWidth: 160
+    // A ticket's row shows the tens die first, then the units and the hundreds.
     resultCell: ThrownDice {
+        objectName: parent.cellName + ":dice"
         digits: parent.row.result
+        order: [1, 2, 0]
         colors: root.dieColors
         size: 28
     }

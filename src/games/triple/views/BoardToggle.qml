@@ -61,8 +61,10 @@ Panel {
             color: toggle.screen.boardWins[toggle.board] > 0 ? "#5df09a" : Theme.well
         }
     }
+    // The board changes with the click, but its slide is timed from the moment the pointer went down.
     PressArea {
         id: area
+        onPressedChanged: if (pressed) toggle.screen.panels.pointerDown()
         onPrimary: toggle.screen.panels.ButtonClick(toggle.board)
     }
 
