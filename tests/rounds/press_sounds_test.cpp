@@ -1,0 +1,89 @@
+#include "rounds/round_test.h"
+#include "state/globals.h"
+
+namespace vesk::test {
+namespace {
+
+using Clips = std::vector<std::string>;
+
+/// What the presses of a board and of its buttons sound like, heard as a script hears them.
+class PressSounds : public RoundTest {
+protected:
+    /// Enters the game and forgets what entering it sounded like.
+    void open(const std::string& button) {
+        enter(button);
+        wait(0.1);
+        soundsAsked();
+    }
+    Clips clickHeard(const std::string& name) {
+        click(name);
+        return soundsAsked();
+    }
+    Clips rclickHeard(const std::string& name) {
+        rclick(name);
+        return soundsAsked();
+    }
+    /// Plays the board's round to its end and forgets what the show sounded like.
+    void playOut() {
+        waitForResult();
+        waitForNextRound();
+        takeMessage();
+        soundsAsked();
+    }
+    std::vector<std::string> rack() {
+        std::vector<std::string> chips;
+        for (const auto& item : driver().list())
+            if (item.name.startsWith("chip:"))
+                chips.push_back(item.name.toStdString());
+        return chips;
+    }
+};
+
+// The bet controller's buttons click, and only a cell's own press sounds the chip: never a step of the
+// controller that stakes many cells at once.
+struct ControllerCase {
+    std::string button;
+    std::string spot;
+    /// What taking a chip off a cell sounds like.
+    Clips secondary;
+};
+
+void PrintTo(const ControllerCase& game, std::ostream* out) {
+    *out << game.button;
+}
+
+class ControllerSounds : public PressSounds, public testing::WithParamInterface<ControllerCase> {};
+
+TEST_P(ControllerSounds, TheButtonsClickAndOnlyACellsOwnPressSoundsTheChip) {
+    const ControllerCase& game = GetParam();
+    const std::string spot = "spot:" + game.spot;
+    open(game.button);
+    EXPECT_EQ(clickHeard(spot), Clips{"chip"});
+    EXPECT_EQ(rclickHeard(spot), game.secondary);
+    EXPECT_EQ(text("totalBet"), "0.00") << "the chip came off";
+
+    click(spot);
+    soundsAsked();
+    for (const char* step : {"odd", "even", "undo"})
+        EXPECT_EQ(clickHeard(step), Clips{"button"}) << step;
+    const std::string staked = text("totalBet");
+    EXPECT_EQ(clickHeard("play"), Clips{"button"});
+    playOut();
+
+    EXPECT_EQ(clickHeard("history"), Clips{"button"});
+    EXPECT_EQ(clickHeard("close"), Clips{"button"}) << "closing the history";
+    EXPECT_EQ(clickHeard("lastBet"), Clips{"button"});
+    EXPECT_EQ(text("totalBet"), staked);
+    EXPECT_EQ(clickHeard("doubleUp"), Clips{"button"});
+    EXPECT_NE(text("totalBet"), staked);
+    EXPECT_EQ(clickHeard("exit"), Clips{"button"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ControllerSounds,
+                         testing::Values(ControllerCase{"8WheelRolletSpin", "17", {}},
+                                         ControllerCase{"FunSingleSpin", "4", {"chip"}},
+                                         ControllerCase{"LuckyCardSpin", "KH", {"chip"}}),
+                         [](const auto& info) { return info.param.button; });
+
+} // namespace
+} // namespace vesk::test
