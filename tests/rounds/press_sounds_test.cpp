@@ -39,6 +39,62 @@ protected:
     }
 };
 
+// Three dice click at every press that reaches a spot, a refused one too, while Matka's spots and their
+// rows, columns and panels are silent. On a terminal that is not a player's, a press stakes all the same.
+struct SpotCase {
+    std::string button;
+    std::string spot;
+    Clips press;
+    /// The tab that shows the row and column buttons, and those that stake many spots at once.
+    std::string tab;
+    std::vector<std::string> lines;
+};
+
+void PrintTo(const SpotCase& game, std::ostream* out) {
+    *out << game.button;
+}
+
+class SpotSounds : public PressSounds, public testing::WithParamInterface<SpotCase> {};
+
+TEST_P(SpotSounds, APressSoundsOnlyWhereTheGameGivesItASound) {
+    const SpotCase& game = GetParam();
+    const std::string spot = "spot:" + game.spot;
+    open(game.button);
+    Globals::login.UserType = 1;
+    click("chip:10");
+    soundsAsked();
+    EXPECT_EQ(clickHeard(spot), game.press);
+    EXPECT_EQ(text(spot), "10") << "an operator's terminal stakes as a player's does";
+    click(spot);
+    soundsAsked();
+    EXPECT_EQ(rclickHeard(spot), game.press) << "one chip off";
+    EXPECT_EQ(text(spot), "10");
+    EXPECT_EQ(rclickHeard(spot), Clips{}) << "one chip less would leave less than the minimum";
+    EXPECT_EQ(text("totalBet"), "0.00");
+
+    click("chip:1000");
+    click(spot);
+    soundsAsked();
+    EXPECT_EQ(clickHeard(spot), game.press) << "a press that the upper limit refuses";
+    EXPECT_NE(takeMessage(), "");
+
+    click("chip:10");
+    if (!game.tab.empty())
+        click(game.tab);
+    soundsAsked();
+    for (const std::string& line : game.lines) {
+        const std::string before = text("totalBet");
+        EXPECT_EQ(clickHeard(line), Clips{}) << line;
+        EXPECT_NE(text("totalBet"), before) << line << " staked";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, SpotSounds,
+    testing::Values(SpotCase{"3DiceSpin", "FOUR", {"chip"}},
+                    SpotCase{"MatkaSpin", "1", {}, "board:single", {"row:1", "column:0", "betAll"}}),
+    [](const auto& info) { return info.param.button; });
+
 // The bet controller's buttons click, and only a cell's own press sounds the chip: never a step of the
 // controller that stakes many cells at once.
 struct ControllerCase {

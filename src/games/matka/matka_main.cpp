@@ -36,7 +36,7 @@ ChipTable::Setup setup() {
                                      .lowBalance = "Low balance",
                                      .upperLimit = "Upper limit is : ",
                                      .nothingToDelete = "Nothing to delete"},
-                           .onlyPlayersStake = true};
+                           .pressSound = ""};
     for (int spot = 0; spot < std::ssize(buttons()); ++spot)
         table.spots.push_back({buttons()[spot], schemeOf(spot), codeOf(spot)});
     return table;
@@ -87,7 +87,7 @@ void MatkaMainScript::BetAll() {
 }
 
 void MatkaMainScript::stakeOn(const Spread& spread) {
-    if (!admitsPress() || Globals::login.UserType != 0)
+    if (!admitsPress())
         return;
     if (removing())
         return MessageBox::Show(spread.cannotDelete);
@@ -104,7 +104,6 @@ void MatkaMainScript::stakeOn(const Spread& spread) {
         return MessageBox::Show(spread.lowBalance);
     if (const auto spot = firstOverLimit(added))
         return MessageBox::Show(ChipTable::upperLimitText(*spot) + spread.where);
-    engine::Sound::play("chip");
     commit(added);
 }
 
