@@ -95,6 +95,33 @@ INSTANTIATE_TEST_SUITE_P(
                     SpotCase{"MatkaSpin", "1", {}, "board:single", {"row:1", "column:0", "betAll"}}),
     [](const auto& info) { return info.param.button; });
 
+// Matka's chips sound as the pointer comes over them. A chip that the balance does not allow shows its
+// switch off, and the rack keeps every chip that it had.
+TEST_F(PressSounds, MatkasChipsSoundOnHoverAndARefusedOfferLeavesTheRackAsItStood) {
+    options.house.balance = 100;
+    open("MatkaSpin");
+    driver().hover("chip:5");
+    EXPECT_EQ(soundsAsked(), Clips{"chip-select"}) << "over the chip";
+    EXPECT_EQ(clickHeard("chip:5"), Clips{}) << "taken in hand";
+
+    const std::vector<std::string> before = rack();
+    ASSERT_NE(std::ranges::find(before, "chip:100"), before.end());
+    click("chooseChips");
+    wait(1);
+    for (int time = 0; time < 2; ++time) {
+        click("offer:100");
+        EXPECT_EQ(takeMessage(), "You Don't have enough balance to use this Chip!!");
+        EXPECT_FALSE(shown("switchedOn:100")) << "its switch shows off";
+        EXPECT_EQ(rack(), before);
+    }
+    click("offer:50");
+    EXPECT_EQ(takeMessage(), "");
+    EXPECT_FALSE(shown("switchedOn:50") || shown("chip:50"))
+        << "a chip that the balance allows goes off the rack";
+    click("offer:50");
+    EXPECT_EQ(rack(), before);
+}
+
 // The bet controller's buttons click, and only a cell's own press sounds the chip: never a step of the
 // controller that stakes many cells at once.
 struct ControllerCase {
