@@ -122,6 +122,43 @@ TEST_F(PressSounds, MatkasChipsSoundOnHoverAndARefusedOfferLeavesTheRackAsItStoo
     EXPECT_EQ(rack(), before);
 }
 
+// Matka holds the balance against the last bet as its latest show began: before the screen's first show,
+// against nothing.
+TEST_F(PressSounds, MatkasLastBetAsksNoBalanceBeforeTheFirstShow) {
+    options.house.balance = 150;
+    open("MatkaSpin");
+    click("chip:50");
+    click("spot:1", 2);
+    click("spot:2");
+    house()->game.refuseNextSale = -7;
+    click("play");
+    wait(0.5);
+    takeMessage();
+    ASSERT_EQ(text("totalBet"), "0.00") << "the sale was refused";
+    click("spot:3");
+    click("chip:10");
+    click("spot:3");
+    ASSERT_EQ(text("Balance"), "90.00");
+    click("lastBet");
+    EXPECT_EQ(takeMessage(), "") << "no show has summed the last bet yet";
+    EXPECT_EQ(text("totalBet"), "150.00");
+
+    click("clear");
+    click("spot:4");
+    fixDraw("MTKAO", {"0139"});
+    click("play");
+    playOut();
+    expectBalance("140.00");
+    click("chip:25");
+    for (int times = 0; times < 5; ++times)
+        click("spot:5");
+    click("chip:10");
+    click("spot:5");
+    ASSERT_EQ(text("Balance"), "5.00");
+    click("lastBet");
+    EXPECT_EQ(takeMessage(), "Low balance") << "the show summed the last bet of 10";
+}
+
 // The bet controller's buttons click, and only a cell's own press sounds the chip: never a step of the
 // controller that stakes many cells at once.
 struct ControllerCase {

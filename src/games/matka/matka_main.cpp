@@ -118,7 +118,7 @@ void MatkaMainScript::answer(Control) {
 BoardGame::Refusal MatkaMainScript::lastBetRefusal() const {
     if (book().lastBet().empty())
         return "No last bet available!";
-    if (!Globals::affords(static_cast<double>(sumOf(book().lastBet()))))
+    if (!Globals::affords(static_cast<double>(totalLastBet_)))
         return "Low balance";
     return std::nullopt;
 }
@@ -145,6 +145,7 @@ void MatkaMainScript::bettingClosed() {
 }
 
 engine::Steps MatkaMainScript::show(wire::Draw draw) {
+    totalLastBet_ = sumOf(book().lastBet());
     const std::string panna = threeDigitsOf(draw);
     engine::Sequence banner;
     banner.start(engine::after(bannerAt, [this] {
