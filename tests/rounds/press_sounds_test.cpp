@@ -159,6 +159,23 @@ TEST_F(PressSounds, MatkasLastBetAsksNoBalanceBeforeTheFirstShow) {
     EXPECT_EQ(takeMessage(), "Low balance") << "the show summed the last bet of 10";
 }
 
+// Keno's other buttons sound once they act, and a sale puts the cart away with the sound of its removal.
+TEST_F(PressSounds, KenosButtonsSoundAsTheyActAndASaleIsHeardPuttingTheCartAway) {
+    open("KenoSpin");
+    EXPECT_EQ(clickHeard("cart"), Clips{}) << "an empty cart";
+    EXPECT_EQ(takeMessage(), "Your CART is EMPTY!");
+    EXPECT_EQ(clickHeard("spot:7"), Clips{"chip-select"});
+    EXPECT_EQ(clickHeard("addToCart"), Clips{"button"});
+    EXPECT_EQ(clickHeard("addToCart"), Clips{"button"}) << "the cart has room, but there are no picks";
+    EXPECT_EQ(takeMessage(), "Place your BETs please!");
+    EXPECT_EQ(clickHeard("cart"), Clips{"button"});
+    EXPECT_EQ(clickHeard("close"), Clips{});
+    EXPECT_EQ(clickHeard("info"), Clips{"button"}) << "the pay scheme";
+    EXPECT_EQ(clickHeard("close"), Clips{});
+    EXPECT_EQ(clickHeard("play"), (Clips{"button", "cart-remove"}));
+    playOut();
+}
+
 // The bet controller's buttons click, and only a cell's own press sounds the chip: never a step of the
 // controller that stakes many cells at once.
 struct ControllerCase {
