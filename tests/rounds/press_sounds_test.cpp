@@ -176,6 +176,42 @@ TEST_F(PressSounds, KenosButtonsSoundAsTheyActAndASaleIsHeardPuttingTheCartAway)
     playOut();
 }
 
+// The race's grids click as their tabs go on; a tab that is on already, and the main scheme's, do not.
+TEST_F(PressSounds, TheRacesSchemeTabsClickAsTheyGoOn) {
+    open("DerbySpin");
+    click("advancedGame");
+    click("group:next");
+    EXPECT_EQ(soundsAsked(), Clips{}) << "the first pair grid's tab was on";
+    for (const auto& [tab, heard] : std::vector<std::pair<std::string, Clips>>{{"2nd-3rd", {"button"}},
+                                                                               {"2nd-3rd", {}},
+                                                                               {"1st-3rd", {"button"}},
+                                                                               {"sequence", {"button"}},
+                                                                               {"position", {"button"}},
+                                                                               {"1st-2nd", {"button"}},
+                                                                               {"main", {}}})
+        EXPECT_EQ(clickHeard("board:" + tab), heard) << tab;
+    click("advancedGame");
+    click("group:box");
+    EXPECT_EQ(soundsAsked(), Clips{}) << "the box grid's tab was on";
+    EXPECT_EQ(clickHeard("board:combinations"), Clips{"button"});
+    EXPECT_EQ(clickHeard("board:box"), Clips{"button"});
+}
+
+// A race is heard through its gate, its horses, its audience and the clap at its end, and nothing else.
+TEST_F(PressSounds, TheRaceIsHeardThroughItsGateHorsesAudienceAndClapAlone) {
+    open("DerbySpin");
+    fixDraw("DRBYO", {"0567"});
+    click("spot:first-6");
+    click("addToCart");
+    sendBets();
+    soundsAsked();
+    waitForResult();
+    waitForNextRound();
+    Clips heard = soundsAsked();
+    std::ranges::sort(heard);
+    EXPECT_EQ(heard, (Clips{"race-clap", "race-crowd", "race-gate", "race-hooves"}));
+}
+
 // The bet controller's buttons click, and only a cell's own press sounds the chip: never a step of the
 // controller that stakes many cells at once.
 struct ControllerCase {
