@@ -159,9 +159,12 @@ TEST_F(PressSounds, MatkasLastBetAsksNoBalanceBeforeTheFirstShow) {
     EXPECT_EQ(takeMessage(), "Low balance") << "the show summed the last bet of 10";
 }
 
-// Keno's other buttons sound once they act, and a sale puts the cart away with the sound of its removal.
-TEST_F(PressSounds, KenosButtonsSoundAsTheyActAndASaleIsHeardPuttingTheCartAway) {
-    open("KenoSpin");
+// Keno's other buttons sound once they act, and a sale, by Play or by the countdown, clicks and puts the
+// cart away with the sound of its removal.
+class KenoSounds : public PressSounds, public testing::WithParamInterface<std::string> {};
+
+TEST_P(KenoSounds, TheButtonsSoundAsTheyActAndASaleIsHeardPuttingTheCartAway) {
+    open(GetParam());
     EXPECT_EQ(clickHeard("cart"), Clips{}) << "an empty cart";
     EXPECT_EQ(takeMessage(), "Your CART is EMPTY!");
     EXPECT_EQ(clickHeard("spot:7"), Clips{"chip-select"});
@@ -172,9 +175,17 @@ TEST_F(PressSounds, KenosButtonsSoundAsTheyActAndASaleIsHeardPuttingTheCartAway)
     EXPECT_EQ(clickHeard("close"), Clips{});
     EXPECT_EQ(clickHeard("info"), Clips{"button"}) << "the pay scheme";
     EXPECT_EQ(clickHeard("close"), Clips{});
-    EXPECT_EQ(clickHeard("play"), (Clips{"button", "cart-remove"}));
+
+    sendBets();
+    const Clips heard = soundsAsked();
+    EXPECT_EQ(std::ranges::count(heard, "button"), 1) << "the sale";
+    EXPECT_FALSE(std::ranges::search(heard, Clips{"button", "cart-remove"}).empty());
+    EXPECT_EQ(tickets().size(), 1U);
     playOut();
 }
+
+INSTANTIATE_TEST_SUITE_P(, KenoSounds, testing::Values("KenoSpin", "KenoTimer"),
+                         [](const auto& info) { return info.param; });
 
 // The race's grids click as their tabs go on; a tab that is on already, and the main scheme's, do not.
 TEST_F(PressSounds, TheRacesSchemeTabsClickAsTheyGoOn) {
