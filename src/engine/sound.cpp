@@ -24,7 +24,7 @@ Sound::~Sound() {
 }
 
 void Sound::play(const std::string& name) {
-    if (mixer)
+    if (mixer && !name.empty())
         mixer->start(name, 1);
 }
 

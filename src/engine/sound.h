@@ -21,6 +21,7 @@ public:
     explicit Sound(Output output);
     ~Sound() override;
 
+    /// An empty name is no sound, so that a setting can leave one out.
     static void play(const std::string& name);
     static void loop(const std::string& name);
     static void stop(const std::string& name);

@@ -37,16 +37,29 @@ void ChipRack::withdrawAbove(int maximum) {
 
 void ChipRack::offer(const QList<int>& values) {
     offered_ = values;
+    refused_.clear();
     emit offeredChanged();
     take(values.value(0));
 }
 
+QList<int> ChipRack::switchedOn() const {
+    QList<int> on = offered_;
+    on.removeIf([this](int value) { return refused_.contains(value); });
+    return on;
+}
+
 void ChipRack::toggleOffer(int value) {
-    const bool wanted = !offered_.removeOne(value);
-    if (Globals::money.userMoney <= Globals::costOf(value))
+    const bool wanted = !switchedOn().contains(value);
+    if (Globals::money.userMoney <= Globals::costOf(value)) {
         MessageBox::Show(tooDear_);
-    else if (wanted)
-        offered_.insert(std::ranges::lower_bound(offered_, value), value);
+        if (!refused_.contains(value))
+            refused_ << value;
+    } else {
+        refused_.removeOne(value);
+        offered_.removeOne(value);
+        if (wanted)
+            offered_.insert(std::ranges::lower_bound(offered_, value), value);
+    }
     emit offeredChanged();
 }
 

@@ -9,6 +9,8 @@ class ChipRack : public QObject {
     Q_OBJECT
     Q_PROPERTY(QList<int> values READ values CONSTANT)
     Q_PROPERTY(QList<int> offered READ offered NOTIFY offeredChanged)
+    /// The chips whose switches the choice shows on: those offered, less those that the balance refused.
+    Q_PROPERTY(QList<int> switchedOn READ switchedOn NOTIFY offeredChanged)
     Q_PROPERTY(int selected READ selected NOTIFY selectedChanged)
 
 public:
@@ -32,6 +34,7 @@ public:
 
     QList<int> values() const { return values_; }
     QList<int> offered() const { return offered_; }
+    QList<int> switchedOn() const;
     int selected() const { return selected_; }
     /// Whether a chip is in hand; if not, the player is asked to choose one.
     bool held() const;
@@ -42,7 +45,8 @@ public:
     void withdrawAbove(int maximum);
     /// Offers only these, and takes the first of them in hand.
     void offer(const QList<int>& values);
-    /// The player's own choice of chips, which the balance must exceed.
+    /// The player's own choice of chips, which the balance must exceed. A chip that it does not exceed
+    /// shows its switch off and leaves the rack as it stood.
     Q_INVOKABLE void toggleOffer(int value);
     /// The chip on top of a stake: the first face that divides it, or 1.
     Q_INVOKABLE int faceOf(int stake) const;
@@ -58,6 +62,8 @@ private:
 
     QList<int> values_;
     QList<int> offered_;
+    /// Shown switched off since the balance refused them, though the rack still offers them.
+    QList<int> refused_;
     int selected_;
     std::string tooDear_;
     std::string noChip_;

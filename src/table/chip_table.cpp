@@ -35,7 +35,7 @@ ChipTable::ChipTable(Setup setup)
       onlyPlayersStake_(setup.onlyPlayersStake),
       secondaryEmptiesWhileRemoving_(setup.secondaryEmptiesWhileRemoving),
       clearsBeforeLastBet_(setup.clearsBeforeLastBet), warnsBelowMinimum_(setup.warnsBelowMinimum),
-      clicksBeforeRemoving_(setup.clicksBeforeRemoving) {}
+      clicksBeforeRemoving_(setup.clicksBeforeRemoving), pressSound_(std::move(setup.pressSound)) {}
 
 void ChipTable::begin() {
     chips_.selectMinimumCoin(Globals::limitOf(0).min);
@@ -92,12 +92,12 @@ void ChipTable::press(int spot) {
     if (removing() && clicksBeforeRemoving_) {
         if (!chips_.held())
             return;
-        engine::Sound::play("chip");
+        engine::Sound::play(pressSound_);
     }
     if (removing())
         return stake > 0 ? commit({{spot, -stake}}) : tell(texts_.nothingToDelete);
 
-    engine::Sound::play("chip");
+    engine::Sound::play(pressSound_);
     if (!chips_.held())
         return;
     const int amount = CheckBetLimit(spot);
@@ -118,7 +118,7 @@ void ChipTable::secondaryPress(int spot) {
         if (!removing() || secondaryEmptiesWhileRemoving_)
             commit({{spot, -stake}});
     } else if (!removing()) {
-        engine::Sound::play("chip");
+        engine::Sound::play(pressSound_);
         commit({{spot, -chips_.selected()}});
     }
 }

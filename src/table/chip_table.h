@@ -49,6 +49,8 @@ public:
         bool warnsBelowMinimum = false;
         /// A press in remove mode asks for a chip in hand and clicks, as a press that stakes does.
         bool clicksBeforeRemoving = false;
+        /// What a press on a spot sounds like; empty for a board whose spots are silent.
+        std::string pressSound = "chip";
     };
 
     explicit ChipTable(Setup setup);
@@ -94,6 +96,7 @@ private:
     bool clearsBeforeLastBet_;
     bool warnsBelowMinimum_;
     bool clicksBeforeRemoving_;
+    std::string pressSound_;
     QVariantList limits_;
 };
 

@@ -100,19 +100,16 @@ Stakes JACKPOT_GAMECONTROLLER::StoreBet(Stakes changes) const {
     return taken;
 }
 
-void JACKPOT_GAMECONTROLLER::change(const Stakes& changes) {
-    if (!changes.empty() || setup_.soundsEveryPress)
-        engine::Sound::play("chip");
-    if (!changes.empty())
-        commit(changes);
-}
-
 void JACKPOT_GAMECONTROLLER::press(int spot) {
     if (!controls().betting)
         return;
-    if (!removing())
-        change(StoreBet({{spot, amountOfPress(spot)}}));
-    else if (book()[spot] > 0)
+    if (!removing()) {
+        const Stakes taken = StoreBet({{spot, amountOfPress(spot)}});
+        if (!taken.empty() || setup_.soundsEveryPress)
+            engine::Sound::play("chip");
+        if (!taken.empty())
+            commit(taken);
+    } else if (book()[spot] > 0)
         commit({{spot, -book()[spot]}});
     else
         MessageBox::Show("No Bet for Delete. Please Close The Delete Toggle.");
@@ -123,9 +120,12 @@ void JACKPOT_GAMECONTROLLER::secondaryPress(int spot) {
         return;
     if (removing())
         return MessageBox::Show("Delete Toggle is on");
+    if (setup_.soundsEveryPress)
+        engine::Sound::play("chip");
     const int stake = book()[spot];
     const int left = std::max(0, cell(spot).MinusBet(stake, chips_.selected()).Amount);
-    change(left == stake ? Stakes() : Stakes{{spot, left - stake}});
+    if (left != stake)
+        commit({{spot, left - stake}});
 }
 
 void JACKPOT_GAMECONTROLLER::stakeParity(int remainder) {
@@ -135,7 +135,8 @@ void JACKPOT_GAMECONTROLLER::stakeParity(int remainder) {
     for (int spot = 0; spot < book().size(); ++spot)
         if (const auto index = SelfIndex(spot); index && *index % 2 == remainder)
             changes.push_back({spot, chips_.selected()});
-    change(StoreBet(changes));
+    if (const Stakes taken = StoreBet(changes); !taken.empty())
+        commit(taken);
 }
 
 void JACKPOT_GAMECONTROLLER::Undone() {
@@ -149,6 +150,8 @@ void JACKPOT_GAMECONTROLLER::Undone() {
 }
 
 void JACKPOT_GAMECONTROLLER::repeatBet() {
+    if (bettingOpen())
+        engine::Sound::play("button");
     BoardGame::repeatBet();
     if (setup_.doublesWholeBetOnly && book().total() != sumOf(book().lastBet()))
         LastBetNotSet();
@@ -169,6 +172,11 @@ engine::Steps JACKPOT_GAMECONTROLLER::WinningPopup() {
 void JACKPOT_GAMECONTROLLER::sitOut() {
     rememberBet();
     BoardGame::sitOut();
+}
+
+void JACKPOT_GAMECONTROLLER::rememberBet() {
+    engine::Sound::play("button");
+    BoardGame::rememberBet();
 }
 
 } // namespace vesk

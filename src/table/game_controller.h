@@ -21,7 +21,8 @@ public:
         int stripLength = 10;
         /// The ticket's number stays until betting closes again.
         bool keepsTicketText = false;
-        /// The chip is heard at every press, not only at those that change the stake.
+        /// The chip is heard at every press of a cell, the secondary one too; otherwise only at a primary
+        /// press that the cell takes.
         bool soundsEveryPress = false;
         /// Double-up also tries the last bet's empty cells, which answer with their lower limit.
         bool doublesEmptyCells = false;
@@ -68,17 +69,20 @@ protected:
     void repeatBet() override;
     /// Play keeps what lies on the board as the last bet, also when nothing does.
     void sitOut() override;
+    /// Play clicks, also where the countdown or auto play presses it.
+    void rememberBet() override;
 
 private:
     /// The changes that their cells take; each of the others shows its refusal.
     Stakes StoreBet(Stakes changes) const;
     void stakeParity(int remainder);
-    void change(const Stakes& changes);
 
     Refusal lastBetRefusal() const override { return std::nullopt; }
     Refusal doubleUpRefusal() const override { return std::nullopt; }
     Stakes repetition() const override { return StoreBet(book().lastBet()); }
     Stakes doubling() const override;
+    /// The cells take what the controller's steps lay on them in silence; the step's button clicks.
+    std::string layingSound() const override { return {}; }
     bool removingLasts() const override { return true; }
 
     Setup setup_;

@@ -52,6 +52,8 @@ void DerbyPlayModeScript::showScheme(int scheme) {
     if (!inNextGroup(scheme) || !inNextGroup(scheme_))
         clear();
     scheme_ = scheme;
+    if (scheme != MainScheme && std::exchange(tabOn_.at(inBoxGroup(scheme)), scheme) != scheme)
+        engine::Sound::play("button");
     gridReplaced();
 }
 

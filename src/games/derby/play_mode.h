@@ -74,6 +74,8 @@ private:
     void gridReplaced();
 
     int scheme_ = MainScheme;
+    /// The grid whose tab is on in the "Next" group and in the "Box" group; a tab clicks as it goes on.
+    std::array<int, 2> tabOn_{_1st2ndPosition, Box};
     int activeSequenceToggle_ = 0;
     /// By sheet and cell.
     std::map<std::pair<int, int>, int> quantities_;

@@ -23,7 +23,6 @@ ChipTable::Setup setup() {
                            .texts = {.noChip = "Please select a Chip",
                                      .lowBalance = "Low Points",
                                      .upperLimit = " Your upper Limit is "},
-                           .onlyPlayersStake = true,
                            .secondaryEmptiesWhileRemoving = true,
                            .clearsBeforeLastBet = true,
                            .warnsBelowMinimum = true};

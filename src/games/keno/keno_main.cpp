@@ -96,12 +96,6 @@ void KenoMainScript::setPicks(QList<int> picks) {
 }
 
 std::string KenoMainScript::refusalOf(std::optional<int> quantity) const {
-    // The balance must be above what the cart already costs; whether it covers the new row is the
-    // server's to say.
-    if (!Globals::affords(aCent))
-        return "Low Balance";
-    if (cart_.full())
-        return "You have reached Maximum Cart capacity!";
     if (!quantity)
         return "Please enter the QUANTITY!";
     if (*quantity <= 0)
@@ -116,6 +110,14 @@ std::string KenoMainScript::refusalOf(std::optional<int> quantity) const {
 void KenoMainScript::AddToCart(const QString& quantity) {
     if (!controls().betting)
         return;
+    // The balance must be above what the cart already costs; whether it covers the new row is the
+    // server's to say.
+    if (!Globals::affords(aCent))
+        return MessageBox::Show("Low Balance");
+    if (cart_.full())
+        return MessageBox::Show("You have reached Maximum Cart capacity!");
+    // The button is heard once the cart has room, whatever the quantity and the picks then say.
+    engine::Sound::play("button");
     const auto tickets = wire::parseInt(quantity.toStdString());
     if (const std::string refusal = refusalOf(tickets); !refusal.empty())
         return MessageBox::Show(refusal);
@@ -128,6 +130,7 @@ void KenoMainScript::CartWindowSetActive() {
         return;
     if (cart_.empty())
         return MessageBox::Show("Your CART is EMPTY!");
+    engine::Sound::play("button");
     cartOpen_ = true;
     emit cartOpenChanged();
 }
@@ -159,6 +162,10 @@ void KenoMainScript::DoubleBet() {
 }
 
 void KenoMainScript::rememberBet() {
+    // The sale goes out, by Play or by the countdown: the button sounds, and the cart window is heard put
+    // away for the draw.
+    engine::Sound::play("button");
+    engine::Sound::play("cart-remove");
     m_m_saveCartList_ = cart_.cartList();
     ClearBets();
 }

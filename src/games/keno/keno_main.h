@@ -66,7 +66,7 @@ private:
     static double price();
 
     void setPicks(QList<int> picks);
-    /// Why that many tickets on the picks cannot go into the cart; empty when they can.
+    /// Why that many tickets on the picks cannot go into a cart that has room; empty when they can.
     std::string refusalOf(std::optional<int> quantity) const;
 
     keno::PayGrid pays_;

@@ -36,7 +36,7 @@ ChipTable::Setup setup() {
                                      .lowBalance = "Low balance",
                                      .upperLimit = "Upper limit is : ",
                                      .nothingToDelete = "Nothing to delete"},
-                           .onlyPlayersStake = true};
+                           .pressSound = ""};
     for (int spot = 0; spot < std::ssize(buttons()); ++spot)
         table.spots.push_back({buttons()[spot], schemeOf(spot), codeOf(spot)});
     return table;
@@ -87,7 +87,7 @@ void MatkaMainScript::BetAll() {
 }
 
 void MatkaMainScript::stakeOn(const Spread& spread) {
-    if (!admitsPress() || Globals::login.UserType != 0)
+    if (!admitsPress())
         return;
     if (removing())
         return MessageBox::Show(spread.cannotDelete);
@@ -104,7 +104,6 @@ void MatkaMainScript::stakeOn(const Spread& spread) {
         return MessageBox::Show(spread.lowBalance);
     if (const auto spot = firstOverLimit(added))
         return MessageBox::Show(ChipTable::upperLimitText(*spot) + spread.where);
-    engine::Sound::play("chip");
     commit(added);
 }
 
@@ -119,7 +118,7 @@ void MatkaMainScript::answer(Control) {
 BoardGame::Refusal MatkaMainScript::lastBetRefusal() const {
     if (book().lastBet().empty())
         return "No last bet available!";
-    if (!Globals::affords(static_cast<double>(sumOf(book().lastBet()))))
+    if (!Globals::affords(static_cast<double>(totalLastBet_)))
         return "Low balance";
     return std::nullopt;
 }
@@ -146,6 +145,7 @@ void MatkaMainScript::bettingClosed() {
 }
 
 engine::Steps MatkaMainScript::show(wire::Draw draw) {
+    totalLastBet_ = sumOf(book().lastBet());
     const std::string panna = threeDigitsOf(draw);
     engine::Sequence banner;
     banner.start(engine::after(bannerAt, [this] {

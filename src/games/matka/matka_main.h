@@ -62,6 +62,9 @@ private:
 
     Resultimage reels_;
     int playScheme_ = matka::Akda;
+    /// What the last bet came to as the latest show began; the balance is held against it, and
+    /// against nothing before the screen's first show.
+    std::int64_t totalLastBet_ = 0;
 };
 
 } // namespace vesk

@@ -28,7 +28,7 @@ DropPanel {
                 id: chip
 
                 required property int modelData
-                readonly property bool offered: panel.chips.offered.includes(modelData)
+                readonly property bool offered: panel.chips.switchedOn.includes(modelData)
 
                 objectName: "offer:" + modelData
                 size: 60
@@ -36,6 +36,7 @@ DropPanel {
                 opacity: offered ? 1 : 0.4
 
                 Sphere {
+                    objectName: "switchedOn:" + chip.modelData
                     x: 40
                     size: 22
                     visible: chip.offered

@@ -16,6 +16,7 @@ Bar {
         x: 12
         y: 8
         icon: "exit"
+        sound: bar.table.buttonSounds.exit ?? ""
         enabled: bar.screen.controls.exit
         onClicked: bar.screen.ExitToMenu()
     }

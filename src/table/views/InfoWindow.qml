@@ -13,7 +13,14 @@ Dialog {
     title: page?.title ?? screen.history.title
     panelWidth: 1220
     panelHeight: 630
-    onCloseRequested: screen.history.detail ? screen.history.closeDetails() : screen.closeWindow()
+    onCloseRequested: {
+        if (screen.history.detail)
+            return screen.history.closeDetails()
+        // The history closes with its game's click, where it has one; a ticket's detail in silence.
+        if (!page)
+            Sounds.play(table.buttonSounds.closeHistory ?? "")
+        screen.closeWindow()
+    }
 
     header: Repeater {
         model: [{ name: "history", title: "History" }].concat(window.table.pages.map(page => ({ name: page.name, title: page.title })))

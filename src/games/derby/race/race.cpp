@@ -35,7 +35,6 @@ engine::Steps Race::run(derby::Places winners) {
     const Programme programme(winners);
     pose(programme.at(0));
     setPhase("race");
-    Sound::play("race-call");
 
     engine::Clip clip(programme.length(), [&](double seconds) { pose(programme.at(seconds)); });
     clip.at(Programme::gateSoundAt, [] { Sound::play("race-gate"); });

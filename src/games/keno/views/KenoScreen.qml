@@ -11,6 +11,8 @@ GameFrame {
     pattern: "rays"
     focusAt: -0.7
     actions: screen.timed ? ["clear", "lastBet"] : ["clear", "lastBet", "auto"]
+    // The pay scheme behind the info button; Play and the cart sound in the game, for the countdown sends too.
+    buttonSounds: ({ info: "button" })
     pages: [{ name: "results", title: "Results", content: results }, { name: "payout", title: "Payout", content: payout }]
     resultCellWidth: 320
     detailHoverScale: 1.5

@@ -17,6 +17,7 @@ GameFrame {
     dateSeparator: "/"
     choosesChips: true
     buttonSounds: ({ level: "button" })
+    chipHoverSound: "chip-select"
     pages: [{ name: "rules", title: "Game rules", content: rules }, { name: "payout", title: "Payout", content: payout }]
     banner.anchors.horizontalCenterOffset: 216
     banner.stars: 32

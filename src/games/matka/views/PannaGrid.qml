@@ -21,7 +21,6 @@ Item {
         height: grid.headHeight - 3
         text: "All"
         display: true
-        sound: "chip-select"
         onClicked: grid.table.screen.BetAll()
     }
     Repeater {

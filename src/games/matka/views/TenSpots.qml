@@ -59,7 +59,6 @@ Item {
         height: 52
         text: "Bet on all ten"
         icon: "chips"
-        sound: "chip-select"
         onClicked: ten.table.screen.BetAll()
     }
 }
