@@ -133,9 +133,6 @@ void DrawChoice::clear() {
 }
 
 void DrawChoice::setChosen(std::vector<std::string> times) {
-    std::ranges::sort(times, {}, [](const std::string& time) {
-        return Globals::drawOnAwaitedDay(time).value_or(DateTime());
-    });
     const bool countChanged = times.size() != Globals::round.listTimeSelected.size();
     Globals::round.listTimeSelected = std::move(times);
     emit changed();

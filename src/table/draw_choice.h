@@ -11,8 +11,8 @@
 namespace vesk {
 
 /// The draws of the day that one ticket may cover, from the awaited one on. What is chosen is
-/// `Globals::round.listTimeSelected`, "HH:mm:ss" in time order, which the sale sends as one draw record
-/// each; with nothing chosen a ticket is for the awaited draw alone.
+/// `Globals::round.listTimeSelected`, "HH:mm:ss" in the order in which the player chose them, which the sale
+/// sends as one draw record each, in that order; with nothing chosen a ticket is for the awaited draw alone.
 ///
 /// A ticket for several draws has a history row for each of them, and takes part in a draw through that
 /// row alone: the tickets of a draw are the sales whose row names its time.

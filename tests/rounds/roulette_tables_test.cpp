@@ -2,6 +2,13 @@
 #include "rounds/round_test.h"
 #include "state/globals.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QVector3D>
+
+#include <cmath>
 #include <set>
 
 namespace vesk::test {
@@ -554,8 +561,9 @@ TEST_P(TimedRouletteTable, OneTicketPlaysThreeDrawsEachByItsOwnResult) {
     open(GetParam());
     click("spot:17");
     const std::vector<std::string> draws{drawAfter(0), drawAfter(1), drawAfter(2)};
+    const std::vector<std::string> chosen{draws[2], draws[0], draws[1]};
     click("draws");
-    for (const std::string& draw : {draws[2], draws[0], draws[1]})
+    for (const std::string& draw : chosen)
         click("draw:" + draw);
     click("drawsClose");
     EXPECT_EQ(text("draws") + " " + text("totalBet"), "3 draws 30.00");
@@ -566,9 +574,14 @@ TEST_P(TimedRouletteTable, OneTicketPlaysThreeDrawsEachByItsOwnResult) {
     sendBets();
     const auto sold = tickets();
     ASSERT_EQ(sold.size(), 3U);
+    // The sale sends the draws in the order in which they were chosen, and their rows follow it.
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(std::pair(sold[i].number, wire::Get_HDR_Time(sold[i].dr_time)),
-                  std::pair(sold[0].number, draws[i]));
+                  std::pair(sold[0].number, chosen[i]));
+    const auto rowOf = [this](const std::string& draw) {
+        const auto& rows = Globals::round.listHistory;
+        return *std::ranges::find(rows, draw, &Globals::history_struct::play_draw);
+    };
 
     const std::tuple<const char*, const char*, const char*> rounds[] = {
         {"17", "360.00", "10330.00"}, {"5", "0.00", "10330.00"}, {"17", "360.00", "10690.00"}};
@@ -583,11 +596,14 @@ TEST_P(TimedRouletteTable, OneTicketPlaysThreeDrawsEachByItsOwnResult) {
         waitForNextRound();
         expectBalance(balance);
         ASSERT_EQ(Globals::round.listHistory.size(), 3U);
-        EXPECT_EQ(std::tuple(row(i).play_draw, row(i).result, row(i).total_win, row(i).total_bet),
-                  std::tuple(draws[i], std::string(result), std::stod(win), 10.0));
+        EXPECT_EQ(row(0).play_draw + " " + row(1).play_draw + " " + row(2).play_draw,
+                  chosen[0] + " " + chosen[1] + " " + chosen[2]);
+        const Globals::history_struct drawn = rowOf(draws[i]);
+        EXPECT_EQ(std::tuple(drawn.result, drawn.total_win, drawn.total_bet),
+                  std::tuple(std::string(result), std::stod(win), 10.0));
         // The ticket's later draws stay open, and never keep the player from the next one.
         for (int later = i + 1; later < 3; ++later)
-            EXPECT_EQ(row(later).result, "-1");
+            EXPECT_EQ(rowOf(draws[later]).result, "-1");
         EXPECT_EQ(text("draws") + " " + text("totalBet"), "Draws 0.00");
         click("spot:1");
         EXPECT_EQ(text("totalBet"), "10.00");
@@ -633,6 +649,273 @@ TEST_P(TimedRouletteTable, ATicketTooLargeToSendIsNotPlacedAndLeavesTheBoard) {
 
 INSTANTIATE_TEST_SUITE_P(, TimedRouletteTable, testing::Values("RouletteTimer", "AmericanRouletteTimer"),
                          [](const auto& info) { return info.param; });
+
+using Clips = std::vector<std::string>;
+
+/// The two 3D tables, by what differs between them here.
+struct Table3D {
+    std::string spin;
+    std::string timer;
+    /// What a spot says when it is pressed in delete mode.
+    Clips removingPress;
+};
+
+void PrintTo(const Table3D& table, std::ostream* out) {
+    *out << table.spin;
+}
+
+class Roulette3D : public RouletteTables, public testing::WithParamInterface<Table3D> {
+protected:
+    QObject* wheel() { return part("wheel"); }
+
+    /// What the click makes heard, the message that it opens closed.
+    Clips heard(const std::string& name, bool secondary = false) {
+        secondary ? rclick(name) : click(name);
+        const Clips clips = soundsAsked();
+        if (!takeMessage().empty())
+            soundsAsked();
+        return clips;
+    }
+
+    void settle(const std::string& slno) {
+        playRound(slno);
+        waitForNextRound();
+    }
+
+    /// The first visible item under the window of which that holds.
+    QQuickItem* item(const std::function<bool(QQuickItem*)>& wanted) {
+        std::vector<QQuickItem*> open{driver().terminal().window().contentItem()};
+        while (!open.empty()) {
+            QQuickItem* item = open.back();
+            open.pop_back();
+            if (!item->isVisible())
+                continue;
+            if (wanted(item))
+                return item;
+            for (QQuickItem* child : item->childItems())
+                open.push_back(child);
+        }
+        return nullptr;
+    }
+    QQuickItem* ofType(const char* type) {
+        return item(
+            [type](QQuickItem* each) { return QString(each->metaObject()->className()).startsWith(type); });
+    }
+};
+
+const Table3D tables[] = {{"RouletteSpin", "RouletteTimer", {"button"}},
+                          {"AmericanRouletteSpin", "AmericanRouletteTimer", {}}};
+
+// A spot sounds as it is pressed, before the limit and the balance are asked; taking one chip off sounds,
+// taking the whole stake off does not; in delete mode the single-zero spots click as buttons, whether or
+// not they hold a stake.
+TEST_P(Roulette3D, ASpotSoundsBeforeItsChecksAndInDeleteModeAsTheTableHasIt) {
+    options.house.balance = 1050;
+    open(GetParam().spin);
+    soundsAsked();
+    EXPECT_EQ(heard("spot:17"), Clips{"chip"});
+    click("chip:100");
+    click("spot:5", 10);
+    click("chip:10");
+    soundsAsked();
+    click("spot:5");
+    EXPECT_EQ(takeMessage() + "|" + text("spot:5"), "Your Upper Limt is 1000|1000");
+    EXPECT_EQ(soundsAsked(), Clips{"chip"}) << "refused by the limit";
+    click("chip:100");
+    soundsAsked();
+    click("spot:8");
+    EXPECT_EQ(takeMessage() + "|" + text("spot:8"), "Low Points|");
+    EXPECT_EQ(soundsAsked(), Clips{"chip"}) << "refused by the balance";
+
+    click("chip:10");
+    click("spot:17");
+    soundsAsked();
+    EXPECT_EQ(heard("spot:17", true), Clips{"chip"}) << "one chip off";
+    EXPECT_EQ(text("spot:17"), "10");
+    EXPECT_EQ(heard("spot:17", true), Clips{}) << "one chip less would be under the minimum of 1";
+    EXPECT_EQ(text("spot:17"), "");
+
+    click("remove");
+    soundsAsked();
+    EXPECT_EQ(heard("spot:1"), GetParam().removingPress) << "a spot without a stake";
+    EXPECT_EQ(heard("spot:5"), GetParam().removingPress);
+    EXPECT_EQ(text("spot:5") + text("totalBet"), "0.00");
+}
+
+// The table that a removal empties starts afresh: undo has nothing to take back until a stake is laid.
+TEST_P(Roulette3D, ARemovalThatEmptiesTheTableLeavesNothingToUndo) {
+    open(GetParam().spin);
+    click("spot:17");
+    click("spot:5");
+    click("remove");
+    click("spot:17");
+    EXPECT_TRUE(enabled("undo")) << "a stake is left";
+    click("spot:5");
+    EXPECT_EQ(text("totalBet"), "0.00");
+    EXPECT_FALSE(enabled("undo"));
+    EXPECT_FALSE(enabled("remove"));
+    EXPECT_FALSE(enabled("clear"));
+    click("undo");
+    EXPECT_EQ(text("spot:5") + text("spot:17") + text("totalBet"), "0.00");
+    click("spot:8");
+    EXPECT_TRUE(enabled("undo"));
+    click("undo");
+    EXPECT_EQ(text("spot:8") + text("totalBet"), "0.00");
+}
+
+// The last bet clears the table before it asks the balance, so that one it does not cover leaves it empty.
+TEST_P(Roulette3D, ALastBetThatTheBalanceDoesNotCoverLeavesTheTableEmpty) {
+    options.house.balance = 150;
+    open(GetParam().spin);
+    click("chip:50");
+    click("spot:1");
+    click("spot:17");
+    settle("5");
+    click("chip:10");
+    click("spot:8");
+    EXPECT_EQ(text("Balance"), "40.00");
+    click("lastBet");
+    EXPECT_EQ(takeMessage(), "Low Points!!");
+    EXPECT_EQ(text("spot:1") + text("spot:17") + text("spot:8") + "|" + text("totalBet") + "|" +
+                  text("Balance"),
+              "|0.00|50.00");
+}
+
+// Each start position of the ball has a run of its own, and the player hears that run's sound: one for
+// each show, with as many strikes as its hops.
+TEST_P(Roulette3D, TheBallSoundsTheRunOfItsStartPosition) {
+    open(GetParam().timer);
+    std::set<int> positions;
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        soundsAsked();
+        waitForResult();
+        waitForNextRound();
+        Clips runs;
+        int strikes = 0;
+        for (const std::string& clip : soundsAsked()) {
+            strikes += clip == "ball-strike";
+            if (clip.starts_with("ball-") && clip != "ball-strike")
+                runs.push_back(clip);
+        }
+        ASSERT_EQ(runs.size(), 1U);
+        const QString file = QCoreApplication::applicationDirPath() + "/../share/vesk/sounds/" +
+                             QString::fromStdString(runs[0]) + ".wav";
+        EXPECT_TRUE(QFile::exists(file)) << runs[0];
+        const std::string digits = runs[0].substr(5);
+        ASSERT_TRUE(!digits.empty() && std::ranges::all_of(digits, [](char c) { return std::isdigit(c); }))
+            << runs[0] << " names no start position";
+        const int position = std::stoi(digits);
+        EXPECT_GE(position, 1);
+        EXPECT_LE(position, 19);
+        EXPECT_EQ(strikes, 4 + position % 3) << "the strikes of run " << position;
+        positions.insert(position);
+    }
+    EXPECT_GT(positions.size(), 1U) << "the draws have their own start positions";
+}
+
+// The amount of a total that opens a ticket's detail grows by half under the pointer.
+TEST_P(Roulette3D, AHistoryTotalGrowsUnderThePointer) {
+    open(GetParam().spin);
+    click("spot:17");
+    settle("17");
+    click("history");
+    wait(0.5);
+    for (const char* total : {"row:0:bet", "row:0:win"}) {
+        SCOPED_TRACE(total);
+        QQuickItem* cell = item([total](QQuickItem* each) { return each->objectName() == total; });
+        ASSERT_TRUE(cell);
+        QQuickItem* amount = nullptr;
+        for (QQuickItem* child : cell->childItems())
+            if (!amount && child->property("text").isValid())
+                amount = child;
+        ASSERT_TRUE(amount);
+        EXPECT_EQ(amount->scale(), 1);
+        driver().hover(total);
+        EXPECT_EQ(amount->scale(), 1.5);
+        driver().hover("page");
+        EXPECT_EQ(amount->scale(), 1);
+    }
+}
+
+// Two tickets for one draw each show their own opening and closing balance.
+TEST_P(Roulette3D, TicketsOfOneDrawEachShowTheirOwnBalances) {
+    open(GetParam().timer);
+    // The first ticket is for the awaited draw and the next, the second for that next draw alone.
+    click("spot:17");
+    click("draws");
+    for (int later : {0, 1})
+        click("draw:" +
+              wire::Get_HDR_Time(Globals::clock.DrawTimeArray.at(Globals::clock.curDrawIndex + later)));
+    click("drawsClose");
+    fixDraw(code(), {"2"});
+    fixDraw(code(), {"2"});
+    sendBets();
+    waitForResult();
+    waitForNextRound();
+    click("spot:5");
+    click("spot:8");
+    sendBets();
+    waitForResult();
+    waitForNextRound();
+    ASSERT_EQ(Globals::round.listHistory.size(), 3U);
+    ASSERT_EQ(Globals::round.listHistory[1].play_draw, Globals::round.listHistory[2].play_draw);
+
+    click("history");
+    wait(0.5);
+    // The newest row stands first.
+    EXPECT_EQ(text("row:2:opening") + " " + text("row:2:closing"), "10000 9990");
+    EXPECT_EQ(text("row:1:opening") + " " + text("row:1:closing"), "9990 9980");
+    EXPECT_EQ(text("row:0:opening") + " " + text("row:0:closing"), "9980 9960");
+}
+
+// At every shape of the screen the wheel stands whole between the bars, parked beside the table and as the
+// camera comes to it, until it closes in on the drawn pocket.
+TEST_P(Roulette3D, TheWheelStandsWholeBetweenTheBarsThroughTheShowsStart) {
+    for (const QSize size : {QSize(960, 720), QSize(1280, 720), QSize(1600, 720), QSize(1440, 720)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        restart();
+        options.size = size;
+        open(GetParam().spin);
+        click("spot:17");
+        fixDraw(code(), {"17"});
+        click("play");
+        int looks = 0;
+        for (double waited = 0; wheel()->property("closeness").toDouble() == 0 && waited < 20;
+             waited += 0.2) {
+            wait(0.2);
+            // The single-zero wheel shows only as the camera comes to it.
+            if (GetParam().spin == "RouletteSpin" && wheel()->property("focus").toDouble() == 0)
+                continue;
+            QQuickItem* view = ofType("QQuick3DViewport");
+            QQuickItem* top = ofType("GameTopBar");
+            QQuickItem* bottom = ofType("GameBottomBar");
+            ASSERT_TRUE(view && top && bottom);
+            const double above = top->mapToScene({0, top->height()}).y();
+            const double below = bottom->mapToScene({0, 0}).y();
+            double highest = size.height(), lowest = 0;
+            // The rim's profile, all the way round.
+            for (const auto& [radius, height] : {std::pair{97, -12}, {105, -2}, {106, 11}, {100, 17}})
+                for (int degrees = 0; degrees < 360; degrees += 5) {
+                    const double angle = degrees * M_PI / 180;
+                    QVector3D onView;
+                    QMetaObject::invokeMethod(view, "mapFrom3DScene", Q_RETURN_ARG(QVector3D, onView),
+                                              Q_ARG(QVector3D, QVector3D(radius * std::cos(angle), height,
+                                                                         radius * std::sin(angle))));
+                    const double y = view->mapToScene({onView.x(), onView.y()}).y();
+                    highest = std::min(highest, y);
+                    lowest = std::max(lowest, y);
+                }
+            EXPECT_GT(highest, above + 2) << "focus " << wheel()->property("focus").toDouble();
+            EXPECT_LT(lowest, below - 2) << "focus " << wheel()->property("focus").toDouble();
+            ++looks;
+        }
+        EXPECT_GT(looks, 10);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Roulette3D, testing::ValuesIn(tables),
+                         [](const auto& info) { return info.param.spin; });
 
 } // namespace
 } // namespace vesk::test

@@ -174,7 +174,7 @@ TEST_F(Pager, ADrawOpensOnItsFirstRowAndClosesOnItsLast) {
     EXPECT_EQ(cells(history, "closing"), ",,");
 }
 
-TEST(DrawChoice, ChoosesComingDrawsInTimeOrderAndLetsThemGoWhenOverOrOnANewDay) {
+TEST(DrawChoice, ChoosesComingDrawsInTheOrderChosenAndLetsThemGoWhenOverOrOnANewDay) {
     test::Frames frames;
     const wire::DateTime day = std::chrono::local_days(std::chrono::year(2026) / 5 / 4);
     Globals::catalogue.GameList = {{.lt_type = 'R', .dr_type = 'F'}};
@@ -195,7 +195,7 @@ TEST(DrawChoice, ChoosesComingDrawsInTimeOrderAndLetsThemGoWhenOverOrOnANewDay) 
     EXPECT_EQ(choice.draws().size(), 3) << "the draw that is over is not offered";
     for (const char* time : {"12:00:00", "10:00:00", "10:05:00"})
         choice.toggle(time);
-    EXPECT_EQ(chosen(), Times({"10:05:00", "12:00:00"}));
+    EXPECT_EQ(chosen(), Times({"12:00:00", "10:05:00"}));
     EXPECT_EQ(std::pair(choice.covered(), changes), std::pair(2, 2));
     covers = false;
     choice.toggle("11:10:00");

@@ -65,6 +65,9 @@ FocusScope {
     readonly property alias boardArea: boardArea
     // Fills the whole window behind the board and the bars, for a 3D scene.
     property alias scenery: sceneryArea.data
+    // The band of the scenery between the bars, where what it shows stands whole.
+    readonly property real sceneryTop: topBar.visible ? topBar.height : 0
+    readonly property real sceneryBottom: bottomBar.visible ? bottomBar.y : height
     // Stands in the bottom bar after the chips, or where a game without chips would have them.
     property alias tools: bottomBar.tools
     // Lies over the bars, for a game's own windows.

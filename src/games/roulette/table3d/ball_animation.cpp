@@ -4,7 +4,56 @@
 #include "engine/tween.h"
 #include "games/roulette/wheel.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace vesk::roulette {
+namespace {
+
+struct CameraPlace {
+    double distance = 0;
+    /// Of the point at which it looks, over the wheel's middle.
+    double lift = 0;
+    /// Down from the level, in degrees.
+    double pitch = 0;
+    /// Vertical, in degrees.
+    double fieldOfView = 0;
+};
+
+/// The highest and lowest points of the wheel's rim on screen, in halves of the view's height above its
+/// middle. The rim's profile is that of its mesh; its extremes lie on the far and near side.
+std::pair<double, double> rimSpan(const CameraPlace& camera) {
+    constexpr std::pair<double, double> profile[] = {{97, -12}, {105, -2}, {106, 11}, {100, 17}};
+    // The camera turns about a point a little in front of the wheel's middle.
+    constexpr double pivotZ = 5;
+    const double pitch = camera.pitch * std::numbers::pi / 180;
+    const double spread = std::tan(camera.fieldOfView * std::numbers::pi / 360);
+    double top = -1e9, bottom = 1e9;
+    for (const auto& [radius, height] : profile) {
+        for (const double z : {-radius, radius}) {
+            const double y = height - camera.lift, towards = z - pivotZ;
+            const double depth = camera.distance - y * std::sin(pitch) - towards * std::cos(pitch);
+            const double up = (y * std::cos(pitch) - towards * std::sin(pitch)) / depth / spread;
+            top = std::max(top, up);
+            bottom = std::min(bottom, up);
+        }
+    }
+    return {top, bottom};
+}
+
+/// The lift that puts the rim's middle on screen at `middle`. The higher the camera looks, the lower the
+/// wheel stands.
+double liftCentring(CameraPlace camera, double middle) {
+    double low = -80, high = 80;
+    for (int step = 0; step < 40; ++step) {
+        camera.lift = (low + high) / 2;
+        const auto [top, bottom] = rimSpan(camera);
+        ((top + bottom) / 2 > middle ? low : high) = camera.lift;
+    }
+    return camera.lift;
+}
+
+} // namespace
 
 engine::Steps BallAnimation::roll(BallThrow spin, bool closeUp) {
     const double rest = spin.restTime();
@@ -17,7 +66,9 @@ engine::Steps BallAnimation::roll(BallThrow spin, bool closeUp) {
         pocketBearing_ = spin.pocketAngleAt(time) - wholeTurns;
         emit moved();
     });
-    clip.at(spin.releaseTime(), [] { engine::Sound::play("ball-circling"); });
+    // Each start position has its own run of the ball, and a sound of its own.
+    const std::string run = "ball-" + std::to_string(spin.startPosNumber());
+    clip.at(spin.releaseTime(), [run] { engine::Sound::play(run); });
     for (const double time : spin.strikeTimes())
         clip.at(time, [] { engine::Sound::play("ball-strike"); });
 
@@ -49,16 +100,36 @@ void BallAnimation::removeBall() {
     emit moved();
 }
 
-void BallAnimation::fitAspect(double aspect) {
+void BallAnimation::fitView(double width, double height, double freeTop, double freeBottom) {
+    if (width <= 0 || height <= 0)
+        return;
     struct Band {
         double from, to, fieldOfView;
     };
     constexpr Band bands[] = {{0.9, 1.1, 44},   {1.19, 1.21, 38}, {1.24, 1.26, 36},
                               {1.32, 1.34, 34}, {1.36, 1.38, 32}, {1.49, 1.51, 32},
                               {1.59, 1.61, 32}, {1.65, 1.67, 28}, {1.76, 1.78, 28}};
+    const double aspect = width / height;
     for (const Band& band : bands)
         if (aspect >= band.from && aspect <= band.to)
             fieldOfView_ = band.fieldOfView;
+
+    // The band, with a margin, in halves of the view's height above its middle.
+    constexpr double margin = 12;
+    const double half = height / 2;
+    const double upper = (half - freeTop - margin) / half;
+    const double lower = (half - freeBottom + margin) / half;
+    // The wheel is never drawn larger than where the band leaves room enough, and never further than the
+    // camera's first place.
+    CameraPlace camera{.distance = nearestFocus, .pitch = focusPitch, .fieldOfView = fieldOfView_};
+    for (; camera.distance < farDistance; camera.distance += 1) {
+        camera.lift = liftCentring(camera, (upper + lower) / 2);
+        const auto [top, bottom] = rimSpan(camera);
+        if (top <= upper && bottom >= lower)
+            break;
+    }
+    focusDistance_ = camera.distance;
+    focusLift_ = camera.lift;
     emit moved();
 }
 

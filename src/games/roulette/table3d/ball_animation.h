@@ -22,6 +22,9 @@ class BallAnimation : public QObject {
     Q_PROPERTY(double closeness READ closeness NOTIFY moved)
     Q_PROPERTY(double cameraYaw READ cameraYaw NOTIFY moved)
     Q_PROPERTY(double fieldOfView MEMBER fieldOfView_ NOTIFY moved)
+    /// How far the camera stands from the wheel once it has come to it, and how high it then looks.
+    Q_PROPERTY(double focusDistance MEMBER focusDistance_ NOTIFY moved)
+    Q_PROPERTY(double focusLift MEMBER focusLift_ NOTIFY moved)
 
 public:
     explicit BallAnimation(int pockets) : pockets_(pockets) {}
@@ -34,8 +37,17 @@ public:
     void focusOut();
     void removeBall();
 
-    /// Widens the camera's view on a narrower screen.
-    Q_INVOKABLE void fitAspect(double aspect);
+    /// The camera's distance from the wheel while the table is in view, and its pitch once it has come to
+    /// the wheel, in degrees down from the level, as `Wheel3D` has them. It comes no nearer than
+    /// `nearestFocus`.
+    static constexpr double farDistance = 520;
+    static constexpr double focusPitch = 54;
+    static constexpr double nearestFocus = 425;
+
+    /// Fits the camera to a view of that size, whose band from `freeTop` to `freeBottom` the bars leave
+    /// free: its field of view to the screen's shape, and once it has come to the wheel, the wheel's whole
+    /// rim into that band, with its middle in the band's.
+    Q_INVOKABLE void fitView(double width, double height, double freeTop, double freeBottom);
 
     double wheelAngle() const { return pose_.wheelAngle; }
     double ballAngle() const { return pose_.ballAngle; }
@@ -61,6 +73,8 @@ private:
     double approach_ = 0;
     double pocketBearing_ = 0;
     double fieldOfView_ = 28;
+    double focusDistance_ = nearestFocus;
+    double focusLift_ = 0;
     engine::Sequence turning_;
     engine::Sequence focusing_;
 };

@@ -54,6 +54,7 @@ public:
     static BallThrow byTrigger(const Aim& aim, int outtrig);
 
     WheelPose poseAt(double time) const;
+    int startPosNumber() const { return manner_; }
     double releaseTime() const { return release_; }
     double restTime() const;
     double wheelStopTime() const { return wheelSeconds_; }

@@ -21,7 +21,9 @@ GameScreen::Settings tableSettings(QColor calm) {
             .countdown = {.warnAt = 10, .warningTicks = 4, .calm = calm},
             .history = {.title = "ROULETTE " + kind + " PLAY HISTORY",
                         .betTitle = inPoints ? "BET POINTS" : "TOTAL BET",
-                        .winTitle = inPoints ? "WIN POINTS" : "TOTAL WIN"},
+                        .winTitle = inPoints ? "WIN POINTS" : "TOTAL WIN",
+                        // Two tickets of one draw each keep their own balances.
+                        .balancesOnEveryRow = true},
             .autoPlay = {.leadIn = 1},
             .ticketCaption = "Tran Id:-",
             .stripLength = 25,
@@ -83,6 +85,7 @@ RouletteMainScript::RouletteMainScript(int pockets, int groups, QColor calm)
     // While a draw runs, a press on a chip only takes the trophy off the felt.
     connect(&chips_, &ChipRack::picked, this, [this] { setTrophy(-1); });
     connect(this, &BoardGame::stakesChanged, &draws_, &DrawChoice::boardChanged);
+    connect(this, &BoardGame::stakesChanged, this, [this] { emptiedByRemoval_ = false; });
     // The sale has taken what was chosen along with the board, the open panel's choice too. Draws chosen
     // for an empty board cannot be bought, and the player hears so rather than lose them in silence.
     connect(&countdown_, &Countdown::closed, this, [this] {
@@ -124,6 +127,7 @@ Controls RouletteMainScript::controls() const {
     // Auto play only lays the stakes of a table game; nothing but the button sends them.
     if (!timed() && !onDemand() && autoPlay_.running())
         now.play = bettingOpen() && money.totalBet > 0;
+    now.undo = now.undo && !emptiedByRemoval_;
     for (bool* control : {&now.betting, &now.play, &now.clear, &now.undo, &now.remove, &now.lastBet,
                           &now.doubleUp, &now.autoPlay})
         *control = *control && tableOpen();
@@ -148,30 +152,41 @@ void RouletteMainScript::press(int spot) {
     if (!controls().betting)
         return;
     if (removing()) {
-        if (book()[spot] > 0)
+        if (book()[spot] > 0) {
             commit(takingOff(spot, book()[spot]));
-    } else if (Globals::login.UserType == 0) {
-        placeChip(spot);
+            // The table that this emptied starts afresh: there is nothing to undo on it.
+            emptiedByRemoval_ = book().total() == 0;
+        }
+        return;
     }
+    // The spot sounds whether or not the chip, the balance and the limits let it take a stake.
+    engine::Sound::play("chip");
+    if (Globals::login.UserType == 0)
+        placeChip(spot);
 }
 
 void RouletteMainScript::dragOver(const QList<int>& spots) {
     if (!controls().betting || spots.isEmpty())
         return;
     setRemoving(false);
+    bool placed = false;
     for (const int spot : spots)
-        placeChip(spot);
+        placed = placeChip(spot) || placed;
+    if (placed)
+        engine::Sound::play("chip");
 }
 
-void RouletteMainScript::placeChip(int spot) {
+bool RouletteMainScript::placeChip(int spot) {
     const int amount = CheckBetLimit(spot);
     // A chip lies on the board once for each draw of the ticket.
-    if (!Globals::affords(static_cast<double>(amount) * draws_.covered()))
-        return MessageBox::ShowError("Low Points");
-    if (fits(spot, book()[spot] + amount, limitAt(spot).max)) {
-        engine::Sound::play("chip");
-        commit({{spot, amount}});
+    if (!Globals::affords(static_cast<double>(amount) * draws_.covered())) {
+        MessageBox::ShowError("Low Points");
+        return false;
     }
+    if (!fits(spot, book()[spot] + amount, limitAt(spot).max))
+        return false;
+    commit({{spot, amount}});
+    return true;
 }
 
 int RouletteMainScript::CheckBetLimit(int spot) const {
@@ -200,8 +215,11 @@ void RouletteMainScript::secondaryPress(int spot) {
     if (!controls().betting || removing() || stake == 0)
         return;
     const int chip = chips_.selected() * chipsPerPlacement(spot);
-    engine::Sound::play("chip");
-    commit(takingOff(spot, stake - chip >= limitAt(spot).min ? chip : stake));
+    // One chip off sounds; a stake that one chip less would leave under the minimum goes whole, in silence.
+    const bool oneChip = stake - chip >= limitAt(spot).min;
+    if (oneChip)
+        engine::Sound::play("chip");
+    commit(takingOff(spot, oneChip ? chip : stake));
 }
 
 void RouletteMainScript::Undone() {
@@ -310,6 +328,10 @@ void RouletteMainScript::repeatBet() {
     // Auto play buys no draw twice: a draw that a ticket sold earlier holds goes by without a new one.
     if (autoPlay_.running() && timed() && DrawChoice::isHeld(wire::clockText(Globals::clock.timeLastDraw)))
         return;
+    // The table is cleared before the balance is asked, so that a last bet that it does not cover leaves
+    // the table empty. Auto play lays the bet over what lies there.
+    if (bettingOpen() && !autoPlay_.running() && !book().lastBet().empty())
+        clearBoard();
     // The last bet is for the awaited draw alone, whatever draws its ticket had; the player chooses
     // further draws afresh.
     if (bettingOpen() && !lastBetRefusal())

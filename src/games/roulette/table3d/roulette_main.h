@@ -46,7 +46,8 @@ protected:
     virtual engine::Steps backToTable() = 0;
     /// The changes that take that amount off a spot.
     virtual Stakes takingOff(int spot, int amount) const { return {{spot, -amount}}; }
-    virtual void placeChip(int spot);
+    /// Returns whether the chip was placed; says why if not.
+    virtual bool placeChip(int spot);
 
     /// Says so when the stake and a chip fall short of the minimum, and then returns the minimum.
     int CheckBetLimit(int spot) const;
@@ -95,6 +96,8 @@ private:
     bool boardInDraw_ = true;
     /// Its reply is in, so that its rows say what it holds.
     bool boardBooked_ = false;
+    /// A removal has emptied the table, which leaves undo off until the stakes change again.
+    bool emptiedByRemoval_ = false;
 
     QString drawText_;
     QVariantMap drawn_;

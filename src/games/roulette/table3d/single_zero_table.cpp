@@ -30,10 +30,13 @@ bool SingleZeroTable::answers(Control control) const {
 
 void SingleZeroTable::press(int spot) {
     closeSidePage();
+    // In delete mode a spot clicks as a button does, whether or not it holds a stake.
+    if (controls().betting && removing())
+        engine::Sound::play("button");
     RouletteMainScript::press(spot);
 }
 
-void SingleZeroTable::placeChip(int spot) {
+bool SingleZeroTable::placeChip(int spot) {
     if (!isGroup(spot))
         return RouletteMainScript::placeChip(spot);
 
@@ -42,20 +45,22 @@ void SingleZeroTable::placeChip(int spot) {
     const std::vector<int>& components = componentsOf(spot);
     const int amount = chip * static_cast<int>(components.size());
     CheckBetLimit(spot);
-    if (!Globals::affords(amount))
-        return MessageBox::ShowError("Low Points");
+    if (!Globals::affords(amount)) {
+        MessageBox::ShowError("Low Points");
+        return false;
+    }
     if (!fits(spot, book()[spot] + chip, limit.max))
-        return;
+        return false;
 
     Stakes changes{{spot, amount}};
     for (const int component : components) {
         const int chips = static_cast<int>(std::ranges::count(components, component));
         if (!fits(component, book()[component] + chips * chip, limit.max))
-            return;
+            return false;
         changes.push_back({component, chip});
     }
-    engine::Sound::play("chip");
     commit(changes);
+    return true;
 }
 
 Stakes SingleZeroTable::takingOff(int spot, int amount) const {

@@ -28,7 +28,7 @@ signals:
 protected:
     Controls controls() const override;
     bool answers(Control control) const override;
-    void placeChip(int spot) override;
+    bool placeChip(int spot) override;
     Stakes takingOff(int spot, int amount) const override;
     void buildChipMenu() override;
     void rememberBet() override;

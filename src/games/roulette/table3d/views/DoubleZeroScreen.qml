@@ -37,9 +37,12 @@ RouletteTableFrame {
         readonly property real parked: 1 - root.focused
 
         x: -450 * parked
-        y: -22 + 30 * parked
+        y: 8 * parked
         width: parent.width
         height: parent.height
+        // Where it stands once the camera has come to it.
+        freeTop: root.sceneryTop
+        freeBottom: root.sceneryBottom
         scale: 1 + (360 / wheelWidth - 1) * parked
         opacity: 1 - root.enlarged
         spin: root.screen.wheel

@@ -20,9 +20,10 @@ RouletteTableFrame {
     banner.anchors.verticalCenterOffset: 168
 
     scenery: Wheel3D {
-        y: -22
         width: parent.width
         height: parent.height
+        freeTop: root.sceneryTop
+        freeBottom: root.sceneryBottom
         spin: root.screen.wheel
         shown: root.wheelShown
     }

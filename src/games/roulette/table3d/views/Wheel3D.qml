@@ -8,17 +8,22 @@ Stretched {
     id: view
 
     required property QtObject spin
+    // The band of the view that the bars leave free, in which the wheel stands whole once the camera has
+    // come to it.
+    property real freeTop: 0
+    property real freeBottom: height
     readonly property string text: spin.pocketText
     // How wide the wheel is on screen before the camera closes in.
     readonly property real wheelWidth: 106 * height / (520 * Math.tan(camera.fieldOfView * Math.PI / 360))
-    readonly property real aspect: width / height
+    readonly property var framing: [width, height, freeTop, freeBottom]
 
     objectName: "result"
-    onAspectChanged: spin.fitAspect(aspect)
-    Component.onCompleted: spin.fitAspect(aspect)
+    onFramingChanged: spin.fitView(width, height, freeTop, freeBottom)
+    Component.onCompleted: spin.fitView(width, height, freeTop, freeBottom)
 
     View3D {
         anchors.fill: parent
+        camera: camera
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Transparent
             antialiasingMode: SceneEnvironment.SSAA
@@ -28,13 +33,16 @@ Stretched {
         Node {
             eulerRotation.y: -view.spin.cameraYaw
 
+            // From 520 away at a pitch of 47 while the table is in view, to where BallAnimation fits the wheel
+            // between the bars at a pitch of 54, and on to 250 over the drawn pocket.
             Node {
+                y: view.spin.focusLift * (view.spin.focus - view.spin.closeness)
                 z: 5 - 41 * view.spin.closeness
                 eulerRotation.x: -47 - 7 * view.spin.focus - 9 * view.spin.closeness
 
                 PerspectiveCamera {
                     id: camera
-                    z: 520 - 95 * view.spin.focus - 175 * view.spin.closeness
+                    z: 520 - (520 - view.spin.focusDistance) * view.spin.focus - (view.spin.focusDistance - 250) * view.spin.closeness
                     fieldOfView: view.spin.fieldOfView
                     clipNear: 100
                     clipFar: 800
