@@ -15,10 +15,11 @@ Item {
         onActivated: messages.box.CloseButtonClick()
     }
 
-    // It lies on the top bar, where it covers nothing that can be pressed.
+    // It hangs just below the top bar, so that the balance, the stake and the win along the bar stay in
+    // sight while it is read.
     Panel {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 4
+        y: 76
         width: 548
         height: Math.max(58, message.height + 14)
         visible: messages.box.open
