@@ -13,7 +13,14 @@ Dialog {
     title: page?.title ?? screen.history.title
     panelWidth: 1220
     panelHeight: 630
-    onCloseRequested: screen.history.detail ? screen.history.closeDetails() : screen.closeWindow()
+    onCloseRequested: {
+        if (screen.history.detail)
+            return screen.history.closeDetails()
+        // The history closes in silence; an information page with its game's click.
+        if (page)
+            Sounds.play(table.buttonSounds.close ?? "")
+        screen.closeWindow()
+    }
 
     header: Repeater {
         model: [{ name: "history", title: "History" }].concat(window.table.pages.map(page => ({ name: page.name, title: page.title })))
@@ -22,6 +29,7 @@ Dialog {
             required property var modelData
 
             objectName: "tab:" + modelData.name
+            sound: window.table.buttonSounds.tab ?? ""
             text: modelData.title
             selected: window.screen.window === modelData.name
             onClicked: window.screen.openWindow(modelData.name)
