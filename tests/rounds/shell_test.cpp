@@ -256,19 +256,33 @@ TEST_F(Shell, AResultThatComesWhileTheGameLoadsReachesItsStripAndItsDraw) {
     EXPECT_EQ(Globals::round.DrawResultList.back().draw_time, drawTime) << "the strip";
 }
 
-TEST_F(Shell, TheLoginFieldsStayPutWhenARealKeySendsTheKeyboardAway) {
+// The letters stay open while a field is selected, also once a real key has been typed, and the fields stay
+// where they are. They open with the caret at the end of the text, wherever the touch left it.
+TEST_F(Shell, TheKeyboardStaysWhileAFieldIsSelectedAndOpensWithTheCaretAtTheEnd) {
     click("USERNAME");
     ASSERT_TRUE(shown("key:Enter"));
     const QRectF password = driver().find("PASSWORD")->area;
     driver().type("a");
-    EXPECT_FALSE(shown("key:Enter"));
+    EXPECT_TRUE(shown("key:Enter")) << "a real key leaves the keyboard open";
     EXPECT_EQ(driver().find("PASSWORD")->area, password);
 
     click("PASSWORD");
-    EXPECT_TRUE(shown("key:Enter")) << "a touch brings the keyboard back";
+    EXPECT_TRUE(shown("key:Enter"));
     EXPECT_EQ(driver().find("PASSWORD")->area, password);
     driver().type("b");
     EXPECT_EQ(text("USERNAME"), "a") << "the click aimed at the password landed there";
+    click("key:Backspace");
+    click("key:Enter");
+    EXPECT_FALSE(shown("key:Enter")) << "Enter on an empty field only closes the keyboard";
+    EXPECT_EQ(takeMessage(), "");
+
+    // A touch before the first letter.
+    const QRectF user = driver().find("USERNAME")->area;
+    const QPoint start(static_cast<int>(user.left() + user.height()), static_cast<int>(user.center().y()));
+    driver().drag(start, start);
+    ASSERT_TRUE(shown("key:Enter"));
+    tap("nn");
+    EXPECT_EQ(text("USERNAME"), "ann");
 }
 
 /// From 4:3 to 20:9, the login and the lobby fill the window, and nothing of them is cut off.
