@@ -7,6 +7,8 @@
 #include <QJsonArray>
 #include <QRegularExpression>
 
+#include <map>
+
 #include <thread>
 
 namespace vesk::test {
@@ -113,6 +115,46 @@ TEST_F(Shell, ANewUserGetsInAndBrowsesByKeyboardAlone) {
     pressByKeyboard("TargetSpin");
     pressByKeyboard("level:2");
     EXPECT_TRUE(shown("spot:7"));
+}
+
+// While Tab is held, the password field takes the focus in every frame, and while the left Shift is held with
+// it, the user-name field does; a touch on the other field meanwhile keeps the focus for a frame at most.
+TEST_F(Shell, AHeldTabGivesTheFocusToThePasswordAndWithTheLeftShiftToTheUserName) {
+    struct Case {
+        std::vector<const char*> held;
+        std::string field;
+    };
+    const Case cases[] = {{{"Tab"}, "PASSWORD"},
+                          {{"Shift", "Tab"}, "USERNAME"},
+                          {{"Tab", "Shift"}, "USERNAME"},
+                          {{"RightShift", "Tab"}, "PASSWORD"}};
+    char letter = 'a';
+    std::map<std::string, std::string> typed{{"USERNAME", ""}, {"PASSWORD", ""}};
+    const auto typeInto = [&](const std::string& field) {
+        driver().type(QString(letter));
+        typed[field] += letter++;
+        EXPECT_EQ(text("USERNAME"), typed["USERNAME"]) << "a key for the " << field;
+        EXPECT_EQ(QString::fromStdString(text("PASSWORD")).size(), std::ssize(typed["PASSWORD"]))
+            << "a key for the " << field;
+    };
+    for (const Case& held : cases) {
+        SCOPED_TRACE(held.field + " under " +
+                     QStringList(held.held.begin(), held.held.end()).join("+").toStdString());
+        const std::string other = held.field == "USERNAME" ? "PASSWORD" : "USERNAME";
+        click(other);
+        for (const char* key : held.held)
+            driver().holdKey(key, true);
+        wait(0.1);
+        typeInto(held.field);
+        click(other);
+        wait(0.1);
+        typeInto(held.field);
+        for (const char* key : held.held)
+            driver().holdKey(key, false);
+        click(other);
+        wait(0.1);
+        typeInto(other);
+    }
 }
 
 TEST_F(Shell, AfterEachFailedLoginAnotherAttemptWorks) {
