@@ -16,11 +16,11 @@ Item {
     }
 
     // It hangs just below the top bar, so that the balance, the stake and the win along the bar stay in
-    // sight while it is read.
+    // sight while it is read, and it is no wider than its words, so that it hides little of the board.
     Panel {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 76
-        width: 548
+        width: Math.max(320, Math.min(548, unwrapped.width + 96))
         height: Math.max(58, message.height + 14)
         visible: messages.box.open
         upper: "#fffaea"
@@ -39,6 +39,14 @@ Item {
                 name: messages.box.transaction ? "history" : "info"
                 color: "white"
             }
+        }
+        // The words on one line each, as wide as they would stand unwrapped.
+        Label {
+            id: unwrapped
+            visible: false
+            text: message.text
+            size: message.size
+            strong: true
         }
         Label {
             id: message
