@@ -33,8 +33,8 @@ FocusScope {
         function onHeld() { panel.followHeldTab() }
     }
 
-    // Centred in what the on-screen keyboard leaves free, and left there when a real key sends the
-    // keyboard away, so that the fields do not move under a pointer on its way to them.
+    // Centred in what the on-screen keyboard leaves free, and left there whether it is open or not, so that
+    // the fields do not move under a pointer on its way to them.
     Item {
         x: (parent.width - width) / 2
         y: Math.round((parent.height - height - (Terminal.screenKeyboard ? 200 : 0)) / 2)
