@@ -85,12 +85,14 @@ bool GameScreen::bettingOpen() const {
 Controls GameScreen::controls() const {
     // A show that opens betting before it ends takes stakes on its board only; the bar waits for its end.
     const bool betting = bettingOpen() && !autoPlay_.running() && !showing_;
-    const bool autoPlayHolds = !timed() && (autoPlay_.flag() || autoPlay_.running());
+    // Only a game played on demand keeps the history, the information and Play shut while its auto-play
+    // window stands: a timed draw and a live table go on around the window.
+    const bool autoPlayHolds = onDemand() && (autoPlay_.flag() || autoPlay_.running());
     // The player sits a timed draw out, unless the sale was refused.
     const bool drawIsNear = timed() && started_ && !bettingOpen() && Globals::round.ecount == 0;
     const bool windows = bettingOpen() && !autoPlayHolds && !showing_;
     return {.betting = betting,
-            .play = betting && (money.totalBet > 0 || playsEmpty()) && !autoPlay_.flag(),
+            .play = betting && (money.totalBet > 0 || playsEmpty()) && !autoPlayHolds,
             .playShown = !timed() || Globals::login.UserType != 0,
             .clear = betting && money.totalBet > 0,
             .autoPlay = betting,

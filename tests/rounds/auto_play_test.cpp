@@ -92,5 +92,75 @@ INSTANTIATE_TEST_SUITE_P(, AutoPlayCount,
                                          AutoPlayCase{"3DiceSpin", {"chip:10", "spot:FOUR"}, false}),
                          [](const auto& info) { return info.param.button; });
 
+struct WindowCase {
+    std::string button;
+    std::vector<std::string> stake;
+    /// The history, the information and Play take presses while the auto-play window stands.
+    bool open;
+};
+
+void PrintTo(const WindowCase& game, std::ostream* out) {
+    *out << game.button;
+}
+
+class AutoPlayWindow : public RoundTest, public testing::WithParamInterface<WindowCase> {
+protected:
+    void stake() {
+        for (const std::string& press : GetParam().stake)
+            click(press);
+        wait(0.1);
+    }
+};
+
+// A game on demand, and the scratch card, shut the history, the information and Play while the auto-play
+// window stands; a timed game and the live table leave them to the player, also once auto play runs.
+TEST_P(AutoPlayWindow, ShutsTheHistoryOnlyOfGamesOnDemand) {
+    const WindowCase& game = GetParam();
+    enter(game.button);
+    wait(0.2);
+    stake();
+    click("auto");
+    ASSERT_TRUE(shown("autoCount"));
+
+    EXPECT_EQ(enabled("history"), game.open);
+    click("history");
+    EXPECT_EQ(takeMessage().empty(), !game.open) << "a history without rows says so when it takes the press";
+    EXPECT_EQ(enabled("info"), game.open);
+    click("info");
+    EXPECT_EQ(shown("close"), game.open) << "the information window";
+    if (shown("close"))
+        click("close");
+    if (shown("play")) {
+        EXPECT_EQ(enabled("play"), game.open);
+        click("play");
+        wait(0.2);
+        takeMessage();
+        EXPECT_EQ(tickets().size(), game.open ? 1U : 0U) << "Play sells";
+    }
+    if (!tickets().empty()) {
+        EXPECT_FALSE(shown("autoCount")) << "the player's own sale sends the window away";
+        waitForNextRound();
+        waitUntil([this] { return enabled("auto"); });
+        stake();
+        click("auto");
+    }
+
+    click("autoCount");
+    driver().type("2");
+    click("autoStart");
+    ASSERT_TRUE(shown("autoStop"));
+    EXPECT_EQ(enabled("history"), game.open) << "while auto play runs";
+    click("autoStop");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , AutoPlayWindow,
+    testing::Values(WindowCase{"RouletteTable", {"sidePage", "chip:10", "spot:17"}, true},
+                    WindowCase{"TargetTimer", {"chip:10", "spot:7"}, true},
+                    WindowCase{"AndarBaharTimer", {"chip:10", "spot:Andar"}, true},
+                    WindowCase{"RouletteSpin", {"sidePage", "chip:10", "spot:17"}, false},
+                    WindowCase{"KenoSpin", {"spot:3", "addToCart"}, false}, WindowCase{"Scratch", {}, false}),
+    [](const auto& info) { return info.param.button; });
+
 } // namespace
 } // namespace vesk::test

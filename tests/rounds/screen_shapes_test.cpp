@@ -162,5 +162,50 @@ TEST_F(ScreenShapes, TheWheelNumberScratchAndRaceScreensAreWholeOnScreensOfEvery
     }
 }
 
+/// A message, whichever screen and game shows it, leaves the balance, the stake and the win in sight.
+TEST_F(ScreenShapes, NoMessageCoversTheMoney) {
+    struct Game {
+        std::string button;
+        /// What puts a stake on the board, for the sale that the countdown or the press sends.
+        std::vector<std::string> stake;
+        /// A press that the game answers in words before anything is staked.
+        std::string refused;
+    };
+    const Game games[] = {{"RouletteTimer", {"sidePage", "chip:10", "spot:17"}, "history"},
+                          {"KenoTimer", {"spot:3", "addToCart"}, "addToCart"},
+                          {"BaccaratTimer", {"chip:10", "spot:Player"}, "history"},
+                          {"DerbyTimer", {"spot:first-4", "addToCart"}, "history"},
+                          {"Scratch", {"play"}, "history"}};
+    const auto expectClear = [&](const std::string& what) {
+        SCOPED_TRACE(what);
+        const auto message = driver().find("message");
+        ASSERT_TRUE(message.has_value()) << "a message is open";
+        for (const char* readout : {"Balance", "totalBet", "totalWin"})
+            if (const auto item = driver().find(readout)) {
+                EXPECT_FALSE(message->area.intersects(item->area)) << readout << " lies under the message";
+            }
+        takeMessage();
+    };
+    for (const QSize size : sizes) {
+        for (const Game& game : games) {
+            SCOPED_TRACE(game.button + " at " + std::to_string(size.width()) + "x" +
+                         std::to_string(size.height()));
+            openAt(size);
+            if (&game == &games[0]) {
+                driver().type("M1234567890123");
+                expectClear("a scan in the lobby");
+            }
+            enter(game.button);
+            wait(0.3);
+            click(game.refused);
+            expectClear("the words of a refused " + game.refused);
+            for (const std::string& press : game.stake)
+                click(press);
+            waitUntil([&] { return shown("message"); });
+            expectClear("the sale");
+        }
+    }
+}
+
 } // namespace
 } // namespace vesk::test

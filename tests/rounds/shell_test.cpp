@@ -7,6 +7,8 @@
 #include <QJsonArray>
 #include <QRegularExpression>
 
+#include <map>
+
 #include <thread>
 
 namespace vesk::test {
@@ -113,6 +115,46 @@ TEST_F(Shell, ANewUserGetsInAndBrowsesByKeyboardAlone) {
     pressByKeyboard("TargetSpin");
     pressByKeyboard("level:2");
     EXPECT_TRUE(shown("spot:7"));
+}
+
+// While Tab is held, the password field takes the focus in every frame, and while the left Shift is held with
+// it, the user-name field does; a touch on the other field meanwhile keeps the focus for a frame at most.
+TEST_F(Shell, AHeldTabGivesTheFocusToThePasswordAndWithTheLeftShiftToTheUserName) {
+    struct Case {
+        std::vector<const char*> held;
+        std::string field;
+    };
+    const Case cases[] = {{{"Tab"}, "PASSWORD"},
+                          {{"Shift", "Tab"}, "USERNAME"},
+                          {{"Tab", "Shift"}, "USERNAME"},
+                          {{"RightShift", "Tab"}, "PASSWORD"}};
+    char letter = 'a';
+    std::map<std::string, std::string> typed{{"USERNAME", ""}, {"PASSWORD", ""}};
+    const auto typeInto = [&](const std::string& field) {
+        driver().type(QString(letter));
+        typed[field] += letter++;
+        EXPECT_EQ(text("USERNAME"), typed["USERNAME"]) << "a key for the " << field;
+        EXPECT_EQ(QString::fromStdString(text("PASSWORD")).size(), std::ssize(typed["PASSWORD"]))
+            << "a key for the " << field;
+    };
+    for (const Case& held : cases) {
+        SCOPED_TRACE(held.field + " under " +
+                     QStringList(held.held.begin(), held.held.end()).join("+").toStdString());
+        const std::string other = held.field == "USERNAME" ? "PASSWORD" : "USERNAME";
+        click(other);
+        for (const char* key : held.held)
+            driver().holdKey(key, true);
+        wait(0.1);
+        typeInto(held.field);
+        click(other);
+        wait(0.1);
+        typeInto(held.field);
+        for (const char* key : held.held)
+            driver().holdKey(key, false);
+        click(other);
+        wait(0.1);
+        typeInto(other);
+    }
 }
 
 TEST_F(Shell, AfterEachFailedLoginAnotherAttemptWorks) {
@@ -256,19 +298,33 @@ TEST_F(Shell, AResultThatComesWhileTheGameLoadsReachesItsStripAndItsDraw) {
     EXPECT_EQ(Globals::round.DrawResultList.back().draw_time, drawTime) << "the strip";
 }
 
-TEST_F(Shell, TheLoginFieldsStayPutWhenARealKeySendsTheKeyboardAway) {
+// The letters stay open while a field is selected, also once a real key has been typed, and the fields stay
+// where they are. They open with the caret at the end of the text, wherever the touch left it.
+TEST_F(Shell, TheKeyboardStaysWhileAFieldIsSelectedAndOpensWithTheCaretAtTheEnd) {
     click("USERNAME");
     ASSERT_TRUE(shown("key:Enter"));
     const QRectF password = driver().find("PASSWORD")->area;
     driver().type("a");
-    EXPECT_FALSE(shown("key:Enter"));
+    EXPECT_TRUE(shown("key:Enter")) << "a real key leaves the keyboard open";
     EXPECT_EQ(driver().find("PASSWORD")->area, password);
 
     click("PASSWORD");
-    EXPECT_TRUE(shown("key:Enter")) << "a touch brings the keyboard back";
+    EXPECT_TRUE(shown("key:Enter"));
     EXPECT_EQ(driver().find("PASSWORD")->area, password);
     driver().type("b");
     EXPECT_EQ(text("USERNAME"), "a") << "the click aimed at the password landed there";
+    click("key:Backspace");
+    click("key:Enter");
+    EXPECT_FALSE(shown("key:Enter")) << "Enter on an empty field only closes the keyboard";
+    EXPECT_EQ(takeMessage(), "");
+
+    // A touch before the first letter.
+    const QRectF user = driver().find("USERNAME")->area;
+    const QPoint start(static_cast<int>(user.left() + user.height()), static_cast<int>(user.center().y()));
+    driver().drag(start, start);
+    ASSERT_TRUE(shown("key:Enter"));
+    tap("nn");
+    EXPECT_EQ(text("USERNAME"), "ann");
 }
 
 /// From 4:3 to 20:9, the login and the lobby fill the window, and nothing of them is cut off.

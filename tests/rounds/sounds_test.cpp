@@ -201,6 +201,30 @@ INSTANTIATE_TEST_SUITE_P(Games, ButtonClicks,
                                          ClickCase{"BaccaratSpin", "Banker", 0, 0}),
                          [](const auto& info) { return info.param.button; });
 
+// The single-zero table's information window clicks as it turns to each of its pages and as it closes; the
+// double-zero table's is silent.
+TEST_F(Sounds, TheSingleZeroInformationWindowClicksOnEachPageAndOnClosing) {
+    for (const auto& [button, clicks] :
+         {std::pair{"RouletteSpin", true}, std::pair{"AmericanRouletteSpin", false}}) {
+        SCOPED_TRACE(button);
+        enter(button);
+        click("info");
+        ASSERT_TRUE(shown("tab:rules"));
+        soundsAsked();
+        click("tab:payout");
+        EXPECT_EQ(soundsAsked(), clicks ? std::vector<std::string>{"button"} : std::vector<std::string>{})
+            << "to the payout";
+        click("tab:rules");
+        EXPECT_EQ(soundsAsked(), clicks ? std::vector<std::string>{"button"} : std::vector<std::string>{})
+            << "to the rules";
+        click("close");
+        EXPECT_FALSE(shown("tab:rules"));
+        EXPECT_EQ(soundsAsked(), clicks ? std::vector<std::string>{"button"} : std::vector<std::string>{})
+            << "closing";
+        restart();
+    }
+}
+
 TEST_F(Sounds, TheLevelsOfThreeDiceAndMatkaClickAndTheRoulettesAutoButtons) {
     for (const auto& [button, clicks] :
          {std::pair{"3DiceSpin", 1}, std::pair{"MatkaSpin", 1}, std::pair{"TargetSpin", 0}}) {

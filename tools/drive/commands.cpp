@@ -109,6 +109,8 @@ QJsonObject carryOut(Driver& driver, const QString& command, const QString& argu
         driver.type(argument);
     } else if (command == "key") {
         driver.key(argument.trimmed());
+    } else if (command == "keydown" || command == "keyup") {
+        driver.holdKey(argument.trimmed(), command == "keydown");
     } else if (command == "wait") {
         driver.wait(numbers(argument, 1)[0]);
     } else if (command == "fix") {

@@ -7,6 +7,7 @@
 #include "state/login.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -187,8 +188,45 @@ void Driver::key(const QString& name) {
     const QKeySequence sequence(name == "Shift+Tab" ? "Shift+Backtab" : name);
     if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
         throw Error("there is no key named " + name);
+    const bool shifts =
+        sequence[0].keyboardModifiers().testFlag(Qt::ShiftModifier) && !heldKeys_.contains("Shift");
+    if (shifts)
+        sendKey("Shift", true);
     QTest::keyClick(&terminal_->window(), sequence[0].key(), sequence[0].keyboardModifiers());
+    if (shifts)
+        sendKey("Shift", false);
     settle();
+}
+
+void Driver::holdKey(const QString& name, bool down) {
+    if (heldKeys_.contains(name) == down)
+        throw Error(name + (down ? " is held already" : " is not held"));
+    sendKey(name, down);
+    settle();
+}
+
+/// As the X11 window system gives them: the two Shift keys by their key symbols, and Tab as Shift+Tab while
+/// a Shift key is down.
+void Driver::sendKey(const QString& name, bool down) {
+    constexpr quint32 leftShift = 0xffe1;
+    constexpr quint32 rightShift = 0xffe2;
+    const bool isShift = name == "Shift" || name == "RightShift";
+    const QKeySequence sequence(isShift ? "" : name);
+    if (!isShift && (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown ||
+                     sequence[0].keyboardModifiers() != Qt::NoModifier))
+        throw Error("there is no key named " + name + " to hold");
+    if (down)
+        heldKeys_.append(name);
+    const bool shifted = heldKeys_.contains("Shift") || heldKeys_.contains("RightShift");
+    Qt::Key key = isShift ? Qt::Key_Shift : sequence[0].key();
+    if (key == Qt::Key_Tab && shifted)
+        key = Qt::Key_Backtab;
+    QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, key,
+                    shifted ? Qt::ShiftModifier : Qt::NoModifier, 0,
+                    isShift ? (name == "Shift" ? leftShift : rightShift) : 0, 0);
+    QCoreApplication::sendEvent(&terminal_->window(), &event);
+    if (!down)
+        heldKeys_.removeOne(name);
 }
 
 void Driver::wait(double seconds, int framesPerSecond) {

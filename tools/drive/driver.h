@@ -67,7 +67,11 @@ public:
     /// Moves the pointer, with no button down, to the centre of that item.
     void hover(const QString& name);
     void type(const QString& text);
+    /// Presses and lets go, with Shift held down around the key where its name has it ("Shift+Tab").
     void key(const QString& name);
+    /// Holds a key down, or lets it go: a key as for key(), without modifiers, or "Shift" (the left one) or
+    /// "RightShift". While a Shift key is held, the keys carry it, and Tab comes as Shift+Tab.
+    void holdKey(const QString& name, bool down);
     void wait(double seconds, int framesPerSecond = engine::FrameLoop::framesPerSecond);
     void shot(const QString& file);
     /// The milliseconds that each frame drawn since the last call took.
@@ -94,6 +98,7 @@ private:
     /// Lets the terminal answer an input, without any time passing.
     void settle();
     QPoint centreOf(const QString& name);
+    void sendKey(const QString& name, bool down);
     void replacePlatform();
 
     Options options_;
@@ -102,6 +107,7 @@ private:
     std::unique_ptr<house::House> house_;
     std::unique_ptr<Terminal> terminal_;
     std::vector<double> frameTimes_;
+    QStringList heldKeys_;
 };
 
 } // namespace vesk::drive

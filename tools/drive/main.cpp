@@ -41,7 +41,8 @@ int main(int argc, char** argv) try {
     parser.setApplicationDescription(
         "The Vesk terminal, run by commands on standard input: list, click NAME, rclick NAME,\n"
         "drag X1 Y1 X2 Y2, drag NAME X1 Y1 X2 Y2 (fractions of that item), hover NAME, type TEXT,\n"
-        "key NAME, wait SECONDS, shot FILE, frames, sounds,\n"
+        "key NAME, keydown NAME, keyup NAME (Shift is the left Shift key, RightShift the right one),\n"
+        "wait SECONDS, shot FILE, frames, sounds,\n"
         "fix CODE TEXT|TEXT|... (the next result of a table of the built-in house).");
     parser.addHelpOption();
     parser.addOptions({{"game-port", "A game server on this machine, in place of the built-in house.", "N"},

@@ -68,6 +68,8 @@ Controls ScratchMainScript::controls() const {
     // A ticket is settled whether or not it is scratched, so only its sale has to be waited for.
     const bool settled = bettingOpen() || !scratchNumber_.isEmpty();
     now.playShown = true;
+    // Its draws are timed, but each card is bought on the spot, as on demand.
+    now.play = now.play && !autoPlayHolds;
     now.history = now.history && !autoPlayHolds;
     now.info = settled && !autoPlayHolds;
     now.exit = settled && !autoPlay_.running();

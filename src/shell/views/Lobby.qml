@@ -10,7 +10,7 @@ FocusScope {
     // A scanner types like a keyboard, so whatever is typed in the lobby is a scan.
     Keys.onPressed: event => {
         if (/^[0-9A-Za-z]$/.test(event.text)) {
-            Typing.keyboardWanted = false
+            Typing.realKeyboard = true
             scan.forceActiveFocus()
             scan.insert(scan.length, event.text)
             scan.textEdited()
@@ -202,10 +202,8 @@ FocusScope {
                 icon: "scan"
                 maximumLength: 14
                 onTextEdited: {
-                    if (lobby.menu.BarcodeInputOnValueChanged(text)) {
+                    if (lobby.menu.BarcodeInputOnValueChanged(text))
                         clear()
-                        Typing.keyboardWanted = false
-                    }
                 }
             }
             Readout {

@@ -11,10 +11,30 @@ FocusScope {
         login.Login(user.text, password.text)
     }
 
-    focus: true
+    // While Tab is held, the password field has the focus, and while the left Shift is held with it, the
+    // user name: as the key goes down, and in every frame after, whatever else was touched meanwhile.
+    function followHeldTab() {
+        if (HeldKeys.tab)
+            (HeldKeys.leftShift ? user : password).forceActiveFocus()
+    }
 
-    // Centred in what the on-screen keyboard leaves free, and left there when a real key sends the
-    // keyboard away, so that the fields do not move under a pointer on its way to them.
+    focus: true
+    // The fields leave Tab to the panel, rather than pass the focus along on their own.
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
+            followHeldTab()
+            event.accepted = true
+        }
+    }
+
+    Connections {
+        target: HeldKeys
+
+        function onHeld() { panel.followHeldTab() }
+    }
+
+    // Centred in what the on-screen keyboard leaves free, and left there whether it is open or not, so that
+    // the fields do not move under a pointer on its way to them.
     Item {
         x: (parent.width - width) / 2
         y: Math.round((parent.height - height - (Terminal.screenKeyboard ? 200 : 0)) / 2)
@@ -72,6 +92,7 @@ FocusScope {
                     icon: "user"
                     maximumLength: 15
                     focus: true
+                    activeFocusOnTab: false
                     KeyNavigation.down: password
                     onAccepted: panel.submit()
                 }
@@ -82,6 +103,7 @@ FocusScope {
                     placeholder: "Password"
                     icon: "key"
                     password: true
+                    activeFocusOnTab: false
                     onAccepted: panel.submit()
                 }
                 Row {

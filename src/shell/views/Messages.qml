@@ -15,11 +15,12 @@ Item {
         onActivated: messages.box.CloseButtonClick()
     }
 
-    // It lies on the top bar, where it covers nothing that can be pressed.
+    // It hangs just below the top bar, so that the balance, the stake and the win along the bar stay in
+    // sight while it is read, and it is no wider than its words, so that it hides little of the board.
     Panel {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 4
-        width: 548
+        y: 76
+        width: Math.max(320, Math.min(548, unwrapped.width + 96))
         height: Math.max(58, message.height + 14)
         visible: messages.box.open
         upper: "#fffaea"
@@ -38,6 +39,14 @@ Item {
                 name: messages.box.transaction ? "history" : "info"
                 color: "white"
             }
+        }
+        // The words on one line each, as wide as they would stand unwrapped.
+        Label {
+            id: unwrapped
+            visible: false
+            text: message.text
+            size: message.size
+            strong: true
         }
         Label {
             id: message

@@ -7,8 +7,23 @@ Item {
     id: keyboard
 
     readonly property Item field: Typing.field
-    readonly property string kind: Terminal.screenKeyboard && Typing.keyboardWanted && field ? field.keyboard : ""
+    // The keyboard that the selected field asks for. The letters stay while a text field is selected, however
+    // the player types into it, and go when nothing is. The digits, which any real keyboard has, go at its
+    // first key, and come back at a touch on the field.
+    readonly property string wanted: !Terminal.screenKeyboard || !field ? ""
+                                   : field.keyboard === "digits" && Typing.realKeyboard ? "" : field.keyboard
+    // The one open: it follows once the focus has settled, so that the focus passing from one field to
+    // the next leaves it open.
+    property string kind: ""
     property bool shifted: false
+
+    function follow() {
+        // The letters open with the caret at the end of the text, wherever the touch that selected the field
+        // left it.
+        if (wanted === "letters" && kind !== "letters")
+            field.cursorPosition = field.length
+        kind = wanted
+    }
 
     function printKey(text) {
         field.remove(field.selectionStart, field.selectionEnd)
@@ -31,6 +46,7 @@ Item {
     }
 
     anchors.fill: parent
+    onWantedChanged: Qt.callLater(follow)
 
     component Key: Button {
         width: 76

@@ -57,7 +57,9 @@ FocusScope {
     property bool chipsGrowOnHover: false
     // How large the chips on the rack are drawn.
     property real chipSize: 60
-    // The sound that a button of the bars or of the auto panel plays, by its name; by default none.
+    // The sound that a button of the bars or of the auto panel plays, by its name; by default none. The
+    // window of the history and the information pages clicks, where it is given "tab" and "close", on a
+    // change of page and as an information page closes.
     property var buttonSounds: ({})
 
     default property alias board: boardArea.data

@@ -16,9 +16,9 @@ Dialog {
     onCloseRequested: {
         if (screen.history.detail)
             return screen.history.closeDetails()
-        // The history closes with its game's click, where it has one; a ticket's detail in silence.
-        if (!page)
-            Sounds.play(table.buttonSounds.closeHistory ?? "")
+        // The history closes with its game's click, where it has one, and an information page with its own;
+        // a ticket's detail closes in silence.
+        Sounds.play((page ? table.buttonSounds.close : table.buttonSounds.closeHistory) ?? "")
         screen.closeWindow()
     }
 
@@ -29,6 +29,7 @@ Dialog {
             required property var modelData
 
             objectName: "tab:" + modelData.name
+            sound: window.table.buttonSounds.tab ?? ""
             text: modelData.title
             selected: window.screen.window === modelData.name
             onClicked: window.screen.openWindow(modelData.name)

@@ -38,7 +38,7 @@ TextInput {
         else if (Typing.field === field)
             Typing.field = null
     }
-    Keys.onPressed: Typing.keyboardWanted = false
+    Keys.onPressed: Typing.realKeyboard = true
 
     Well {
         z: -1
@@ -66,7 +66,7 @@ TextInput {
     MouseArea {
         anchors.fill: parent
         onPressed: mouse => {
-            Typing.keyboardWanted = true
+            Typing.realKeyboard = false
             mouse.accepted = false
         }
     }

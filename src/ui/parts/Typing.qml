@@ -4,8 +4,9 @@ import QtQuick
 // Ties the field that has the focus to the on-screen keyboard.
 QtObject {
     property Item field: null
-    // Cleared by a real key: who has one needs no other.
-    property bool keyboardWanted: true
+    // A real key has been typed since the last touch on a field: who has a keyboard may be given the focus
+    // where typing goes on.
+    property bool realKeyboard: false
 
     function release() {
         if (field)

@@ -23,7 +23,7 @@ Item {
 
     // Who has a real keyboard types on at once; the on-screen one waits for a touch.
     function focusFirst() {
-        if (cells.count > 0 && !Typing.keyboardWanted)
+        if (cells.count > 0 && Typing.realKeyboard)
             cells.itemAt(cells.itemAt(0).visible ? 0 : 1).forceActiveFocus()
     }
 

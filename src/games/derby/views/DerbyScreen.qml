@@ -73,7 +73,7 @@ GameFrame {
             })[event.key]
             if (!action || !root.betting || root.screen.window !== "" || advanceGameWindow.visible)
                 return
-            Typing.keyboardWanted = false
+            Typing.realKeyboard = true
             event.accepted = true
             action()
         }

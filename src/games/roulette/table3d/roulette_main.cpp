@@ -317,6 +317,9 @@ double RouletteMainScript::stakeTotal() const {
 }
 
 void RouletteMainScript::rememberBet() {
+    // A bet of the player's own sends the auto-play window away; one of auto play's rounds leaves it.
+    if (!autoPlay_.running())
+        autoPlay_.OnClickAutoClose();
     RouletteGame::rememberBet();
     const std::vector<wire::DateTime> chosen = draws_.chosenDraws();
     drawsSent_ = true;

@@ -13,7 +13,8 @@ RouletteTableFrame {
     // Its chips, in the bar as on the side page, sound as the pointer comes over them.
     chipHoverSound: "chip-select"
     buttonSounds: ({ settings: "button", history: "button", info: "button", remove: "button", undo: "button",
-                     clear: "button", lastBet: "button", doubleUp: "button", auto: "button", autoClose: "button" })
+                     clear: "button", lastBet: "button", doubleUp: "button", auto: "button", autoClose: "button",
+                     tab: "button", close: "button" })
     ownRules: ["The racetrack bets on a number with its four neighbours on the wheel, or on a whole section of the wheel."]
     resultPanel.x: boardArea.width - resultPanel.width - 40
     resultPanel.y: 24
