@@ -230,10 +230,15 @@ TEST_F(RouletteTables, TheSingleZeroChipsFlyAsTheTableComesBack) {
 }
 
 TEST_F(RouletteTables, AChipPressedWhileTheBallRunsOnlyTakesTheTrophyAway) {
-    // Without a bet of the player's own, the chips stay in sight through the draw.
+    // The close of betting takes the chips away, and a refusal of the sale brings them back while the draw
+    // is still to come.
     open("AmericanRouletteTimer");
+    click("spot:5");
+    house()->game.refuseNextSale = -7;
     fixDraw(code(), {"17"});
     sendBets();
+    waitUntil([this] { return shown("chip:25"); }, 10);
+    takeMessage();
     waitUntil([this] { return game()->property("trophy").toInt() == 17; });
     click("chip:25");
     EXPECT_EQ(game()->property("trophy").toInt(), -1);
