@@ -176,6 +176,13 @@ TEST_F(RouletteTables, ElectronicRouletteHidesLastBetOnceLaidAndClicksAtEveryCle
         click("clear");
         EXPECT_TRUE(shown("lastBet"));
         EXPECT_EQ(countOf(soundsAsked(), "button"), 0);
+        // So does leaving delete mode on a table that it has emptied.
+        click("lastBet");
+        click("remove");
+        click("spot:5");
+        click("remove");
+        EXPECT_EQ(text("totalBet"), "0.00");
+        EXPECT_TRUE(shown("lastBet"));
 
         // The sale's click, and the refusal's clear.
         house()->game.refuseNextSale = -7;

@@ -61,7 +61,6 @@ Controls QERMainScript::controls() const {
     const bool placing = now.betting && !removing();
     now.play = now.play && placing;
     now.playShown = !timed();
-    now.clear = now.clear && placing;
     now.remove = now.betting;
     // A clear also brings the last-bet button back when there is nothing to take off.
     now.clear = placing && (now.clear || lastBetHidden_);
