@@ -20,7 +20,10 @@ engine::Steps tick(std::string sound, int times, double lead) {
 } // namespace
 
 void Countdown::start() {
+    running_ = true;
     run_.start(run());
+    // The colour of the show gives way also where the seconds read as before.
+    emit changed();
 }
 
 void Countdown::stop() {
@@ -30,6 +33,7 @@ void Countdown::stop() {
         closing_.stop();
     }
     counter_ = 0;
+    running_ = false;
     emit changed();
 }
 
@@ -76,6 +80,8 @@ QString Countdown::text() const {
 }
 
 QColor Countdown::color() const {
+    if (!running_ && settings_.whileShown.isValid())
+        return settings_.whileShown;
     if (settings_.fades) {
         constexpr double minute = 60;
         const float t = static_cast<float>(std::clamp(counter_ / minute, 0.0, 1.0));

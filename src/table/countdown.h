@@ -15,6 +15,7 @@ class Countdown : public QObject {
     Q_PROPERTY(QColor color READ color NOTIFY changed)
     /// How full the ring beside the time stands, from 1 down to 0.
     Q_PROPERTY(double share READ share NOTIFY changed)
+    Q_PROPERTY(bool clockShowsPhase READ clockShowsPhase CONSTANT)
 
 public:
     struct Settings {
@@ -39,6 +40,10 @@ public:
         int yellowAt = 0;
         /// The colour runs evenly from red, with nothing left, to the calm colour at a minute.
         bool fades = false;
+        /// Only a clock beside the time takes the colour; the numerals stay white.
+        bool clockShowsPhase = false;
+        /// The colour while the draw is shown and the countdown stands; none keeps the close's red.
+        QColor whileShown;
     };
 
     explicit Countdown(Settings settings) : settings_(std::move(settings)) {}
@@ -53,6 +58,7 @@ public:
     QString text() const;
     QColor color() const;
     double share() const;
+    bool clockShowsPhase() const { return settings_.clockShowsPhase; }
 
 signals:
     /// Once for each second.
@@ -67,6 +73,7 @@ private:
 
     Settings settings_;
     int counter_ = 0;
+    bool running_ = false;
     /// The seconds over which the ring empties.
     int ringSeconds_ = 60;
     engine::Sequence run_;

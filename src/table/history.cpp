@@ -62,7 +62,7 @@ void History::prevpg() {
 
 void History::nextpg() {
     // A page that has gained rows since it was shown is shown again before the next one.
-    const bool full = endHistoryindex_ == pageno_ * settings_.recordesOn1Page;
+    const bool full = endHistoryindex_ == pageno_ * rowsOnAPage();
     step(endHistoryindex_ < rowCount(), full ? pageno_ + 1 : pageno_);
 }
 
@@ -70,8 +70,12 @@ void History::endpg() {
     step(endHistoryindex_ < rowCount() || settings_.shortForm || !settings_.refusesEnds, pageCount());
 }
 
+int History::rowsOnAPage() const {
+    return settings_.onePage ? std::max(rowCount(), 1) : settings_.recordesOn1Page;
+}
+
 int History::pageCount() const {
-    return (rowCount() + settings_.recordesOn1Page - 1) / settings_.recordesOn1Page;
+    return (rowCount() + rowsOnAPage() - 1) / rowsOnAPage();
 }
 
 void History::step(bool possible, int pageno) {
@@ -79,8 +83,8 @@ void History::step(bool possible, int pageno) {
         return MessageBox::Show(settings_.noRecord);
 
     pageno_ = pageno;
-    const int startHistoryindex = (pageno - 1) * settings_.recordesOn1Page;
-    endHistoryindex_ = std::min(startHistoryindex + settings_.recordesOn1Page, rowCount());
+    const int startHistoryindex = (pageno - 1) * rowsOnAPage();
+    endHistoryindex_ = std::min(startHistoryindex + rowsOnAPage(), rowCount());
     rows_.clear();
     for (int index = startHistoryindex; index < endHistoryindex_; ++index) {
         if (settings_.oldestFirst)

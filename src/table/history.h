@@ -43,6 +43,7 @@ class History : public QObject {
     Q_PROPERTY(bool shortForm READ shortForm CONSTANT)
     Q_PROPERTY(QStringList columns READ columns CONSTANT)
     Q_PROPERTY(bool rolling READ rolling CONSTANT)
+    Q_PROPERTY(bool paged READ paged CONSTANT)
     Q_PROPERTY(QVariantList rows MEMBER rows_ NOTIFY pageChanged)
     Q_PROPERTY(QString page MEMBER page_ NOTIFY pageChanged)
     Q_PROPERTY(QString totals MEMBER totals_ NOTIFY pageChanged)
@@ -75,6 +76,8 @@ public:
         /// Played as the window opens on rows; none where empty, and never for the message that there are
         /// none.
         std::string openSound;
+        /// Every row in one list that scrolls, and no pages.
+        bool onePage = false;
     };
 
     History(Settings settings, const HistorySource& source)
@@ -94,6 +97,7 @@ public:
 
     QString title() const { return settings_.title; }
     bool shortForm() const { return settings_.shortForm; }
+    bool paged() const { return !settings_.onePage; }
     QStringList columns() const { return settings_.columns; }
     bool rolling() const;
 
@@ -102,6 +106,7 @@ signals:
     void detailChanged();
 
 private:
+    int rowsOnAPage() const;
     int pageCount() const;
     void step(bool possible, int pageno);
     QVariantMap cellsOf(int index) const;

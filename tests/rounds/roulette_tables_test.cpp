@@ -1,6 +1,7 @@
 #include "games/roulette/felt.h"
 #include "rounds/round_test.h"
 #include "state/globals.h"
+#include "table/game_screen.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QQuickWindow>
 #include <QVector3D>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -144,6 +146,141 @@ TEST_F(RouletteTables, ElectronicRouletteWinsLosesAndIsRefused) {
     }
 }
 
+/// How often the clip was asked for since the last asking.
+int countOf(const std::vector<std::string>& clips, const std::string& clip) {
+    return static_cast<int>(std::ranges::count(clips, clip));
+}
+
+// Once the last bet lies on the electronic table its button leaves the bar until the table is cleared,
+// and every clear that takes stakes away clicks: the button's, the refusal's and the round's end.
+TEST_F(RouletteTables, ElectronicRouletteHidesLastBetOnceLaidAndClicksAtEveryClear) {
+    for (const char* button : {"dravoniRouletteSpin", "dravoniRouletteTimer"}) {
+        SCOPED_TRACE(button);
+        restart();
+        open(button);
+        click("spot:5");
+        playRound("17");
+        soundsAsked();
+        waitForNextRound();
+        EXPECT_EQ(countOf(soundsAsked(), "button"), 1) << "the round's end clears the table";
+
+        click("lastBet");
+        EXPECT_EQ(text("totalBet"), "10.00");
+        EXPECT_FALSE(shown("lastBet"));
+        EXPECT_TRUE(shown("doubleUp"));
+        soundsAsked();
+        click("clear");
+        EXPECT_EQ(soundsAsked(), std::vector<std::string>{"button"});
+        EXPECT_TRUE(shown("lastBet"));
+
+        // With its chip taken off again there is nothing to clear, and Clear brings the button back in
+        // silence.
+        click("lastBet");
+        rclick("spot:5");
+        EXPECT_EQ(text("totalBet"), "0.00");
+        EXPECT_FALSE(shown("lastBet"));
+        soundsAsked();
+        click("clear");
+        EXPECT_TRUE(shown("lastBet"));
+        EXPECT_EQ(countOf(soundsAsked(), "button"), 0);
+        // So does leaving delete mode on a table that it has emptied.
+        click("lastBet");
+        click("remove");
+        click("spot:5");
+        click("remove");
+        EXPECT_EQ(text("totalBet"), "0.00");
+        EXPECT_TRUE(shown("lastBet"));
+
+        // The sale's click, and the refusal's clear.
+        house()->game.refuseNextSale = -7;
+        click("spot:5");
+        soundsAsked();
+        sendBets();
+        waitUntil([this] { return text("totalBet") == "0.00"; }, 30);
+        EXPECT_EQ(countOf(soundsAsked(), "button"), 2);
+        takeMessage();
+    }
+}
+
+// The electronic roulette lists every ticket in one list, newest first and numbered from 1, which the
+// player scrolls by touch; a ticket's detail tells the time of its draw.
+TEST_F(RouletteTables, ElectronicRouletteListsItsWholeHistoryInOneScrollingList) {
+    open("dravoniRouletteSpin");
+    constexpr int rounds = 11;
+    for (int round = 0; round < rounds; ++round) {
+        click("spot:1");
+        playRound("17");
+        waitForNextRound();
+    }
+    const auto& rows = Globals::round.listHistory;
+    ASSERT_EQ(std::ssize(rows), rounds);
+    click("history");
+    EXPECT_FALSE(shown("page"));
+    EXPECT_FALSE(shown("page:next"));
+    EXPECT_EQ(text("row:0:position") + " " + text("row:0:ticket"), "1 " + rows.back().trans_id);
+    const std::string oldest = "row:" + std::to_string(rounds - 1) + ":";
+    EXPECT_FALSE(shown(oldest + "position")) << "below the end of the list";
+
+    // A finger pushes the list up by five rows.
+    const auto centre = [this](const char* name) { return driver().find(name)->area.center().toPoint(); };
+    driver().drag(centre("row:5:result"), centre("row:0:result"));
+    wait(1);
+    EXPECT_EQ(text(oldest + "position") + " " + text(oldest + "ticket"),
+              std::to_string(rounds) + " " + rows.front().trans_id);
+    EXPECT_FALSE(shown("row:0:position")) << "above the top of the list";
+
+    click(oldest + "bet");
+    EXPECT_EQ(text("detailDraw"), "Draw " + rows.front().play_draw);
+    EXPECT_EQ(text("detailTotal"), text(oldest + "bet"));
+}
+
+// The electronic roulette's history and rules open at any time, also between Play and the draw and
+// while the ball runs, and the draw leaves them open; the 3D table's only while betting is open.
+TEST_F(RouletteTables, OnlyTheElectronicRouletteOpensItsHistoryAndRulesWhileTheDrawRuns) {
+    for (const auto& [button, opens] :
+         {std::pair{"dravoniRouletteSpin", true}, {"AmericanRouletteSpin", false}}) {
+        SCOPED_TRACE(button);
+        restart();
+        open(button);
+        click("spot:1");
+        playRound("17");
+        waitForNextRound();
+
+        click("spot:1");
+        fixDraw(code(), {"5"});
+        click("play");
+        click("history");
+        EXPECT_EQ(shown("close"), opens) << "after Play";
+        if (shown("close"))
+            click("close");
+        const auto* screen = qobject_cast<GameScreen*>(game());
+        waitUntil([screen] { return screen->showing(); });
+        click("info");
+        EXPECT_EQ(shown("close"), opens) << "while the ball runs";
+        waitUntil([screen] { return !screen->showing(); }, 60);
+        EXPECT_EQ(shown("close"), opens) << "after the draw";
+        if (shown("close"))
+            click("close");
+    }
+}
+
+// The double-zero table takes its chips away at the close of betting also when nothing lies on it, until
+// the table is cleared; the electronic roulette leaves them in sight.
+TEST_F(RouletteTables, TheDoubleZeroCloseOfBettingTakesTheChipsAwayAlsoWithoutABet) {
+    for (const auto& [button, hides] :
+         {std::pair{"AmericanRouletteTimer", true}, {"dravoniRouletteTimer", false}}) {
+        SCOPED_TRACE(button);
+        restart();
+        open(button);
+        ASSERT_TRUE(shown("chip:10"));
+        waitUntil([] { return !Globals::round.boolInteractable; });
+        wait(0.1);
+        EXPECT_EQ(shown("chip:10"), !hides);
+        waitForNextRound();
+        EXPECT_TRUE(shown("chip:10")) << "back for the next draw";
+    }
+}
+
 TEST_F(RouletteTables, ElectronicRouletteDeletesAFullCell) {
     open("dravoniRouletteSpin");
     click("chip:1000");
@@ -237,10 +374,15 @@ TEST_F(RouletteTables, TheSingleZeroChipsFlyAsTheTableComesBack) {
 }
 
 TEST_F(RouletteTables, AChipPressedWhileTheBallRunsOnlyTakesTheTrophyAway) {
-    // Without a bet of the player's own, the chips stay in sight through the draw.
+    // The close of betting takes the chips away, and a refusal of the sale brings them back while the draw
+    // is still to come.
     open("AmericanRouletteTimer");
+    click("spot:5");
+    house()->game.refuseNextSale = -7;
     fixDraw(code(), {"17"});
     sendBets();
+    waitUntil([this] { return shown("chip:25"); }, 10);
+    takeMessage();
     waitUntil([this] { return game()->property("trophy").toInt() == 17; });
     click("chip:25");
     EXPECT_EQ(game()->property("trophy").toInt(), -1);

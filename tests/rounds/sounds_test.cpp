@@ -3,6 +3,7 @@
 #include "engine/sound.h"
 #include "rounds/round_test.h"
 #include "state/globals.h"
+#include "table/game_screen.h"
 
 #include <QImage>
 #include <QQuickWindow>
@@ -442,6 +443,70 @@ TEST_P(CountdownColours, GreenYellowAndRedAsTheGameGivesThem) {
 
 INSTANTIATE_TEST_SUITE_P(Games, CountdownColours,
                          testing::Values("TargetTimer", "SingleTargetTimer", "DoubleJPTimer", "KenoTimer"));
+
+// Where a game shows the phase on its clock alone, the numerals stay white and the clock takes the
+// colours, also the one it keeps while the ball runs; the single-zero table colours its numerals.
+struct ClockCase {
+    std::string button;
+    /// What takes the colours.
+    std::string shows;
+    QColor calm;
+    QColor whileShown;
+};
+
+void PrintTo(const ClockCase& game, std::ostream* out) {
+    *out << game.button;
+}
+
+class CountdownClocks : public Sounds, public testing::WithParamInterface<ClockCase> {
+protected:
+    /// Of the item, as the window shows it, near enough to the colour to be taken for it.
+    int pixelsNear(const std::string& name, QColor colour) {
+        const QImage shot = driver().terminal().window().grabWindow();
+        const QRect item = area(name).toRect();
+        int count = 0;
+        for (int y = item.top(); y <= item.bottom(); ++y)
+            for (int x = item.left(); x <= item.right(); ++x) {
+                const QColor pixel = shot.pixelColor(x, y);
+                count += std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green()) +
+                             std::abs(pixel.blue() - colour.blue()) <
+                         40;
+            }
+        return count;
+    }
+};
+
+TEST_P(CountdownClocks, TakeThePhaseColoursWhereTheGameGivesThem) {
+    const ClockCase& game = GetParam();
+    const bool clockOnly = game.shows != "countdown";
+    startBeforeADraw(20);
+    enter(game.button);
+    EXPECT_EQ(shown("countdownClock"), clockOnly);
+    const QColor yellow(255, 235, 4), red(255, 0, 0);
+    for (const auto& [until, colour] : {std::pair{16, game.calm}, std::pair{8, yellow}, std::pair{3, red}}) {
+        waitUntil([&] { return left() <= until; });
+        wait(0.1);
+        EXPECT_GT(pixelsNear(game.shows, colour), 20) << until << " s left";
+        if (clockOnly) {
+            EXPECT_EQ(pixelsNear("countdown", colour), 0) << until << " s left";
+            EXPECT_GT(pixelsNear("countdown", Qt::white), 20) << until << " s left";
+        }
+    }
+    const auto* screen = qobject_cast<GameScreen*>(driver().terminal().screens().controller());
+    waitUntil([screen] { return screen->showing(); });
+    wait(1);
+    EXPECT_GT(pixelsNear(game.shows, game.whileShown), 20) << "while the ball runs";
+    if (clockOnly) {
+        EXPECT_EQ(pixelsNear("countdown", game.whileShown), 0) << "while the ball runs";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roulettes, CountdownClocks,
+    testing::Values(ClockCase{"AmericanRouletteTimer", "countdownClock", Qt::green, Qt::red},
+                    ClockCase{"dravoniRouletteTimer", "countdownClock", {154, 255, 73}, {154, 255, 73}},
+                    ClockCase{"RouletteTimer", "countdown", Qt::white, Qt::red}),
+    [](const auto& info) { return info.param.button; });
 
 TEST_F(Sounds, TheSoundPanelGrowsByTwentyAFrameToThreeHundredAndRollsUpToHidden) {
     enter("TargetSpin");

@@ -46,6 +46,8 @@ FocusScope {
     property real resultCellWidth: 130
     // Draws a bet of a ticket's detail in place of its label. It may read the bet as `parent.line`.
     property Component detailLabel: null
+    // A ticket's detail tells the time of its draw beside its number.
+    property bool detailShowsDraw: false
     // A spot, or a line of spots, takes its stake as the pointer goes down rather than at the click.
     property bool spotsActOnPress: false
     property bool linesActOnPress: false

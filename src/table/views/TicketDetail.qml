@@ -24,6 +24,14 @@ Dialog {
             strong: true
         },
         Label {
+            objectName: "detailDraw"
+            visible: dialog.table.detailShowsDraw
+            leftPadding: 16
+            height: 48
+            text: "Draw " + (dialog.detail.row.draw ?? "")
+            size: 20
+        },
+        Label {
             objectName: "detailTotal"
             leftPadding: 16
             height: 48

@@ -16,10 +16,10 @@ Provider::Provider() : QQuickImageProvider(Image) {
 
 QImage Provider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
     static const QHash<QString, Painter*> painters{
-        {"backdrop", backdrop}, {"glow", glow},     {"arc", arc},   {"star", star},
-        {"icon", icon},         {"ring", ring},     {"rim", rim},   {"gloss", gloss},
-        {"pointer", pointer},   {"sphere", sphere}, {"chip", chip}, {"jersey", jersey},
-        {"die", die},           {"card", card},     {"suit", suit},
+        {"backdrop", backdrop}, {"glow", glow},       {"arc", arc},       {"clock", clock},
+        {"star", star},         {"icon", icon},       {"ring", ring},     {"rim", rim},
+        {"gloss", gloss},       {"pointer", pointer}, {"sphere", sphere}, {"chip", chip},
+        {"jersey", jersey},     {"die", die},         {"card", card},     {"suit", suit},
     };
     Painter* paint = painters.value(id.section('/', 0, 0));
     if (!paint)

@@ -11,7 +11,7 @@ namespace vesk::art {
 /// A painter draws around the origin, in units in which the picture is 200 high.
 using Painter = void(QPainter& p, const QVariantMap& args);
 
-Painter backdrop, glow, arc, star, icon;
+Painter backdrop, glow, arc, clock, star, icon;
 Painter ring, rim, gloss, pointer, sphere;
 Painter chip, jersey, die, card, suit;
 

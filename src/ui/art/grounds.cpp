@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include <algorithm>
 #include <random>
 
 namespace vesk::art {
@@ -79,6 +80,63 @@ void arc(QPainter& p, const QVariantMap& args) {
     p.setPen(QPen(colorOf(args["color"]), width, Qt::SolidLine, Qt::FlatCap));
     p.drawArc(QRectF(-radius, -radius, 2 * radius, 2 * radius), 90 * 16,
               qRound(args["fill"].toDouble() * 360 * 16));
+}
+
+/// A stopwatch whose dial is coloured for the share of the time that is left, from twelve o'clock round
+/// against the hands, with the hand at its edge.
+void clock(QPainter& p, const QVariantMap& args) {
+    const QColor color = colorOf(args["color"]);
+    const double fill = std::clamp(args["fill"].toDouble(), 0.0, 1.0);
+
+    // The crown and the two buttons beside it stand above the case.
+    p.setBrush(brass());
+    p.drawRoundedRect(QRectF(-17, -100, 34, 10), 3, 3);
+    p.drawRect(QRectF(-8, -92, 16, 14));
+    for (const double side : {-1.0, 1.0}) {
+        p.save();
+        p.translate(0, 8);
+        p.rotate(side * 42);
+        p.drawRoundedRect(QRectF(-7, -94, 14, 12), 2, 2);
+        p.restore();
+    }
+
+    p.translate(0, 8);
+    fillDisc(p, 84, withAlpha(Qt::black, 0.35), {2, 4});
+    fillDisc(p, 84, brass());
+    fillDisc(p, 79, QColor("#2b1e08"));
+    // A lit track round the dial tells the colour also when little time is left to fill it.
+    fillDisc(p, 77, color);
+    QRadialGradient dial({-18, -24}, 100);
+    dial.setStops({{0, QColor("#2f3947")}, {1, QColor("#0b0f14")}});
+    fillDisc(p, 69, withAlpha(Qt::black, 0.5));
+    fillDisc(p, 68, dial);
+
+    const double radius = 64;
+    QRadialGradient sector({}, radius);
+    sector.setStops({{0, color.lighter(135)}, {0.7, color}, {1, color.darker(125)}});
+    p.setBrush(sector);
+    p.drawPie(QRectF(-radius, -radius, 2 * radius, 2 * radius), 90 * 16, qRound(fill * 360 * 16));
+
+    for (int tick = 0; tick < 60; ++tick) {
+        const bool major = tick % 5 == 0;
+        const QLineF line = QLineF::fromPolar(major ? 54 : 60, tick * 6);
+        p.setPen(
+            QPen(withAlpha(Qt::white, major ? 0.9 : 0.45), major ? 4 : 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(line.p2(), QLineF::fromPolar(66, tick * 6).p2());
+    }
+
+    const QPointF tip = QLineF::fromPolar(60, 90 + fill * 360).p2();
+    p.setPen(QPen(withAlpha(Qt::black, 0.5), 7, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(2, 3), tip + QPointF(2, 3));
+    p.setPen(QPen(QColor("#fff6dc"), 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(), tip);
+    p.setPen(Qt::NoPen);
+    fillDisc(p, 10, brass());
+    fillDisc(p, 3.5, QColor("#2b1e08"));
+
+    QRadialGradient glint({-26, -36}, 70);
+    glint.setStops({{0, withAlpha(Qt::white, 0.2)}, {1, withAlpha(Qt::white, 0)}});
+    fillDisc(p, 68, glint);
 }
 
 void star(QPainter& p, const QVariantMap& args) {

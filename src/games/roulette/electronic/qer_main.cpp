@@ -13,17 +13,27 @@ constexpr const char* handId = "Hand ID : ";
 constexpr const char* deleteModeIsOn = "Delet Toogle is On";
 constexpr int ballLeavesAt = 14;
 constexpr double rollSeconds = 7;
+const QColor green(154, 255, 73);
 
 GameScreen::Settings screenSettings() {
     return {.levels = {.kinds = {{"Inner", 0}, {"Outer", 6}},
                        .choice = LevelSelector::Settings::Choice::Never,
                        .asksStatusOfTimedGames = false},
-            .countdown = {.warnAt = 10, .warningTicks = 5, .calm = QColor(154, 255, 73), .yellowAt = 14},
+            // Only the clock image shows the phase, and it is green again while the ball runs.
+            .countdown = {.warnAt = 10,
+                          .warningTicks = 5,
+                          .calm = green,
+                          .yellowAt = 14,
+                          .clockShowsPhase = true,
+                          .whileShown = green},
             .history = {.noHistory = "No histroy   ...!!!",
                         .columns = {"position", "ticket", "result", "bet", "win"},
                         .numbersFromNewest = true,
-                        .openSound = "button"},
-            .ticketCaption = handId};
+                        .openSound = "button",
+                        .onePage = true},
+            .ticketCaption = handId,
+            // The history and the rules stay open through a draw; only the close of betting shuts them.
+            .windowsStayForTheDraw = true};
 }
 
 } // namespace
@@ -51,11 +61,15 @@ Controls QERMainScript::controls() const {
     const bool placing = now.betting && !removing();
     now.play = now.play && placing;
     now.playShown = !timed();
-    now.clear = now.clear && placing;
     now.remove = now.betting;
-    now.lastBet = placing && !(lastBetLaid_ && book().total() > 0);
+    // A clear also brings the last-bet button back when there is nothing to take off.
+    now.clear = placing && (now.clear || lastBetHidden_);
+    now.lastBet = placing;
     now.doubleUp = placing;
-    now.lastBetShown = now.doubleUpShown = true;
+    now.lastBetShown = !lastBetHidden_;
+    now.doubleUpShown = true;
+    // The history and the rules may be read at any time, also while the ball runs.
+    now.history = now.info = started();
     // Nothing keeps the player at this screen, not even a draw that has been bet on.
     now.exit = true;
     return now;
@@ -147,7 +161,7 @@ void QERMainScript::repeatBet() {
             changes.push_back({spot, amount - book()[spot]});
     if (!changes.empty())
         engine::Sound::play(layingSound());
-    lastBetLaid_ = true;
+    lastBetHidden_ = true;
     commit(changes);
 }
 
@@ -199,11 +213,21 @@ engine::Steps QERMainScript::show(wire::Draw draw) {
     reloadStakesOfTheDay();
 }
 
+/// However the table is cleared, by the button, a refusal or the round's end, it clicks when it takes
+/// stakes away.
 void QERMainScript::clearBoard() {
+    if (book().total() > 0)
+        engine::Sound::play("button");
     BoardGame::clearBoard();
-    lastBetLaid_ = false;
+    lastBetHidden_ = false;
     if (!showing())
         setTrophy(-1);
+}
+
+void QERMainScript::RemoveBet() {
+    BoardGame::RemoveBet();
+    if (!removing() && book().total() == 0)
+        lastBetHidden_ = false;
 }
 
 } // namespace vesk::roulette

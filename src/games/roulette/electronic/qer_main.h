@@ -16,6 +16,8 @@ public:
 
     void press(int spot) override;
     void secondaryPress(int spot) override;
+    /// Leaving delete mode brings the last-bet button back to an empty table.
+    void RemoveBet() override;
     Q_INVOKABLE QString tooltipTxt(int spot) const;
 
     bool announcesSale() const override { return false; }
@@ -52,7 +54,8 @@ private:
     double costOf(const Stakes& changes, int times) const;
 
     FlatSpin wheel_;
-    bool lastBetLaid_ = false;
+    /// The last bet has been laid; its button stays out of sight until the table is cleared.
+    bool lastBetHidden_ = false;
 };
 
 } // namespace vesk::roulette

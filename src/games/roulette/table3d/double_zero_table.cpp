@@ -4,9 +4,13 @@
 
 namespace vesk::roulette {
 
-/// Its clock goes from green to yellow to red; the other table's time is white while the draw is far.
-DoubleZeroTable::DoubleZeroTable() : RouletteMainScript(38, 0, Qt::green) {
-    connect(&countdown_, &Countdown::closed, this, &DoubleZeroTable::ZoomOutTabelARoulette);
+/// Only its clock goes from green to yellow to red, and stays red through the draw; the time stays white.
+DoubleZeroTable::DoubleZeroTable() : RouletteMainScript(38, 0, {.calm = Qt::green, .clockShowsPhase = true}) {
+    connect(&countdown_, &Countdown::closed, this, [this] {
+        ZoomOutTabelARoulette();
+        chipsLocked_ = true;
+    });
+    connect(this, &GameScreen::cleared, this, [this] { chipsLocked_ = false; });
 }
 
 Controls DoubleZeroTable::controls() const {
@@ -19,6 +23,9 @@ Controls DoubleZeroTable::controls() const {
                    << "doubleUp"
                    << "remove"
                    << "history";
+    // The close of betting takes the chips away with or without a bet, until the table is cleared.
+    if (chipsLocked_ && !now.hidden.contains("chips"))
+        now.hidden << "chips";
     return now;
 }
 

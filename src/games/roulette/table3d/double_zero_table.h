@@ -33,6 +33,8 @@ protected:
 private:
     bool IsZoomArRoulette = true;
     bool zoomed_ = false;
+    /// From the close of betting until the table is cleared.
+    bool chipsLocked_ = false;
     QVariantMap statistics_;
 };
 

@@ -9,16 +9,18 @@ namespace {
 
 using Globals::money;
 
-GameScreen::Settings tableSettings(QColor calm) {
+GameScreen::Settings tableSettings(Countdown::Settings countdown) {
     const char drtype = Globals::currentGame().dr_type;
     const QString kind = drtype == Globals::DRTYPE_TIMER  ? "TIMER"
                          : drtype == Globals::DRTYPE_SPIN ? "SPIN"
                                                           : "TABLE";
     const bool inPoints = Globals::deployment.pointsLayout();
+    countdown.warnAt = 10;
+    countdown.warningTicks = 4;
     return {.levels = {.kinds = {{"Inner", 0}, {"Outer", 6}},
                        .choice = LevelSelector::Settings::Choice::UnlessKnown,
                        .asksStatusOfTimedGames = false},
-            .countdown = {.warnAt = 10, .warningTicks = 4, .calm = calm},
+            .countdown = countdown,
             .history = {.title = "ROULETTE " + kind + " PLAY HISTORY",
                         .betTitle = inPoints ? "BET POINTS" : "TOTAL BET",
                         .winTitle = inPoints ? "WIN POINTS" : "TOTAL WIN",
@@ -67,8 +69,8 @@ std::uint32_t seedOfDraw() {
 
 } // namespace
 
-RouletteMainScript::RouletteMainScript(int pockets, int groups, QColor calm)
-    : RouletteGame(tableSettings(calm), pockets, groups,
+RouletteMainScript::RouletteMainScript(int pockets, int groups, const Countdown::Settings& clock)
+    : RouletteGame(tableSettings(clock), pockets, groups,
                    {.values = chipValues, .selected = 1, .followsGate = true, .faces = chipFaces}),
       wheel_(pockets), draws_({.takesChanges = [this] { return timed() && controls().betting; },
                                .covers =

@@ -37,8 +37,9 @@ protected:
     /// The wait unit of the show.
     static constexpr double W = 0.7;
 
-    /// `groups` further spots follow those of the felt. `calm` colours the clock while the draw is far.
-    RouletteMainScript(int pockets, int groups, QColor calm);
+    /// `groups` further spots follow those of the felt. `clock` has the countdown's colours; its timing
+    /// is the same on both tables.
+    RouletteMainScript(int pockets, int groups, const Countdown::Settings& clock);
 
     /// Until the ball is at rest, and the pause after it.
     virtual engine::Steps throwBall(BallThrow::Aim aim, engine::Random dice) = 0;

@@ -6,7 +6,8 @@
 
 namespace vesk::roulette {
 
-SingleZeroTable::SingleZeroTable() : RouletteMainScript(37, groupCount, Qt::white) {
+/// Its time is white while the draw is far, and itself turns yellow and red.
+SingleZeroTable::SingleZeroTable() : RouletteMainScript(37, groupCount, {.calm = Qt::white}) {
     connect(&chips_, &ChipRack::selectedChanged, this, &SingleZeroTable::closeSidePage);
     connect(&countdown_, &Countdown::closed, this, &SingleZeroTable::closePanels);
     connect(&autoPlay_, &AutoSpinControler::started, this, &SingleZeroTable::closePanels);

@@ -12,9 +12,9 @@ GameFrame {
     actions: ["remove", "clear", "lastBet"]
     // The rack's chips keep their short names; a stake on the table shows its whole amount.
     boardChipLabel: amount => String(amount)
-    // Play, Last bet, Double and History click in the game only when they find stakes, a last bet or rows;
-    // Clear takes a press only when there are stakes.
-    buttonSounds: ({ clear: "button" })
+    // Play, Last bet, Double, Clear and History click in the game, and only when they find stakes, a last
+    // bet or rows to act on. A ticket's detail tells the time of its draw.
+    detailShowsDraw: true
     pages: [{ name: "rules", title: "Game rules", content: rules }, { name: "tiers", title: "Tiers", content: tiers },
             { name: "payout", title: "Payout", content: payout }]
     infoPage: "rules"
