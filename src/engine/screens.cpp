@@ -8,11 +8,13 @@ void Screens::add(const std::string& name, QUrl view, Factory makeController) {
     entries_[name] = {std::move(view), std::move(makeController)};
 }
 
-void Screens::load(const std::string& name) {
-    load_.start(loadSteps(name));
+void Screens::load(const std::string& name, Steps before) {
+    load_.start(loadSteps(name, std::move(before)));
 }
 
-Steps Screens::loadSteps(std::string name) {
+Steps Screens::loadSteps(std::string name, Steps before) {
+    report(true, 0.05);
+    co_await before;
     Entry& entry = entries_.at(name);
     if (!entry.component)
         entry.component = std::make_unique<QQmlComponent>(&qml_, entry.view, mode_);

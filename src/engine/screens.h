@@ -31,8 +31,9 @@ public:
     void add(const std::string& name, QUrl view, Factory makeController);
     bool has(const std::string& name) const { return entries_.contains(name); }
 
-    /// Replaces the open screen in a later frame, so a controller may ask for its own end.
-    void load(const std::string& name);
+    /// Replaces the open screen in a later frame, so a controller may ask for its own end. `before` runs
+    /// first, with the loading cover shown, for what the new screen starts from.
+    void load(const std::string& name, Steps before = nothing());
     void close();
 
     bool loading() const { return loading_; }
@@ -52,7 +53,8 @@ private:
         Factory makeController;
         std::unique_ptr<QQmlComponent> component;
     };
-    Steps loadSteps(std::string name);
+    static Steps nothing() { co_return; }
+    Steps loadSteps(std::string name, Steps before);
     void show(const std::string& name, Entry& entry);
     void report(bool loading, double progress);
 

@@ -16,6 +16,9 @@ using Globals::deployment;
 using Globals::login;
 
 constexpr double quitDelay = 2;
+/// What the poll may spend of a frame, so that a burst of frames is drained in seconds while the screen
+/// keeps its thirty frames a second.
+constexpr auto pollBudget = std::chrono::milliseconds(4);
 constexpr const char* connectionFailed = "Connection Failed...";
 
 bool fail(const std::string& message) {
@@ -120,8 +123,22 @@ void Client::startPolling() {
     link_.keepAlive([this] { WriteData(wire::NONE_REQUEST); });
     poll_.start(engine::every(0, [this] {
         if (login.isLoggedIn)
-            login.isDataAvailabel = deliverHeldResults() && CheckData();
+            login.isDataAvailabel = deliverHeldResults() && drain();
     }));
+}
+
+bool Client::drain() {
+    const auto until = std::chrono::steady_clock::now() + pollBudget;
+    for (;;) {
+        switch (CheckData()) {
+        case Polled::Nothing: return true;
+        case Polled::Failed: return false;
+        case Polled::Handled:
+            // A handler may have logged out or ended the terminal; what follows waits for the next frame.
+            if (!login.isLoggedIn || ending_ || std::chrono::steady_clock::now() >= until)
+                return true;
+        }
+    }
 }
 
 bool Client::Submit_Data() {
@@ -164,7 +181,7 @@ bool Client::WriteData(std::uint16_t tran_type, wire::Bytes data) {
     return false;
 }
 
-bool Client::CheckData() {
+Client::Polled Client::CheckData() {
     // Asked first, so that a frame which came just before the close is still handled.
     const bool closed = link_.peerClosed();
     const auto frame = link_.poll();
@@ -173,7 +190,7 @@ bool Client::CheckData() {
         const bool lost = closed || link_.stalled();
         if (lost)
             linkClosed("Check");
-        return !lost;
+        return lost ? Polled::Failed : Polled::Nothing;
     }
 
     link_.restartIdleCount();
@@ -181,10 +198,10 @@ bool Client::CheckData() {
     if (failed && frame->tran_type == wire::SALETRAN)
         SubmitDataResponseHandler(*frame);
     else if (!failed && dispatch(*frame))
-        return true;
+        return Polled::Handled;
     login.Server_Error =
         failed ? wire::systran_err(wire::OPERATION_FAIL) : "The server's reply cannot be read";
-    return false;
+    return Polled::Failed;
 }
 
 bool Client::dispatch(const wire::Frame& frame) {

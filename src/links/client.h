@@ -39,8 +39,12 @@ private:
     bool CnC();
     bool logIn(const std::string& scrambledPassword);
     bool WriteData(std::uint16_t tran_type, wire::Bytes data = {});
-    /// Handles at most one frame. False when that frame failed or the link is closed.
-    bool CheckData();
+    enum class Polled { Nothing, Handled, Failed };
+    /// Handles at most one frame; `Failed` when that frame failed or the link is closed.
+    Polled CheckData();
+    /// Handles every whole frame that has come, within the time budget of a drawn frame. False when one
+    /// of them failed or the link is closed.
+    bool drain();
     bool dispatch(const wire::Frame& frame);
     bool resultFrame(const wire::Bytes& data);
     /// Hands on the results held for the game; false when one of them cannot be read.
@@ -54,7 +58,7 @@ private:
     OpenGame* game_ = nullptr;
     /// Results for the entered game that came before its screen was there to take them.
     std::vector<wire::Bytes> heldResults_;
-    Sales sales_;
+    Sales sales_{results_, game_};
     engine::Sequence poll_;
     engine::Sequence quit_;
     bool ending_ = false;

@@ -45,7 +45,11 @@ std::optional<wire::Frame> Link::poll() {
 }
 
 std::optional<wire::Frame> Link::await() {
-    const auto deadline = steady_clock::now() + Globals::deployment.patience;
+    return await(steady_clock::time_point::max());
+}
+
+std::optional<wire::Frame> Link::await(steady_clock::time_point deadline) {
+    deadline = std::min(deadline, steady_clock::now() + Globals::deployment.patience);
     for (;;) {
         if (auto frame = poll())
             return frame;

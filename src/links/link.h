@@ -19,6 +19,8 @@ public:
     std::optional<wire::Frame> poll();
     /// The next frame; nothing when the peer has closed or the patience has run out.
     std::optional<wire::Frame> await();
+    /// The same, but also nothing once `deadline` has passed.
+    std::optional<wire::Frame> await(std::chrono::steady_clock::time_point deadline);
 
     bool inUse() const { return socket_.inUse(); }
     /// Looks afresh. Frames that came before the peer closed can still be polled.

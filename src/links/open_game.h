@@ -48,6 +48,10 @@ public:
     /// The game's own words for stakes that cannot be made into a sale; nothing gives the reason.
     virtual std::optional<std::string> unsentSaleText() const { return std::nullopt; }
 
+    /// Whether the game shows the day's stakes of its table, which the links fetch again after a sale
+    /// that may have changed them.
+    virtual bool keepsDayStakes() const { return false; }
+
     virtual void saleAccepted(const wire::SaleReply& reply) = 0;
     /// As a whole or in any line. Nothing has been booked.
     virtual void saleRefused() = 0;

@@ -13,7 +13,8 @@ using Globals::get2Decimal;
 using Globals::history_struct;
 using Globals::money;
 
-/// Books a change of the balance on the current draw's row, or on `fresh` when the draw has none.
+} // namespace
+
 void recordBalanceChange(double change, double before, history_struct fresh) {
     if (!Globals::isGameOpen())
         return;
@@ -32,6 +33,8 @@ void recordBalanceChange(double change, double before, history_struct fresh) {
     fresh.bal_cr_dr = get2Decimal(change);
     Globals::round.listHistory.push_back(std::move(fresh));
 }
+
+namespace {
 
 void recordWinning(const wire::crwinning_resdetl& detail) {
     const double amount = get2Decimal(detail.pwtamt);

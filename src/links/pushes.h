@@ -18,4 +18,8 @@ bool debitTotalHandler(wire::ByteView data);
 bool BetsStartStopHandler(wire::ByteView data);
 bool BroadcastBetsStartStopHandler(wire::ByteView data, OpenGame* game);
 
+/// Books a change of the balance on the current draw's row, or on `fresh` when the draw has none, so
+/// that the history closes on the balance.
+void recordBalanceChange(double change, double before, Globals::history_struct fresh);
+
 } // namespace vesk

@@ -1,6 +1,7 @@
 #include "links/sales.h"
 
 #include "links/printing.h"
+#include "links/pushes.h"
 #include "state/globals.h"
 #include "state/message_box.h"
 #include "wire/error_texts.h"
@@ -11,6 +12,9 @@ namespace {
 using Globals::history_struct;
 using Globals::login;
 using Globals::money;
+
+constexpr const char* unreadableReply = "The server's reply cannot be read";
+constexpr const char* numberInUse = "The server gave this sale the number of another ticket";
 
 bool isTimed(const wire::lottery& game) {
     return game.dr_type == Globals::DRTYPE_TIMER;
@@ -60,15 +64,36 @@ Refusals refusedLines(const wire::SaleReply& reply) {
     return refusals;
 }
 
-/// Enters a ticket's row. A draw that was booked before finds its own row, whose draw may be over by now;
-/// a second sale for a timed draw takes the place of the first, unless either ticket is for several draws.
+/// The row of the current draw that a new sale's row takes the place of: a second sale for a timed draw
+/// takes the first one's, unless either ticket is for several draws. Nothing when the row is added.
+history_struct* rowReplacedBy(const history_struct& row, bool ofSeveralDraws) {
+    const wire::lottery& game = Globals::currentGame();
+    const bool onePerDraw = isTimed(game) && !Globals::traitsOf(game.lt_type).instant;
+    history_struct* earlier = onePerDraw ? Globals::rowOfCurrentDraw() : nullptr;
+    // A ticket for several draws keeps each of its rows: a later sale takes no draw away from it.
+    if (!earlier || earlier->play_draw != row.play_draw || ofSeveralDraws ||
+        Globals::hasRowsForSeveralDraws(earlier->trans_id))
+        return nullptr;
+    return earlier;
+}
+
+/// Whether another row holds the ticket number and draw of a new sale's row, and would stand beside it:
+/// a win for that ticket and draw could not be told to which of them it belongs.
+bool heldApart(const history_struct& row, bool ofSeveralDraws) {
+    const history_struct* replaced = rowReplacedBy(row, ofSeveralDraws);
+    return std::ranges::any_of(Globals::round.listHistory, [&](const history_struct& old) {
+        return &old != replaced && old.isSale() && old.trans_id == row.trans_id &&
+               old.play_draw == row.play_draw;
+    });
+}
+
+/// Enters a ticket's row. A draw that was booked before finds its own row, whose draw may be over by now.
 void enterRow(history_struct row, bool booked, bool ofSeveralDraws) {
     auto& rows = Globals::round.listHistory;
-    const wire::lottery& game = Globals::currentGame();
     if (booked) {
         const auto own = std::ranges::find_if(rows, [&](const history_struct& old) {
             return old.isSale() && old.trans_id == row.trans_id &&
-                   (!isTimed(game) || old.play_draw == row.play_draw);
+                   (!isTimed(Globals::currentGame()) || old.play_draw == row.play_draw);
         });
         if (own != rows.end()) {
             own->bets = std::move(row.bets);
@@ -76,12 +101,8 @@ void enterRow(history_struct row, bool booked, bool ofSeveralDraws) {
         }
         return;
     }
-
-    const bool onePerDraw = isTimed(game) && !Globals::traitsOf(game.lt_type).instant;
-    history_struct* earlier = onePerDraw ? Globals::rowOfCurrentDraw() : nullptr;
-    // A ticket for several draws keeps each of its rows: a later sale takes no draw away from it.
-    if (!earlier || earlier->play_draw != row.play_draw || ofSeveralDraws ||
-        Globals::hasRowsForSeveralDraws(earlier->trans_id)) {
+    history_struct* earlier = rowReplacedBy(row, ofSeveralDraws);
+    if (!earlier) {
         rows.push_back(std::move(row));
         return;
     }
@@ -114,6 +135,7 @@ std::optional<wire::Bytes> Sales::build(const OpenGame& game) {
         MessageBox::ShowError(game.unsentSaleText().value_or("Too many bets for one ticket"));
     } else {
         soldGame_ = open;
+        awaitingReply_ = true;
         return request;
     }
     return std::nullopt;
@@ -122,6 +144,7 @@ std::optional<wire::Bytes> Sales::build(const OpenGame& game) {
 Sales::Outcome Sales::handleReply(const wire::Frame& frame, OpenGame* game) {
     if (Globals::currentGame().lt_code != soldGame_.lt_code)
         game = nullptr;
+    const bool awaited = std::exchange(awaitingReply_, false);
 
     if (frame.srv_trno < 0) {
         MessageBox::ShowError(wire::sale_err(frame.srv_trno));
@@ -133,18 +156,27 @@ Sales::Outcome Sales::handleReply(const wire::Frame& frame, OpenGame* game) {
     }
 
     const auto reply = wire::decodeSaleReply(frame.data);
-    if (!reply)
-        return Outcome::Unreadable;
-    const Refusals refusals = refusedLines(*reply);
+    const Refusals refusals = reply ? refusedLines(*reply) : Refusals();
+    const Acceptance acceptance = !reply               ? Acceptance::Unreadable
+                                  : refusals.count > 0 ? Acceptance::Booked
+                                                       : accept(frame, *reply, game);
+    if (acceptance != Acceptance::Booked) {
+        // The server may or may not hold the sale: the player is told at once, and the board waits for
+        // what the server says it holds.
+        MessageBox::ShowError(acceptance == Acceptance::Unreadable ? unreadableReply : numberInUse);
+        if (awaited)
+            ask({.balance = true, .dayStakes = true, .reopens = game != nullptr});
+        return acceptance == Acceptance::Unreadable ? Outcome::Unreadable : Outcome::Handled;
+    }
     if (refusals.count > 0) {
         login.Server_Error = refusals.text;
         if (game) {
             Globals::round.ecount = refusals.count + 1;
             game->saleRefused();
         }
-    } else if (!accept(frame, *reply, game)) {
-        return Outcome::Unreadable;
     }
+    // A sale refused line by line may have changed the day's stakes as much as one that stands.
+    ask({.dayStakes = true});
 
     if (login.UserType == 1)
         WriteSaleResult(frame.data, soldGame_.lt_type);
@@ -154,7 +186,7 @@ Sales::Outcome Sales::handleReply(const wire::Frame& frame, OpenGame* game) {
     return refusals.timeMismatch ? Outcome::TimeMismatch : Outcome::Handled;
 }
 
-bool Sales::accept(const wire::Frame& frame, const wire::SaleReply& reply, OpenGame* game) {
+Sales::Acceptance Sales::accept(const wire::Frame& frame, const wire::SaleReply& reply, OpenGame* game) {
     wire::Ticket ticket{.duplicate = frame.send_count == 1,
                         .player = login.UserName,
                         .draw = wire::clockText(Globals::clock.timeLastDraw),
@@ -180,7 +212,7 @@ bool Sales::accept(const wire::Frame& frame, const wire::SaleReply& reply, OpenG
         for (const wire::sale_result_detail& line : group.lines) {
             auto bet = game->readLine(line);
             if (!bet)
-                return false;
+                return Acceptance::Unreadable;
             row.bets.push_back(std::move(*bet));
         }
         printed.bets = game->drawLines(earlierDraws, row.bets);
@@ -188,7 +220,7 @@ bool Sales::accept(const wire::Frame& frame, const wire::SaleReply& reply, OpenG
         // The sale books points or tickets; the row keeps what they cost, to the cent.
         row.total_bet = Globals::priceOf(printed.total);
         if (!wire::showable(row.total_bet))
-            return false;
+            return Acceptance::Unreadable;
     }
 
     // A ticket for several draws says each of them, beginning with the first.
@@ -196,23 +228,34 @@ bool Sales::accept(const wire::Frame& frame, const wire::SaleReply& reply, OpenG
         ticket.draw = ticket.groups.front().draw;
 
     // Only now that the whole reply has been read does anything change. Each draw of a ticket is booked
-    // once, however often and with whatever send count its reply comes.
+    // once, however often and with whatever send count its reply comes: a reply that repeats what a draw
+    // of the ticket holds was sent again. One that gives a held number and draw to other bets is another
+    // sale, and is booked as such, unless its row could not be told from the one that holds them.
     const bool knownTicket = std::ranges::any_of(ticket.groups, [&](const wire::Ticket::Group& group) {
         const auto first = booked_.lower_bound({group.srv_trno, ""});
-        return first != booked_.end() && first->first == group.srv_trno;
+        return first != booked_.end() && first->first.first == group.srv_trno;
     });
-    bool booksAny = false;
+    const bool ofSeveralDraws = reply.groups.size() > 1;
+    // By the draw as its row names it: a server's draw times that differ only where the row does not look
+    // are one draw, and a ticket without a schedule has one draw whatever its groups say.
+    std::vector<std::pair<std::uint32_t, std::string>> draws;
     std::vector<bool> booked;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        // By the draw as its row names it: a server's draw times that differ only where the row does not
-        // look are one draw, and a ticket without a schedule has one draw whatever its groups say.
-        booked.push_back(!booked_.emplace(ticket.groups[i].srv_trno, rows[i].play_draw).second);
-        booksAny |= !booked.back();
+        const auto& draw = draws.emplace_back(ticket.groups[i].srv_trno, rows[i].play_draw);
+        const auto held = booked_.find(draw);
+        booked.push_back(std::ranges::count(draws, draw) > 1 ||
+                         (held != booked_.end() && held->second == reply.groups[i].lines));
+        if (game && !booked.back() && heldApart(rows[i], ofSeveralDraws))
+            return Acceptance::NumberInUse;
     }
+    const bool booksAny = std::ranges::count(booked, false) > 0;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (!booked[i])
+            booked_[draws[i]] = reply.groups[i].lines;
     login.Server_Error = "Bet Placed Successfully\n Transaction Id = " + std::to_string(frame.srv_trno);
     if (game)
         for (std::size_t i = 0; i < rows.size(); ++i)
-            enterRow(std::move(rows[i]), booked[i], reply.groups.size() > 1);
+            enterRow(std::move(rows[i]), booked[i], ofSeveralDraws);
     // The original is printed with the first reply that books the ticket; a reply sent again prints
     // the duplicate copy, once.
     const bool prints = frame.send_count == 1 || (frame.send_count == 0 && !knownTicket);
@@ -220,7 +263,7 @@ bool Sales::accept(const wire::Frame& frame, const wire::SaleReply& reply, OpenG
         BarcodePrint(ticket.lines());
     // A repeated reply's debit total is out of date once the ticket has won.
     if (!booksAny)
-        return true;
+        return Acceptance::Booked;
 
     Globals::setDebitTotal(reply.tranamt);
     // The open game's own sale is in the new debit total now, and is shown at once. Another sale's reply
@@ -234,7 +277,55 @@ bool Sales::accept(const wire::Frame& frame, const wire::SaleReply& reply, OpenG
         Globals::round.trans_id = frame.srv_trno;
         game->saleAccepted(reply);
     }
-    return true;
+    return Acceptance::Booked;
+}
+
+void Sales::ask(Asking what) {
+    wanted_.balance |= what.balance;
+    wanted_.dayStakes |= what.dayStakes;
+    wanted_.reopens |= what.reopens;
+    if (!asking_.running())
+        asking_.start(asking());
+}
+
+engine::Steps Sales::asking() {
+    while (wanted_.balance || wanted_.dayStakes) {
+        if (std::exchange(wanted_.balance, false)) {
+            std::optional<double> balance;
+            co_await results_.fetchBalance(balance);
+            showBalanceHeld(balance);
+        } else if (std::exchange(wanted_.dayStakes, false)) {
+            // Only a table of one wheel shows them: a multi-wheel game's day would be another table's.
+            const OpenGame* game = soldGameOnScreen();
+            if (game && game->keepsDayStakes() && login.UserType == 0)
+                co_await results_.fetch(TRDB::dayStakes);
+        }
+    }
+    if (std::exchange(wanted_.reopens, false))
+        if (OpenGame* game = soldGameOnScreen()) {
+            Globals::round.ecount = 1;
+            game->saleRefused();
+        }
+}
+
+void Sales::showBalanceHeld(std::optional<double> balance) {
+    if (!balance)
+        return;
+    const double before = Globals::accountBalance();
+    Globals::setDebitTotal(money.MaxDebitBalance - Globals::get2Decimal(*balance));
+    // What the sale took, if the server holds it, shows in the history as the balance's change.
+    if (const double change = Globals::get2Decimal(Globals::accountBalance() - before); change != 0)
+        recordBalanceChange(change, before, {.trans_id = "0", .result = "0"});
+    if (soldGameOnScreen())
+        Globals::showBalance();
+    else
+        Globals::refreshBalance();
+}
+
+OpenGame* Sales::soldGameOnScreen() const {
+    const bool sold =
+        openGame_ && Globals::isGameOpen() && Globals::currentGame().lt_code == soldGame_.lt_code;
+    return sold ? openGame_ : nullptr;
 }
 
 } // namespace vesk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "links/open_game.h"
+#include "links/trdb.h"
 #include "wire/queries.h"
 
 namespace vesk {
@@ -10,6 +11,9 @@ class Sales {
 public:
     enum class Outcome { Handled, Unreadable, TimeMismatch };
 
+    /// `openGame` is the game on screen, as the links know it at any time.
+    Sales(TRDB& results, OpenGame* const& openGame) : results_(results), openGame_(openGame) {}
+
     /// The request's data; nothing, with the reason in the last error text, when there is no sale to send.
     std::optional<wire::Bytes> build(const OpenGame& game);
 
@@ -17,12 +21,35 @@ public:
     Outcome handleReply(const wire::Frame& frame, OpenGame* game);
 
 private:
-    bool accept(const wire::Frame& frame, const wire::SaleReply& reply, OpenGame* game);
+    enum class Acceptance { Booked, Unreadable, NumberInUse };
+    Acceptance accept(const wire::Frame& frame, const wire::SaleReply& reply, OpenGame* game);
 
+    /// What the result server is asked after a sale.
+    struct Asking {
+        bool balance = false;
+        bool dayStakes = false;
+        /// Betting reopens, as after a refusal, once the answers are in.
+        bool reopens = false;
+    };
+    /// Asks, in the frames that follow, what the server holds after a sale that may have changed it,
+    /// and shows it. One whose fate is not known asks the balance, and its board waits for the answers.
+    void ask(Asking what);
+    engine::Steps asking();
+    void showBalanceHeld(std::optional<double> balance);
+    /// Whether the sold game is still the one on screen.
+    OpenGame* soldGameOnScreen() const;
+
+    TRDB& results_;
+    OpenGame* const& openGame_;
     wire::lottery soldGame_;
-    /// The draws of tickets that have been booked, by ticket number and draw time, so that a reply that
-    /// comes again is not counted twice.
-    std::set<std::pair<std::uint32_t, std::string>> booked_;
+    /// A sale has gone out and its reply has not come.
+    bool awaitingReply_ = false;
+    /// The lines of each draw of the tickets that have been booked, by ticket number and draw time, so
+    /// that a reply that comes again is not counted twice, and one that gives a held number to other
+    /// bets is told from it.
+    std::map<std::pair<std::uint32_t, std::string>, std::vector<wire::sale_result_detail>> booked_;
+    Asking wanted_;
+    engine::Sequence asking_;
 };
 
 } // namespace vesk

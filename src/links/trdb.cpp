@@ -28,7 +28,57 @@ wire::Writer queryAboutToday(wire::QueryCode code, std::string_view lt_code) {
     return request;
 }
 
+std::optional<double> balanceIn(const wire::Bytes& reply) {
+    wire::Reader in(reply);
+    const bool told = in.i16() == 0;
+    const double balance = in.amount();
+    return told && in.good() ? std::optional(balance) : std::nullopt;
+}
+
 } // namespace
+
+const TRDB::Query TRDB::levelLimits{[] { return queryAbout(wire::GET_LEVEL_LIMIT, currentGame().lt_code); },
+                                    [](const wire::Bytes& reply) {
+                                        if (auto levels = wire::decodeLimits(reply))
+                                            pays.limit = std::move(*levels);
+                                    }};
+
+const TRDB::Query TRDB::playerLevel{
+    [] { return queryAbout(wire::GET_PLAYER_LEVEL, currentGame().lt_code, 6); },
+    [](const wire::Bytes& reply) {
+        wire::Reader in(reply);
+        if (in.i16() != 0)
+            pays.currentGameLevel = -1;
+        else if (const std::string level = in.text(2);
+                 in.good() && Globals::traitsOf(currentGame().lt_type).remembersLevel)
+            pays.currentGameLevel = wire::parseInt(level).value_or(-1);
+    }};
+
+const TRDB::Query TRDB::payoutScheme{[] { return queryAbout(wire::GET_SCHEME, currentGame().lt_code); },
+                                     [](const wire::Bytes& reply) {
+                                         if (auto scheme = wire::decodeScheme(reply))
+                                             pays.scheme = std::move(*scheme);
+                                     }};
+
+const TRDB::Query TRDB::dayStakes{
+    [] { return queryAboutToday(wire::GET_SALE, currentGame().lt_code).zeros(1); },
+    [](const wire::Bytes& reply) {
+        if (const auto stakes = wire::decodeStakes(reply))
+            for (const auto& [index, amount] : *stakes)
+                pays.stakesOfTheDay[index] = amount;
+    }};
+
+const TRDB::Query TRDB::results{[] { return queryAboutToday(wire::GET_RESULTS, currentGame().lt_code); },
+                                [](const wire::Bytes& reply) {
+                                    Globals::round.DrawResultList =
+                                        wire::decodeResults(reply).value_or(std::vector<wire::Draw>());
+                                }};
+
+const TRDB::Query TRDB::series{[] { return queryAbout(wire::GET_SERIES, currentGame().lt_code); },
+                               [](const wire::Bytes& reply) {
+                                   pays.GetGameSeriesList =
+                                       wire::decodeSeries(reply).value_or(std::vector<std::string>());
+                               }};
 
 TRDB::TRDB() {
     objTrdb = this;
@@ -52,6 +102,8 @@ bool TRDB::ConnectToTRDB(std::string_view password) {
     }
 
     link_.keepAlive([this] {
+        if (fetching())
+            return;
         // What has not come after so long a silence has been lost.
         while (link_.poll()) {
         }
@@ -74,39 +126,132 @@ bool TRDB::discardIfStale(const wire::Frame& frame) {
     return true;
 }
 
-std::optional<wire::Bytes> TRDB::ReadData() {
-    // The longest real reply, a large menu's draw times, stays far below this.
-    constexpr int mostFrames = 4096;
-    wire::Bytes data;
-    for (int count = 0; count < mostFrames; ++count) {
-        const auto frame = link_.await();
-        if (!frame)
-            break;
-        if (discardIfStale(*frame))
-            continue;
-        data.insert(data.end(), frame->data.begin(), frame->data.end());
-        if (!frame->iscontinue)
-            return data;
-    }
-    ++repliesOwed_;
-    if (link_.midFrame())
+bool TRDB::gather(Reply& reply, const wire::Frame& frame) {
+    if (discardIfStale(frame))
+        return false;
+    reply.data.insert(reply.data.end(), frame.data.begin(), frame.data.end());
+    reply.begun |= frame.iscontinue != 0;
+    return !frame.iscontinue;
+}
+
+void TRDB::giveUp(const Reply& reply) {
+    // The rest of a reply that has begun could come at any time, and be taken for a later answer.
+    if (reply.begun || link_.midFrame())
         TRDBDisconnect();
+    else
+        ++repliesOwed_;
+}
+
+std::optional<wire::Bytes> TRDB::ReadData() {
+    const auto deadline = std::chrono::steady_clock::now() + Globals::deployment.frameWait;
+    Reply reply;
+    while (const auto frame = link_.await(deadline))
+        if (gather(reply, *frame))
+            return std::move(reply.data);
+    giveUp(reply);
     return std::nullopt;
 }
 
-wire::Bytes TRDB::Get_USRRCD(const wire::Writer& request) {
+bool TRDB::send(const wire::Writer& request) {
     // Whatever has come before the question cannot be its answer.
     while (const auto frame = link_.poll())
         discardIfStale(*frame);
     if (link_.stalled())
         TRDBDisconnect();
+    return link_.send(wire::TRDB_TRAN, request.bytes());
+}
 
-    auto reply = link_.send(wire::TRDB_TRAN, request.bytes()) ? ReadData() : std::nullopt;
+wire::Bytes TRDB::finish(std::optional<wire::Bytes> reply) {
     if (!reply)
         ++unanswered_;
     if (!reply || reply->empty())
         login.Server_Error = connectionFailed;
     return std::move(reply).value_or(wire::Bytes());
+}
+
+wire::Bytes TRDB::Get_USRRCD(const wire::Writer& request) {
+    completeFetch();
+    return finish(send(request) ? ReadData() : std::nullopt);
+}
+
+/// A fetch under way, for as long as it lives. It gives its query up when it ends unanswered: when the
+/// sequence that runs it is stopped, too.
+class TRDB::Fetching {
+public:
+    Fetching(TRDB& trdb, std::chrono::nanoseconds deadline) : deadline(deadline), trdb_(trdb) {
+        trdb_.fetching_ = this;
+    }
+    ~Fetching() {
+        // A query asked after this one was given its reply may be under way by now.
+        if (trdb_.fetching_ == this)
+            trdb_.fetching_ = nullptr;
+        if (!answered && !givenUp)
+            trdb_.giveUp(reply);
+    }
+    Fetching(const Fetching&) = delete;
+    Fetching& operator=(const Fetching&) = delete;
+
+    /// On the engine's clock.
+    const std::chrono::nanoseconds deadline;
+    Reply reply;
+    bool answered = false;
+    bool givenUp = false;
+
+private:
+    TRDB& trdb_;
+};
+
+void TRDB::completeFetch() {
+    Fetching* const fetch = fetching_;
+    if (!fetch || fetch->answered || fetch->givenUp)
+        return;
+    const auto left = fetch->deadline - engine::FrameLoop::current().uptime();
+    const auto deadline = std::chrono::steady_clock::now() + std::max(left, std::chrono::nanoseconds(0));
+    while (const auto frame = link_.await(deadline))
+        if ((fetch->answered = gather(fetch->reply, *frame)))
+            return;
+    fetch->givenUp = true;
+    giveUp(fetch->reply);
+}
+
+engine::Steps TRDB::ask(wire::Writer request, wire::Bytes& reply) {
+    reply.clear();
+    completeFetch();
+    if (!send(request)) {
+        finish(std::nullopt);
+        co_return;
+    }
+    const engine::FrameLoop& loop = engine::FrameLoop::current();
+    Fetching fetch(*this, loop.uptime() + Globals::deployment.frameWait);
+    auto lastFrame = loop.uptime();
+    for (;;) {
+        while (!fetch.answered && !fetch.givenUp) {
+            const auto frame = link_.poll();
+            if (!frame)
+                break;
+            lastFrame = loop.uptime();
+            fetch.answered = gather(fetch.reply, *frame);
+        }
+        if (fetch.answered) {
+            reply = finish(std::move(fetch.reply.data));
+            co_return;
+        }
+        const auto now = loop.uptime();
+        if (fetch.givenUp || link_.peerClosed() || link_.stalled() || now >= fetch.deadline ||
+            now - lastFrame >= Globals::deployment.patience)
+            break;
+        co_await engine::nextFrame();
+    }
+    if (!std::exchange(fetch.givenUp, true))
+        giveUp(fetch.reply);
+    finish(std::nullopt);
+}
+
+engine::Steps TRDB::fetch(Query query) {
+    wire::Writer request = query.request();
+    wire::Bytes reply;
+    co_await ask(std::move(request), reply);
+    query.apply(reply);
 }
 
 double TRDB::Init() {
@@ -123,9 +268,13 @@ double TRDB::Init() {
 }
 
 double TRDB::Get_Balance() {
-    const wire::Bytes reply = Get_USRRCD(query(wire::GET_BALANCE));
-    wire::Reader in(reply);
-    return in.i16() == 0 ? in.amount() : 0;
+    return balanceIn(Get_USRRCD(query(wire::GET_BALANCE))).value_or(0);
+}
+
+engine::Steps TRDB::fetchBalance(std::optional<double>& balance) {
+    wire::Bytes reply;
+    co_await ask(query(wire::GET_BALANCE), reply);
+    balance = balanceIn(reply);
 }
 
 bool TRDB::Get_Games(const wire::game_menu& menu) {
@@ -138,22 +287,6 @@ bool TRDB::Get_Games(const wire::game_menu& menu) {
     return games.has_value();
 }
 
-void TRDB::Get_Level_Limit() {
-    if (auto levels =
-            wire::decodeLimits(Get_USRRCD(queryAbout(wire::GET_LEVEL_LIMIT, currentGame().lt_code))))
-        pays.limit = std::move(*levels);
-}
-
-void TRDB::Get_Player_Level() {
-    const wire::Bytes reply = Get_USRRCD(queryAbout(wire::GET_PLAYER_LEVEL, currentGame().lt_code, 6));
-    wire::Reader in(reply);
-    if (in.i16() != 0)
-        pays.currentGameLevel = -1;
-    else if (const std::string level = in.text(2);
-             in.good() && Globals::traitsOf(currentGame().lt_type).remembersLevel)
-        pays.currentGameLevel = wire::parseInt(level).value_or(-1);
-}
-
 bool TRDB::Get_Bet_Status() {
     const wire::Bytes reply = Get_USRRCD(queryAbout(wire::GET_BET_STATUS, currentGame().lt_code, 6).zeros(4));
     wire::Reader in(reply);
@@ -162,19 +295,6 @@ bool TRDB::Get_Bet_Status() {
 
 std::optional<wire::PayoutScheme> TRDB::Get_Payout_Scheme(std::string_view lt_code) {
     return wire::decodeScheme(Get_USRRCD(queryAbout(wire::GET_SCHEME, lt_code)));
-}
-
-void TRDB::Get_Payout_Scheme() {
-    if (auto scheme = Get_Payout_Scheme(currentGame().lt_code))
-        pays.scheme = std::move(*scheme);
-}
-
-void TRDB::Get_Sale() {
-    const auto stakes =
-        wire::decodeStakes(Get_USRRCD(queryAboutToday(wire::GET_SALE, currentGame().lt_code).zeros(1)));
-    if (stakes)
-        for (const auto& [index, amount] : *stakes)
-            pays.stakesOfTheDay[index] = amount;
 }
 
 std::vector<wire::Draw> TRDB::Get_Results(std::string_view lt_code) {
@@ -187,19 +307,9 @@ std::vector<wire::Draw> TRDB::Get_Results(std::string_view lt_code, wire::b_date
     return wire::decodeResults(Get_USRRCD(request)).value_or(std::vector<wire::Draw>());
 }
 
-void TRDB::Get_Results() {
-    Globals::round.DrawResultList = Get_Results(currentGame().lt_code);
-}
-
 double TRDB::GetGameWinning(int serverTranNo) {
     return wire::decodeTicketWinnings(Get_USRRCD(query(wire::GET_WINNING).i16(1).i32(serverTranNo)))
         .value_or(0);
-}
-
-void TRDB::Get_Series() {
-    pays.GetGameSeriesList =
-        wire::decodeSeries(Get_USRRCD(queryAbout(wire::GET_SERIES, currentGame().lt_code)))
-            .value_or(std::vector<std::string>());
 }
 
 } // namespace vesk

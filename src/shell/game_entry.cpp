@@ -5,7 +5,7 @@
 
 namespace vesk {
 
-void LevelValuesInitFunc(TRDB& trdb, int position, const wire::game_menu_item& item) {
+engine::Steps LevelValuesInitFunc(TRDB& trdb, int position, wire::game_menu_item item) {
     const int unanswered = trdb.unanswered();
     Globals::ClearAllGlobalsVar();
     Globals::catalogue.CurrentGameNumber = position;
@@ -15,16 +15,16 @@ void LevelValuesInitFunc(TRDB& trdb, int position, const wire::game_menu_item& i
     Globals::catalogue.isrolling = item.isrolling;
 
     if (traits.hasLevels && Globals::login.UserType == 0) {
-        trdb.Get_Sale();
-        trdb.Get_Level_Limit();
-        trdb.Get_Player_Level();
+        co_await trdb.fetch(TRDB::dayStakes);
+        co_await trdb.fetch(TRDB::levelLimits);
+        co_await trdb.fetch(TRDB::playerLevel);
     } else if (traits.hasLevels && Globals::login.UserType == 1) {
         Globals::pays.currentGameLevel = 1;
     }
-    trdb.Get_Payout_Scheme();
-    trdb.Get_Series();
+    co_await trdb.fetch(TRDB::payoutScheme);
+    co_await trdb.fetch(TRDB::series);
     if (game.dr_type == Globals::DRTYPE_TIMER && !traits.instant)
-        trdb.Get_Results();
+        co_await trdb.fetch(TRDB::results);
     Globals::clock.DrawTimeArray = game.drawTimes;
     tellIfUnanswered(trdb, unanswered, "Some of this game's details may be missing.");
 }

@@ -97,8 +97,9 @@ bool MenuScript::enterScreen(const std::string& screen) {
 }
 
 void MenuScript::open(const LobbyEntry& entry, int position) {
-    LevelValuesInitFunc(links_.trdb, position, catalogue.MenuItems.at(chosenMenu_).menuitems.at(position));
-    screens_.load(entry.screen);
+    screens_.load(entry.screen,
+                  LevelValuesInitFunc(links_.trdb, position,
+                                      catalogue.MenuItems.at(chosenMenu_).menuitems.at(position)));
 }
 
 bool MenuScript::BarcodeInputOnValueChanged(const QString& text) {

@@ -47,6 +47,8 @@ struct sale_result_detail {
     /// The stake, or below 0 the code of this line's refusal.
     int qty = 0;
     std::vector<std::string> numbers;
+
+    bool operator==(const sale_result_detail&) const = default;
 };
 
 struct SaleGroup {

@@ -242,7 +242,12 @@ private:
     void noteGamesOf(const wire::game_menu& menu) {
         links_->trdb.Get_Games(menu);
         for (int position = 0; position < std::ssize(menu.menuitems); ++position) {
-            LevelValuesInitFunc(links_->trdb, position, menu.menuitems[position]);
+            engine::Sequence entry;
+            entry.start(LevelValuesInitFunc(links_->trdb, position, menu.menuitems[position]));
+            while (entry.running()) {
+                house_->access();
+                run(1.0 / 30);
+            }
             for (const GameRow& row : gameTable()) {
                 const wire::lottery& game = Globals::currentGame();
                 if (row.entry.lt_type != game.lt_type ||

@@ -24,7 +24,10 @@ void LinkTest::openGame(char dr_type) {
     ASSERT_TRUE(Globals::login.isLoggedIn || logIn());
     const wire::game_menu menu{"", {{std::string("SNGL") + dr_type}}};
     ASSERT_TRUE(links.trdb.Get_Games(menu));
-    LevelValuesInitFunc(links.trdb, 0, menu.menuitems[0]);
+    engine::Sequence entry;
+    entry.start(LevelValuesInitFunc(links.trdb, 0, menu.menuitems[0]));
+    while (entry.running())
+        pump(1 / 30.0);
     Globals::GetLastDraw();
     links.client.setOpenGame(&game);
 }

@@ -140,6 +140,19 @@ TEST_F(Sale, EachDrawOfATicketIsBookedOnceHoweverOftenItsReplyComes) {
     EXPECT_EQ(std::tuple(money.tran_bal, game.log), std::tuple(20, "accepted accepted "));
 }
 
+TEST_F(Sale, AHeldNumberWhoseRowsCouldNotBeToldApartIsRefusedAndTheBalanceAskedFor) {
+    openGame('O');
+    ASSERT_TRUE(sell());
+    // Both tickets wait for the same spin: a win for that number could belong to either row.
+    house->game.numbersNextSale = std::stoi(rows().back().trans_id);
+    game.stakes = {{"5   ", 20}};
+    ASSERT_TRUE(sell());
+    EXPECT_EQ(message(), "The server gave this sale the number of another ticket");
+    EXPECT_EQ(std::ranges::count_if(rows(), &Globals::history_struct::isSale), 1);
+    EXPECT_EQ(game.log, "accepted refused ") << "betting reopens once the server has told its balance";
+    EXPECT_EQ(Globals::accountBalance(), 9970);
+}
+
 TEST_F(Sale, ATicketWithoutAScheduleIsOneDrawWhateverItsGroupsSay) {
     openGame('O');
     ASSERT_TRUE(sell());
@@ -181,7 +194,12 @@ TEST_F(Sale, PrintsItsTicketThroughAProgramThatNoShellSees) {
             "'4    *4000 | ' 0D0A 'Total Amount :-  4325' 0D0A 1D4802 1D6600 1D7701 1D6838 1D6B450E 'N" +
             wire::BarcodeGenerator::GenerateBarcodeString(100'200'301) + "' 0D0A 1D564220");
     EXPECT_EQ(contentOf(folder.filePath("Ticket")), expected);
-    EXPECT_EQ(contentOf(folder.filePath("printer/177348960033")), expected);
+    // The copy is named by the second of the sale and the milliseconds since the login, of which the
+    // game's entry spends some in fetching its details.
+    const QStringList copies = QDir(folder.filePath("printer")).entryList(QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_TRUE(copies[0].startsWith("1773489600")) << copies[0].toStdString();
+    EXPECT_EQ(contentOf(folder.filePath("printer/" + copies[0])), expected);
 }
 
 TEST_F(Sale, StandsWhenItsTicketCannotBeWritten) {

@@ -384,7 +384,8 @@ TEST_F(Shell, AResultServerThatFallsSilentIsReportedAndTheLoginLeadsBackIn) {
     Globals::deployment.patience = std::chrono::milliseconds(300);
     house()->results.silent = true;
     click("TargetTimer");
-    wait(0.5);
+    // Each of the entry's queries waits its patience on the game's clock, while the loader is shown.
+    waitUntil([&] { return shown("exit"); }, 5);
     EXPECT_EQ(takeMessage(),
               "The result server did not answer.\nSome of this game's details may be missing.");
     click("exit");

@@ -282,9 +282,13 @@ void Driver::draw() {
 }
 
 void Driver::settle() {
-    // One frame for the game to act, and one for what watches it.
+    // One frame for the game to act, and one for what watches it; and a screen that is being loaded gets
+    // the frames that its loading and what it fetches first take, in no game time, as far as they go.
+    constexpr int mostLoadingFrames = 100;
     runFrame(0ns);
     runFrame(0ns);
+    for (int frames = 0; terminal_->screens().loading() && frames < mostLoadingFrames; ++frames)
+        runFrame(0ns);
 }
 
 void Driver::shot(const QString& file) {

@@ -64,7 +64,10 @@ void GameServer::answer(Peer& peer, const Frame& request) {
 
     switch (request.tran_type) {
     case wire::SALETRAN:
-        peer.connection.send(lastSaleReply_ = sell(peer.player, request.data));
+        lastSaleReply_ = sell(peer.player, request.data);
+        if (const auto spoil = std::exchange(spoilsNextSaleReply, nullptr))
+            spoil(lastSaleReply_);
+        peer.connection.send(lastSaleReply_);
         if (echoesSales)
             peer.connection.send(lastSaleReply_);
         if (Ticket* ticket = books_.ticket(lastSaleReply_.srv_trno))
@@ -130,7 +133,7 @@ Frame GameServer::sell(const std::string& player, wire::ByteView request) {
     const int draws = in.i16();
     if (draws < 1 || draws > maxDrawsPerTicket)
         return refusal(wire::SALETRAN, wire::INVALID_REQUEST_SIZE);
-    const int number = nextTicket_++;
+    const int number = numbersNextSale ? *std::exchange(numbersNextSale, {}) : nextTicket_++;
     // A ticket for several draws is kept as one entry per draw, under one number.
     std::vector<Ticket> entries;
     std::vector<std::vector<int>> quantities;

@@ -37,6 +37,10 @@ public:
     std::optional<int> refuseNextPassword;
     /// Sends each sale reply twice, byte for byte, as a server that repeats itself does.
     bool echoesSales = false;
+    /// The number that the next sale is given, as a server that hands out a number twice does.
+    std::optional<int> numbersNextSale;
+    /// Changes the reply of the next sale, which is booked all the same, before it goes out.
+    std::function<void(wire::Frame&)> spoilsNextSaleReply;
     /// Seconds by which the broadcasts of timed draws come after their draw; the winnings do not wait.
     int broadcastsLate = 0;
     static constexpr int maxDrawsPerTicket = 100;

@@ -26,7 +26,7 @@ public:
         return soldBetOf(line);
     }
     wire::TicketLines ticketLines(std::span<const SoldBet> bets) const override { return printedLines(bets); }
-    void saleAccepted(const wire::SaleReply&) override { reloadStakesOfTheDay(); }
+    bool keepsDayStakes() const override { return true; }
     ResultEntry readResult(const wire::Draw& draw) const override;
     std::vector<Line> ticketDetail(const Globals::history_struct& row) const override;
 

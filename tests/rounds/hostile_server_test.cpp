@@ -1,0 +1,213 @@
+#include "rounds/round_test.h"
+#include "state/globals.h"
+#include "wire/error_texts.h"
+
+#include <cmath>
+
+namespace vesk::test {
+namespace {
+
+using namespace std::chrono;
+using Globals::history_struct;
+using Peer = house::Server::Peer;
+
+/// Servers that answer as no sound server would, and what the terminal makes of it.
+class HostileServer : public RoundTest {
+protected:
+    std::vector<const history_struct*> saleRows() {
+        std::vector<const history_struct*> rows;
+        for (const history_struct& row : Globals::round.listHistory)
+            if (row.isSale())
+                rows.push_back(&row);
+        return rows;
+    }
+
+    /// The queries for the day's stakes that the result server has been asked since the last call.
+    int dayStakesAsked() {
+        auto in = house().access();
+        const auto asked = std::ranges::count_if(in.results.requests, [](const wire::Frame& request) {
+            return wire::Reader(request.data).i16() == wire::GET_SALE;
+        });
+        in.results.requests.clear();
+        return static_cast<int>(asked);
+    }
+};
+
+TEST_F(HostileServer, AQueryThatNeverEndsIsGivenUpInTimeWhileTheScreenGoesOn) {
+    logIn();
+    click("menu:Wheels");
+    // Every query is answered by "more follows", ten bytes every 0.3 s, without end.
+    Peer* dripping = nullptr;
+    house()->results.intercept = [&](Peer& peer, const wire::Frame&) {
+        dripping = &peer;
+        return true;
+    };
+    const auto clicked = steady_clock::now();
+    click("SingleTargetSpin");
+    const duration<double> answered = steady_clock::now() - clicked;
+    EXPECT_LT(answered, 2s) << "the click is answered at once";
+    EXPECT_TRUE(shown("Loader")) << "and the game loads while the reply comes in";
+
+    double waited = 0;
+    for (; !shown("exit") && waited < 60; waited += 0.3) {
+        if (auto in = house().access(); dripping)
+            dripping->connection.send(
+                {.tran_type = wire::TRDB_TRAN, .data = wire::Bytes(10), .iscontinue = true});
+        wait(0.3);
+    }
+    std::cout << "the click answered in " << answered.count() << " s; the game open after " << waited
+              << " s of dripping\n";
+    EXPECT_LE(waited, static_cast<double>(Globals::deployment.frameWait.count()) + 0.6)
+        << "the query is given up at its deadline, and the rest fail at once";
+    EXPECT_FALSE(driver().outside.quit);
+    click("exit");
+    EXPECT_EQ(text("trouble"), "The link to the result server was lost. Please log in again.")
+        << "no later reply could be told from the rest of that one";
+}
+
+TEST_F(HostileServer, ATicketNumberGivenToAnotherSaleBooksThatSale) {
+    enter("SingleTargetSpin");
+    click("chip:30");
+    click("spot:2");
+    fixDraw("SNGLO", {"0   "});
+    sendBets();
+    waitForNextRound();
+    const int first = tickets().back().number;
+
+    house()->game.numbersNextSale = first;
+    click("spot:5", 2);
+    fixDraw("SNGLO", {"0   "});
+    sendBets();
+    waitForNextRound();
+
+    const auto rows = saleRows();
+    ASSERT_EQ(rows.size(), 2U) << "a different sale under a held number is no resend";
+    for (const auto& [row, stake] : {std::pair(rows[0], 30), std::pair(rows[1], 60)}) {
+        EXPECT_EQ(row->trans_id, std::to_string(first));
+        ASSERT_EQ(row->bets.size(), 1U);
+        EXPECT_EQ(row->bets[0].nbet, stake);
+        EXPECT_EQ(row->total_bet, stake);
+    }
+    expectBalance("9910.00");
+}
+
+TEST_F(HostileServer, ABurstOfPushesIsDrainedInSecondsAndTheReplyBehindItAnsweredAtOnce) {
+    options.realTime = true;
+    enter("SingleTargetSpin");
+    click("chip:30");
+    click("spot:2");
+    constexpr int pushes = 10'001;
+    {
+        auto in = house().access();
+        for (int i = 1; i <= pushes; ++i)
+            in.game.sendToAll(
+                {.tran_type = wire::IMMD_BALANCE_AMT, .data = wire::Writer().amount(i % 100).bytes()});
+        in.game.refuseNextSale = -7;
+    }
+    const auto began = steady_clock::now();
+    click("play");
+    waitUntil([&] { return Globals::round.boolInteractable; }, 30);
+    const double seconds = duration<double>(steady_clock::now() - began).count();
+    RecordProperty("seconds", std::to_string(seconds));
+    std::cout << "10,001 pushes and the refusal behind them, in " << seconds << " s\n";
+    EXPECT_LT(seconds, 5) << "drained in seconds, in real time at thirty frames a second";
+    EXPECT_EQ(takeMessage(), wire::sale_err(-7)) << "the refusal behind them is answered";
+    EXPECT_EQ(text("Balance"), "9999.00") << "and the last push stands: 10,001 % 100 is 1";
+    EXPECT_EQ(text("totalBet"), "0.00");
+}
+
+struct Spoiled {
+    const char* name;
+    std::function<void(wire::Frame&)> spoil;
+};
+
+void PrintTo(const Spoiled& spoiled, std::ostream* out) {
+    *out << spoiled.name;
+}
+
+void setDebitTotal(wire::Frame& reply, double total) {
+    const auto bytes = std::bit_cast<std::array<std::uint8_t, 8>>(total);
+    std::ranges::copy(bytes, reply.data.begin() + 12);
+}
+
+class UnreadableSaleReply : public HostileServer, public testing::WithParamInterface<Spoiled> {};
+
+TEST_P(UnreadableSaleReply, IsToldAtOnceAndTheBoardFollowsWhatTheServerHolds) {
+    enter("SingleTargetSpin");
+    click("chip:30");
+    click("spot:2");
+    house()->game.spoilsNextSaleReply = GetParam().spoil;
+    click("play");
+    EXPECT_EQ(text("message"), "The server's reply cannot be read") << "at once";
+    wait(0.2);
+    EXPECT_TRUE(Globals::round.boolInteractable) << "betting reopens once the server has told its balance";
+    EXPECT_EQ(text("totalBet"), "0.00");
+    expectBalance("9970.00");
+    ASSERT_FALSE(Globals::round.listHistory.empty());
+    EXPECT_EQ(Globals::round.listHistory.back().bal_cr_dr, -30) << "the stake shows in the history";
+    EXPECT_TRUE(saleRows().empty());
+
+    click("spot:7");
+    fixDraw("SNGLO", {"7   "});
+    sendBets();
+    waitForNextRound();
+    expectBalance("10210.00");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , UnreadableSaleReply,
+    testing::Values(Spoiled{"NoData", [](wire::Frame& reply) { reply.data.clear(); }},
+                    Spoiled{"HugeTotal", [](wire::Frame& reply) { setDebitTotal(reply, 1e13); }},
+                    Spoiled{"NaNTotal", [](wire::Frame& reply) { setDebitTotal(reply, std::nan("")); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct StakesCase {
+    const char* button;
+    /// The spot that is staked; the multi-wheels take their first wheel's.
+    const char* spot;
+    enum { Accepted, RefusedInALine, RefusedAsAWhole } sale;
+    int asked;
+};
+
+std::string nameOf(const StakesCase& row) {
+    constexpr std::array sales{"Accepted", "RefusedInALine", "RefusedAsAWhole"};
+    return std::string(row.button) + sales.at(row.sale);
+}
+
+void PrintTo(const StakesCase& row, std::ostream* out) {
+    *out << nameOf(row);
+}
+
+class DayStakes : public HostileServer, public testing::WithParamInterface<StakesCase> {};
+
+/// A table of one wheel fetches the day's stakes again after a sale that stands or is refused line by
+/// line; a multi-wheel game, whose day is several tables', does not.
+TEST_P(DayStakes, AreFetchedAgainAfterASaleThatMayHaveChangedThem) {
+    enter(GetParam().button);
+    wait(0.2);
+    if (shown("sidePage"))
+        click("sidePage");
+    house()->results.recording = true;
+    dayStakesAsked();
+    click("chip:10");
+    click(GetParam().spot);
+    if (GetParam().sale == StakesCase::RefusedInALine)
+        house()->game.refuseNextLine = -41;
+    if (GetParam().sale == StakesCase::RefusedAsAWhole)
+        house()->game.refuseNextSale = -7;
+    sendBets();
+    wait(0.2);
+    EXPECT_EQ(dayStakesAsked(), GetParam().asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , DayStakes,
+    testing::Values(StakesCase{"RouletteSpin", "spot:17", StakesCase::Accepted, 1},
+                    StakesCase{"RouletteSpin", "spot:17", StakesCase::RefusedInALine, 1},
+                    StakesCase{"RouletteSpin", "spot:17", StakesCase::RefusedAsAWhole, 0},
+                    StakesCase{"8WheelRolletSpin", "spot:6", StakesCase::RefusedInALine, 0},
+                    StakesCase{"8WheelRolletSpin", "spot:6", StakesCase::Accepted, 0}),
+    [](const auto& info) { return nameOf(info.param); });
+
+} // namespace
+} // namespace vesk::test
