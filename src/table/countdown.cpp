@@ -88,9 +88,8 @@ QColor Countdown::color() const {
         const QColor calm = settings_.calm.toRgb();
         return QColor::fromRgbF(1 + (calm.redF() - 1) * t, calm.greenF() * t, calm.blueF() * t);
     }
-    const QColor warning(255, 235, 4);
-    return counter_ <= settings_.closeAt                                ? QColor(Qt::red)
-           : counter_ <= std::max(settings_.warnAt, settings_.yellowAt) ? warning
+    return counter_ <= settings_.closeAt                                ? settings_.closing
+           : counter_ <= std::max(settings_.warnAt, settings_.yellowAt) ? settings_.warning
                                                                         : settings_.calm;
 }
 

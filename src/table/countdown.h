@@ -36,6 +36,8 @@ public:
         /// Once started, the ticks sound their full count, past the close, the draw and a stop.
         bool ticksRunWhole = false;
         QColor calm = Qt::green;
+        QColor warning{255, 235, 4};
+        QColor closing = Qt::red;
         /// Where the colour changes earlier than the warning sounds.
         int yellowAt = 0;
         /// The colour runs evenly from red, with nothing left, to the calm colour at a minute.

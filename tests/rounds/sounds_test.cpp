@@ -452,6 +452,8 @@ struct ClockCase {
     std::string shows;
     QColor calm;
     QColor whileShown;
+    QColor warning{255, 235, 4};
+    QColor closing = Qt::red;
 };
 
 void PrintTo(const ClockCase& game, std::ostream* out) {
@@ -482,8 +484,8 @@ TEST_P(CountdownClocks, TakeThePhaseColoursWhereTheGameGivesThem) {
     startBeforeADraw(20);
     enter(game.button);
     EXPECT_EQ(shown("countdownClock"), clockOnly);
-    const QColor yellow(255, 235, 4), red(255, 0, 0);
-    for (const auto& [until, colour] : {std::pair{16, game.calm}, std::pair{8, yellow}, std::pair{3, red}}) {
+    for (const auto& [until, colour] :
+         {std::pair{16, game.calm}, std::pair{8, game.warning}, std::pair{3, game.closing}}) {
         waitUntil([&] { return left() <= until; });
         wait(0.1);
         EXPECT_GT(pixelsNear(game.shows, colour), 20) << until << " s left";
@@ -501,12 +503,17 @@ TEST_P(CountdownClocks, TakeThePhaseColoursWhereTheGameGivesThem) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Roulettes, CountdownClocks,
-    testing::Values(ClockCase{"AmericanRouletteTimer", "countdownClock", Qt::green, Qt::red},
-                    ClockCase{"dravoniRouletteTimer", "countdownClock", {154, 255, 73}, {154, 255, 73}},
-                    ClockCase{"RouletteTimer", "countdown", Qt::white, Qt::red}),
-    [](const auto& info) { return info.param.button; });
+INSTANTIATE_TEST_SUITE_P(Roulettes, CountdownClocks,
+                         testing::Values(ClockCase{"AmericanRouletteTimer", "countdownClock", Qt::green,
+                                                   Qt::red},
+                                         ClockCase{"dravoniRouletteTimer",
+                                                   "countdownClock",
+                                                   {154, 255, 73},
+                                                   {154, 255, 73},
+                                                   {250, 233, 63},
+                                                   {236, 23, 30}},
+                                         ClockCase{"RouletteTimer", "countdown", Qt::white, Qt::red}),
+                         [](const auto& info) { return info.param.button; });
 
 TEST_F(Sounds, TheSoundPanelGrowsByTwentyAFrameToThreeHundredAndRollsUpToHidden) {
     enter("TargetSpin");

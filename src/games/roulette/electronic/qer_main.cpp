@@ -13,7 +13,10 @@ constexpr const char* handId = "Hand ID : ";
 constexpr const char* deleteModeIsOn = "Delet Toogle is On";
 constexpr int ballLeavesAt = 14;
 constexpr double rollSeconds = 7;
+// The clock's own shades: a soft green, a warm yellow and a deep red.
 const QColor green(154, 255, 73);
+const QColor yellow(250, 233, 63);
+const QColor red(236, 23, 30);
 
 GameScreen::Settings screenSettings() {
     return {.levels = {.kinds = {{"Inner", 0}, {"Outer", 6}},
@@ -23,6 +26,8 @@ GameScreen::Settings screenSettings() {
             .countdown = {.warnAt = 10,
                           .warningTicks = 5,
                           .calm = green,
+                          .warning = yellow,
+                          .closing = red,
                           .yellowAt = 14,
                           .clockShowsPhase = true,
                           .whileShown = green},
