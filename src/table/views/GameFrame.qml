@@ -65,6 +65,10 @@ FocusScope {
     readonly property alias boardArea: boardArea
     // Fills the whole window behind the board and the bars, for a 3D scene.
     property alias scenery: sceneryArea.data
+    // While the scenery is opaque over the whole window, the ground under it is not drawn.
+    property bool sceneryCovers: false
+    // A screen with a 3D scene is drawn straight into the window rather than into a picture of its own.
+    property bool drawnInPlace: false
     // Stands in the bottom bar after the chips, or where a game without chips would have them.
     property alias tools: bottomBar.tools
     // Lies over the bars, for a game's own windows.
@@ -89,6 +93,7 @@ FocusScope {
     Backdrop {
         id: backdrop
         pattern: "felt"
+        visible: !frame.sceneryCovers
     }
     Item {
         id: sceneryArea

@@ -11,6 +11,7 @@ GameFrame {
     property var ownRules: []
     property alias resultPanel: resultPanel
 
+    drawnInPlace: true
     pages: [{ name: "payout", title: "Payout", content: payout }, { name: "rules", title: "Game rules", content: rules }]
     resultCell: Sphere {
         readonly property int number: parseInt(parent.row.result)
