@@ -14,6 +14,7 @@ Stretched {
     readonly property real aspect: width / height
 
     objectName: "result"
+    smoothsEdges: true
     onAspectChanged: spin.fitAspect(aspect)
     Component.onCompleted: spin.fitAspect(aspect)
 
@@ -21,8 +22,6 @@ Stretched {
         anchors.fill: parent
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Transparent
-            antialiasingMode: SceneEnvironment.SSAA
-            antialiasingQuality: SceneEnvironment.Medium
         }
 
         Node {
