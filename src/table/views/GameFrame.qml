@@ -67,6 +67,8 @@ FocusScope {
     property alias scenery: sceneryArea.data
     // While the scenery is opaque over the whole window, the ground under it is not drawn.
     property bool sceneryCovers: false
+    // The ground, for a scenery that draws it under its view in the same pass, and then covers it.
+    readonly property alias ground: backdrop
     // A screen with a 3D scene is drawn straight into the window rather than into a picture of its own.
     property bool drawnInPlace: false
     // Stands in the bottom bar after the chips, or where a game without chips would have them.

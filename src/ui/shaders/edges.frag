@@ -15,9 +15,13 @@ layout(std140, binding = 0) uniform buf {
     vec2 reach;
     // 1 where the picture lies upside down, as a 3D view's does on OpenGL.
     float upsideDown;
+    // 1 where the picture is drawn over `ground`, which covers `groundArea` of it.
+    float grounded;
+    vec4 groundArea;
 };
 
 layout(binding = 1) uniform sampler2D source;
+layout(binding = 2) uniform sampler2D ground;
 
 float brightness(vec4 colour)
 {
@@ -35,5 +39,7 @@ void main()
     float here = brightness(centre);
     float contrast = max(max(abs(brightness(a) - here), abs(brightness(b) - here)),
                          max(abs(brightness(c) - here), abs(brightness(d) - here)));
-    fragColor = mix(centre, 0.25 * (a + b + c + d), smoothstep(0.04, 0.2, contrast)) * qt_Opacity;
+    vec4 picture = mix(centre, 0.25 * (a + b + c + d), smoothstep(0.04, 0.2, contrast));
+    vec4 under = grounded * texture(ground, groundArea.xy + qt_TexCoord0 * groundArea.zw);
+    fragColor = (picture + (1.0 - picture.a) * under) * qt_Opacity;
 }
