@@ -47,9 +47,10 @@ Prepared {
                            holder.height / ground.height)
         }
 
+        // Blending stays on over a ground too: a change of it had the software renderer compile the pass anew,
+        // in the show's frame that it came in.
         anchors.fill: parent
         visible: source !== null
-        blending: !grounded
         fragmentShader: "qrc:/qt/qml/Vesk/Ui/shaders/edges.frag.qsb"
     }
 }
