@@ -33,5 +33,5 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Multimedia Network Qml Quick Quick3D Svg Test)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Multimedia Network Qml Quick Quick3D ShaderTools Svg Test)
 find_package(Threads REQUIRED)

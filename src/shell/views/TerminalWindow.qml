@@ -12,11 +12,13 @@ Window {
     // Each screen is drawn into a picture of its own, at the window's pixels, and the picture onto the
     // window. The renderer that draws a picture keeps what it drew with for reuse, buffers that only
     // ever grow; it goes with its screen. The window's own renderer would keep them to the end.
+    // A screen whose 3D scene has the window drawn anew in every frame is drawn straight into the window:
+    // there its picture would cost one more pass over the whole window in each frame.
     readonly property Component screenHolder: Component {
         FocusScope {
             anchors.fill: parent
             focus: true
-            layer.enabled: true
+            layer.enabled: !(children[0]?.drawnInPlace ?? false)
             layer.textureSize: Qt.size(Math.ceil(width * Theme.pixelScale), Math.ceil(height * Theme.pixelScale))
             layer.smooth: Theme.pixelScale !== 1
         }

@@ -72,6 +72,12 @@ FocusScope {
     // The band of the scenery between the bars, where what it shows stands whole.
     readonly property real sceneryTop: topBar.visible ? topBar.height : 0
     readonly property real sceneryBottom: bottomBar.visible ? bottomBar.y : height
+    // While the scenery is opaque over the whole window, the ground under it is not drawn.
+    property bool sceneryCovers: false
+    // The ground, for a scenery that draws it under its view in the same pass, and then covers it.
+    readonly property alias ground: backdrop
+    // A screen with a 3D scene is drawn straight into the window rather than into a picture of its own.
+    property bool drawnInPlace: false
     // Stands in the bottom bar after the chips, or where a game without chips would have them.
     property alias tools: bottomBar.tools
     // Lies over the bars, for a game's own windows.
@@ -96,6 +102,7 @@ FocusScope {
     Backdrop {
         id: backdrop
         pattern: "felt"
+        visible: !frame.sceneryCovers
     }
     Item {
         id: sceneryArea

@@ -16,6 +16,8 @@ GameFrame {
     tint: "#17603f"
     actions: ["clear", "lastBet"]
     barsVisible: !racing
+    sceneryCovers: racing
+    drawnInPlace: true
     hasBanner: false
     infoPage: "scheme"
     pages: [{ name: "scheme", title: "Scheme", content: scheme }, { name: "rules", title: "Game rules", content: rules }]

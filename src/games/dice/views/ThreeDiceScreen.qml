@@ -9,6 +9,7 @@ GameFrame {
     readonly property var dieColors: ["#c4162a", "#f4ecd6", "#1657b8"]
 
     title: "Three Dice"
+    drawnInPlace: true
     tint: "#0e6a42"
     focusAt: -0.7
     playerCaption: "PlayId: "
@@ -44,19 +45,28 @@ GameFrame {
         text: root.screen.limits.length > 0 ? `Min: ${root.screen.limits[0].min}      Max: ${root.screen.limits[0].max}` : ""
         strong: true
     }
-    DiceStrip {
+    // The history and the board change only with a result or a stake; painted once, they stay still beside the
+    // tumbling dice, which have the window drawn anew in every frame.
+    Still {
         x: 12
         y: 352
         width: 328
         height: 205
-        model: root.screen.results
-        colors: root.dieColors
+
+        DiceStrip {
+            anchors.fill: parent
+            model: root.screen.results
+            colors: root.dieColors
+        }
     }
-    DiceBoard {
+    Still {
         id: board
         x: 350
         y: 7
-        table: root
+        width: 920
+        height: 550
+
+        DiceBoard { table: root }
     }
     BetMask {
         anchors.fill: board

@@ -24,6 +24,8 @@ RouletteTableFrame {
     }
 
     title: "American Roulette"
+    // The wheel, fully shown over the whole window, draws the ground under itself.
+    sceneryCovers: focused === 1 && enlarged === 0
     tint: "#153f73"
     chipsGrowOnHover: true
     chipSize: screen.zoomed ? 78 : 60
@@ -46,6 +48,7 @@ RouletteTableFrame {
         scale: 1 + (360 / wheelWidth - 1) * parked
         opacity: 1 - root.enlarged
         spin: root.screen.wheel
+        ground: root.sceneryCovers ? root.ground : null
     }
 
     // The table gives way to the wheel as the camera moves in.

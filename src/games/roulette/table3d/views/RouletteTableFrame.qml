@@ -12,6 +12,7 @@ GameFrame {
     property alias resultPanel: resultPanel
 
     detailHoverScale: 1.5
+    drawnInPlace: true
     pages: [{ name: "payout", title: "Payout", content: payout }, { name: "rules", title: "Game rules", content: rules }]
     resultCell: Sphere {
         readonly property int number: parseInt(parent.row.result)

@@ -18,6 +18,7 @@ Stretched {
     readonly property var framing: [width, height, freeTop, freeBottom]
 
     objectName: "result"
+    smoothsEdges: true
     onFramingChanged: spin.fitView(width, height, freeTop, freeBottom)
     Component.onCompleted: spin.fitView(width, height, freeTop, freeBottom)
 
@@ -26,8 +27,6 @@ Stretched {
         camera: camera
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Transparent
-            antialiasingMode: SceneEnvironment.SSAA
-            antialiasingQuality: SceneEnvironment.Medium
         }
 
         Node {
