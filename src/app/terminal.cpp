@@ -1,6 +1,7 @@
 #include "app/terminal.h"
 
 #include "app/games.h"
+#include "engine/platform.h"
 #include "shell/menu_script.h"
 #include "state/globals.h"
 #include "ui/art/art.h"
@@ -8,6 +9,7 @@
 #include "qml_modules.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLoggingCategory>
 
 #ifdef __GLIBC__
@@ -95,6 +97,16 @@ void Terminal::addScreens() {
         });
     screens_->add(lobby, viewAt("Shell/LobbyScreen.qml"),
                   [this, entries] { return std::make_unique<MenuScript>(links_, *screens_, entries); });
+}
+
+QStringList Terminal::missingFiles() {
+    QStringList missing;
+    const QString sounds = engine::packagedFile("sounds");
+    if (QDir(sounds).entryList({"*.wav"}, QDir::Files).isEmpty())
+        missing << "the sounds, in " + sounds;
+    if (const QString light = engine::packagedFile("studio.ktx"); !QFileInfo::exists(light))
+        missing << "the light probe, " + light;
+    return missing;
 }
 
 void Terminal::runFrame() {
