@@ -87,6 +87,8 @@ void Terminal::addScreens() {
         screens_->add(row.entry.screen, viewAt(row.view), [this, lobby, make = row.make] {
             std::unique_ptr<GameScreen> game = make();
             QObject::connect(game.get(), &GameScreen::exited, [this, lobby] { screens_->load(lobby); });
+            QObject::connect(game.get(), &GameScreen::cleared, screens_.get(),
+                             &engine::Screens::renewRenderer);
             game->open();
             return game;
         });

@@ -57,6 +57,8 @@ void RoundTest::waitUntil(const std::function<bool()>& condition, double seconds
         if (waited >= seconds)
             throw drive::Error("the awaited moment never came");
         wait(step);
+        if (whileWaiting)
+            whileWaiting();
     }
 }
 

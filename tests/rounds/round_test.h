@@ -32,6 +32,8 @@ protected:
     void wait(double seconds) { driver().wait(seconds); }
     /// Fails the test when the condition has not come true within that much game time.
     void waitUntil(const std::function<bool()>& condition, double seconds = 400);
+    /// Called at each step of every wait, for a test that watches the terminal over time.
+    std::function<void()> whileWaiting;
 
     bool shown(const std::string& name);
     bool enabled(const std::string& name);

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QQmlProperty>
 
 #include <chrono>
 
@@ -130,12 +131,16 @@ TEST_P(Soak, HoldsItsMemoryAndTheHousesBalance) {
     const auto elapsed = [&] { return Minutes(std::chrono::steady_clock::now() - began).count(); };
     std::vector<Sample> samples{sample(0, 0)};
     int rounds = 0;
+    // A timed game's round takes minutes; the samples are taken in its waits too.
+    whileWaiting = [&] {
+        if (elapsed() >= static_cast<double>(samples.size()))
+            samples.push_back(sample(elapsed(), rounds));
+    };
     while (elapsed() < minutes && !HasFailure()) {
         ASSERT_NO_FATAL_FAILURE(playRound(rounds, card));
         ++rounds;
-        if (elapsed() >= static_cast<double>(samples.size()))
-            samples.push_back(sample(elapsed(), rounds));
     }
+    whileWaiting = nullptr;
     samples.push_back(sample(elapsed(), rounds));
 
     const double growth = growthPerHour(samples, warmUp);
@@ -146,7 +151,29 @@ TEST_P(Soak, HoldsItsMemoryAndTheHousesBalance) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, Soak, testing::ValuesIn(oneButtonPerGame()),
+/// The renderer of a screen's picture keeps every buffer it drew with; each round's clear gives the screen a
+/// new one, and the screen goes on as before.
+using ScreenRenderer = RoundTest;
+
+TEST_F(ScreenRenderer, IsRenewedAtEachRoundsClear) {
+    enter("TargetSpin");
+    QQuickItem* holder =
+        driver().terminal().window().property("stage").value<QQuickItem*>()->childItems().at(0);
+    int renewed = 0;
+    QObject::connect(&driver().terminal().screens(), &engine::Screens::settled, [&] { ++renewed; });
+    for (int round = 0; round < 2; ++round) {
+        stakeOnBoard(false);
+        sendBets();
+        waitForResult();
+        EXPECT_EQ(renewed, round) << "renewed during the show";
+        waitForNextRound();
+        EXPECT_EQ(renewed, round + 1) << "after round " << round;
+    }
+    EXPECT_TRUE(QQmlProperty(holder, "layer.enabled").read().toBool());
+    EXPECT_TRUE(shown("play"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Soak, testing::ValuesIn(allGameButtons()),
                          [](const auto& info) { return info.param; });
 
 } // namespace
