@@ -52,7 +52,8 @@ double growthPerHour(const std::vector<Sample>& samples, double from) {
 /// A day's play at one screen: round after round, each drawn at 30 frames a second in real time, the
 /// resident size read each minute, and the balance on screen checked against the house after every round.
 /// `tools/torture soak` sets VESK_SOAK_MINUTES; without it the test is skipped. VESK_SOAK_WARMUP is the
-/// minutes left out of the growth (10), and VESK_SOAK_FOLDER a folder for each screen's samples.
+/// minutes left out of the growth (10), and VESK_SOAK_FOLDER a folder for each screen's samples. The growth
+/// is judged against 5 MB an hour when at least 30 minutes follow the warm-up.
 class Soak : public RoundTest, public testing::WithParamInterface<std::string> {
 protected:
     Soak() {
@@ -125,6 +126,14 @@ TEST_P(Soak, HoldsItsMemoryAndTheHousesBalance) {
         GTEST_SKIP() << "tools/torture soak sets VESK_SOAK_MINUTES";
     const int warmUp = fromEnvironment("VESK_SOAK_WARMUP", 10);
 
+    logIn();
+    // At thirty frames a second in real time, on a busy machine, the lobby may take a few frames to come.
+    waitUntil(
+        [&] {
+            return std::ranges::any_of(driver().list(),
+                                       [](const auto& item) { return item.name.startsWith("menu:"); });
+        },
+        60);
     enter(GetParam());
     const bool card = shown("card:0");
     const auto began = std::chrono::steady_clock::now();
@@ -145,8 +154,9 @@ TEST_P(Soak, HoldsItsMemoryAndTheHousesBalance) {
 
     const double growth = growthPerHour(samples, warmUp);
     report(samples, warmUp, growth);
-    // A bound needs a stretch long enough for a slope to mean anything.
-    if (minutes - warmUp >= 10) {
+    // The resident size swings by a few megabytes as renderers come and go, so a slope means something only
+    // over a long stretch.
+    if (minutes - warmUp >= 30) {
         EXPECT_LE(growth, 5) << "MB an hour after minute " << warmUp;
     }
 }
