@@ -1,6 +1,7 @@
 #include "app/terminal.h"
 
 #include "app/games.h"
+#include "engine/platform.h"
 #include "shell/menu_script.h"
 #include "state/globals.h"
 #include "ui/art/art.h"
@@ -8,6 +9,7 @@
 #include "qml_modules.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLoggingCategory>
 
 #ifdef __GLIBC__
@@ -85,6 +87,8 @@ void Terminal::addScreens() {
         screens_->add(row.entry.screen, viewAt(row.view), [this, lobby, make = row.make] {
             std::unique_ptr<GameScreen> game = make();
             QObject::connect(game.get(), &GameScreen::exited, [this, lobby] { screens_->load(lobby); });
+            QObject::connect(game.get(), &GameScreen::cleared, screens_.get(),
+                             &engine::Screens::renewRenderer);
             game->open();
             return game;
         });
@@ -95,6 +99,16 @@ void Terminal::addScreens() {
         });
     screens_->add(lobby, viewAt("Shell/LobbyScreen.qml"),
                   [this, entries] { return std::make_unique<MenuScript>(links_, *screens_, entries); });
+}
+
+QStringList Terminal::missingFiles() {
+    QStringList missing;
+    const QString sounds = engine::packagedFile("sounds");
+    if (QDir(sounds).entryList({"*.wav"}, QDir::Files).isEmpty())
+        missing << "the sounds, in " + sounds;
+    if (const QString light = engine::packagedFile("studio.ktx"); !QFileInfo::exists(light))
+        missing << "the light probe, " + light;
+    return missing;
 }
 
 void Terminal::runFrame() {

@@ -29,6 +29,10 @@ public:
 
     void runFrame();
 
+    /// What is missing of the files that come with the program (its sounds, its light probe), each with
+    /// where it was looked for; empty when all are in place.
+    static QStringList missingFiles();
+
     QQuickWindow& window() { return *window_; }
     engine::Screens& screens() { return *screens_; }
     engine::Sound& sound() { return sound_; }

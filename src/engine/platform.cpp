@@ -39,6 +39,10 @@ Platform& platform() {
     return current;
 }
 
+QString packagedFile(const QString& path) {
+    return QDir::cleanPath(platform().programFolder + "/../share/vesk/" + path);
+}
+
 void keepDisplayAwake() {
     // Qt has no call for this. Resetting the idle time leaves nothing behind should the terminal crash.
     const QString program = QStandardPaths::findExecutable("xdg-screensaver");

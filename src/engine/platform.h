@@ -25,6 +25,10 @@ struct Platform {
 
 Platform& platform();
 
+/// A file that comes with the terminal: its sounds and its light probe lie in share/vesk beside the
+/// program's folder, in the build as in an installed tree.
+QString packagedFile(const QString& path);
+
 /// Keeps the screen saver away for the rest of the run, where the desktop allows it.
 void keepDisplayAwake();
 

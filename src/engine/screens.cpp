@@ -1,6 +1,7 @@
 #include "engine/screens.h"
 
 #include <QQmlEngine>
+#include <QQmlProperty>
 
 namespace vesk::engine {
 
@@ -25,6 +26,10 @@ Steps Screens::loadSteps(std::string name, Steps before) {
     } while (entry.component->isLoading());
     report(false, 1);
     show(name, entry);
+    co_await settle();
+}
+
+Steps Screens::settle() {
     // The renderer lets go of the old screen's nodes and textures only in the frames that follow.
     co_await nextFrame();
     co_await nextFrame();
@@ -53,6 +58,22 @@ void Screens::show(const std::string& name, Entry& entry) {
                                                           {"parent", QVariant::fromValue(holding_.get())}}));
     if (!view_)
         qFatal("The screen %s cannot be shown: %s", name.c_str(), qPrintable(entry.component->errorString()));
+}
+
+void Screens::renewRenderer() {
+    if (holding_ && !load_.running())
+        renew_.start(renewSteps());
+}
+
+Steps Screens::renewSteps() {
+    // The holder's layer owns the renderer; a layer switched off and on again in one frame gets a new one.
+    // A screen drawn straight into the window has no picture of its own, and must not be given one.
+    QQmlProperty enabled(holding_.get(), "layer.enabled");
+    if (!enabled.read().toBool())
+        co_return;
+    enabled.write(false);
+    enabled.write(true);
+    co_await settle();
 }
 
 void Screens::report(bool loading, double progress) {

@@ -35,6 +35,10 @@ public:
     /// first, with the loading cover shown, for what the new screen starts from.
     void load(const std::string& name, Steps before = nothing());
     void close();
+    /// Has the open screen's picture drawn by a new renderer from the next frame on, and settles. The
+    /// renderer keeps the buffers that it drew with for reuse, and they only ever grow: a screen that runs
+    /// for hours would otherwise take more memory with every different frame that it draws.
+    void renewRenderer();
 
     bool loading() const { return loading_; }
     const std::string& name() const { return name_; }
@@ -44,7 +48,8 @@ signals:
     void progressChanged();
     /// The old screen is gone and the new one not yet made.
     void replacing();
-    /// A few frames after a screen was shown, when what the old one held has been freed.
+    /// A few frames after a screen was shown or its renderer renewed, when what the old one held has been
+    /// freed.
     void settled();
 
 private:
@@ -55,6 +60,8 @@ private:
     };
     static Steps nothing() { co_return; }
     Steps loadSteps(std::string name, Steps before);
+    Steps renewSteps();
+    Steps settle();
     void show(const std::string& name, Entry& entry);
     void report(bool loading, double progress);
 
@@ -70,6 +77,7 @@ private:
     bool loading_ = false;
     double progress_ = 0;
     Sequence load_;
+    Sequence renew_;
 };
 
 } // namespace vesk::engine

@@ -79,7 +79,7 @@ Sound::Voice& Sound::voice(const std::string& name) {
     if (!isNew)
         return voice;
 
-    const QString file = platform().programFolder + "/../share/vesk/sounds/" + name.c_str() + ".wav";
+    const QString file = packagedFile(QString("sounds/%1.wav").arg(name.c_str()));
     if (!QFile::exists(file)) {
         qWarning("There is no sound named %s", name.c_str());
     } else if (audible()) {

@@ -24,7 +24,7 @@ int TerminalStatus::brandLayout() const {
 }
 
 QUrl TerminalStatus::studioLight() const {
-    return QUrl::fromLocalFile(engine::platform().programFolder + "/../share/vesk/studio.ktx");
+    return QUrl::fromLocalFile(engine::packagedFile("studio.ktx"));
 }
 
 bool TerminalStatus::screenKeyboard() const {

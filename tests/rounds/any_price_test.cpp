@@ -1,7 +1,6 @@
 #include "rounds/any_game.h"
 #include "rounds/round_test.h"
 #include "state/globals.h"
-#include "wire/text.h"
 
 #include <QRegularExpression>
 
@@ -30,11 +29,6 @@ protected:
         options.house.balance = 1'000'000;
     }
 
-    static house::Cents centsOf(const std::string& money) {
-        const auto [whole, cents] =
-            std::pair(money.substr(0, money.find('.')), money.substr(money.find('.') + 1));
-        return *wire::parseInt(whole) * 100 + *wire::parseInt(cents);
-    }
     house::Cents inHouse() { return house()->books.account(player).balance(); }
     house::Cents costOf(const house::Ticket& ticket) const {
         return house::toCents(ticket.points() * GetParam().price);
@@ -52,65 +46,6 @@ protected:
                                                   .match(QString::fromStdString(text("totals")));
         EXPECT_TRUE(match.hasMatch()) << text("totals");
         return {house::toCents(match.captured(1).toDouble()), house::toCents(match.captured(2).toDouble())};
-    }
-
-    /// Stakes on the first choices of the board, enough that they mostly win, or on the first one alone.
-    /// Keno's and the race's choices go through the cart, at one ticket each.
-    void stake(bool wide) {
-        if (shown("addToCart")) {
-            const bool race = shown("spot:first-1");
-            for (int choice = 1; choice <= (wide ? 10 : 1); ++choice) {
-                click(race ? "spot:first-" + std::string(1, "123456789Z"[choice - 1])
-                           : "spot:" + std::to_string(choice));
-                click("addToCart");
-                takeMessage();
-            }
-            return;
-        }
-        // A board that shows the last result gives way to the stakes at a press on its tab.
-        std::vector<std::string> spots;
-        for (int look = 0; look < 2 && spots.empty(); ++look) {
-            QString tab;
-            for (const drive::Driver::Item& item : driver().list()) {
-                if (item.name.startsWith("spot:"))
-                    spots.push_back(item.name.toStdString());
-                if (item.name.startsWith("board:") && tab.isEmpty())
-                    tab = item.name;
-            }
-            if (spots.empty() && !tab.isEmpty()) {
-                driver().click(tab);
-                wait(0.5);
-            }
-        }
-        ASSERT_FALSE(spots.empty());
-        // Every board has this chip, and it meets every board's least stake. The single-zero table offers
-        // its chips once its side page has opened.
-        if (shown("sidePage"))
-            click("sidePage");
-        click("chip:10");
-        // Boards list their single numbers first, and a roulette's are all of its outcomes.
-        spots.resize(std::min<std::size_t>(spots.size(), wide ? 37 : 1));
-        for (const std::string& spot : spots) {
-            click(spot);
-            takeMessage();
-        }
-    }
-
-    /// The scratch card is bought, and then rubbed until it shows what it hides.
-    void playCard(bool wide) {
-        house::Outcome drawn;
-        for (int digit = 0; wide && digit < 10; ++digit)
-            drawn.push_back({.prize_no = " 4", .t_no = wire::rightAligned(std::to_string(digit), 8)});
-        house()->books.table(Globals::currentGame().code())->results.back().details = drawn;
-        click("play");
-        wait(0.2);
-        takeMessage();
-        for (const double at : {0.2, 0.5, 0.8}) {
-            const QRectF cover = driver().find("result")->area;
-            const int y = static_cast<int>(cover.top() + at * cover.height());
-            driver().drag({static_cast<int>(cover.left()) + 5, y}, {static_cast<int>(cover.right()) - 5, y});
-        }
-        waitForNextRound();
     }
 };
 
@@ -130,9 +65,9 @@ TEST_P(AnyPrice, TheBalanceIsTheHousesToTheCentWonAndLost) {
         const std::size_t sold = tickets().size();
         const house::Cents before = inHouse();
         if (card) {
-            playCard(wide);
+            playScratchCard(wide);
         } else {
-            ASSERT_NO_FATAL_FAILURE(stake(wide));
+            ASSERT_NO_FATAL_FAILURE(stakeOnBoard(wide));
             // A board game's stake counts points, as its chips do; Keno's and the race's is money. The
             // balance shown has what the board costs taken off.
             const house::Cents stakeShown = centsOf(text("totalBet"));

@@ -3,6 +3,7 @@
 #include "drive/commands.h"
 #include "state/globals.h"
 #include "table/game_screen.h"
+#include "wire/text.h"
 
 #include <QJsonArray>
 
@@ -56,6 +57,8 @@ void RoundTest::waitUntil(const std::function<bool()>& condition, double seconds
         if (waited >= seconds)
             throw drive::Error("the awaited moment never came");
         wait(step);
+        if (whileWaiting)
+            whileWaiting();
     }
 }
 
@@ -129,6 +132,68 @@ void RoundTest::expectBalance(const std::string& expected) {
 std::vector<house::Ticket> RoundTest::tickets() {
     const auto inside = house().access();
     return {inside.books.tickets.begin(), inside.books.tickets.end()};
+}
+
+house::Cents RoundTest::centsOf(const std::string& money) {
+    const auto [whole, cents] =
+        std::pair(money.substr(0, money.find('.')), money.substr(money.find('.') + 1));
+    return *wire::parseInt(whole) * 100 + *wire::parseInt(cents);
+}
+
+void RoundTest::stakeOnBoard(bool wide) {
+    if (shown("addToCart")) {
+        const bool race = shown("spot:first-1");
+        for (int choice = 1; choice <= (wide ? 10 : 1); ++choice) {
+            click(race ? "spot:first-" + std::string(1, "123456789Z"[choice - 1])
+                       : "spot:" + std::to_string(choice));
+            click("addToCart");
+            takeMessage();
+        }
+        return;
+    }
+    // A board that shows the last result gives way to the stakes at a press on its tab.
+    std::vector<std::string> spots;
+    for (int look = 0; look < 2 && spots.empty(); ++look) {
+        QString tab;
+        for (const drive::Driver::Item& item : driver().list()) {
+            if (item.name.startsWith("spot:"))
+                spots.push_back(item.name.toStdString());
+            if (item.name.startsWith("board:") && tab.isEmpty())
+                tab = item.name;
+        }
+        if (spots.empty() && !tab.isEmpty()) {
+            driver().click(tab);
+            wait(0.5);
+        }
+    }
+    ASSERT_FALSE(spots.empty());
+    // Every board has this chip, and it meets every board's least stake. The single-zero table offers
+    // its chips once its side page has opened.
+    if (shown("sidePage"))
+        click("sidePage");
+    click("chip:10");
+    // Boards list their single numbers first, and a roulette's are all of its outcomes.
+    spots.resize(std::min<std::size_t>(spots.size(), wide ? 37 : 1));
+    for (const std::string& spot : spots) {
+        click(spot);
+        takeMessage();
+    }
+}
+
+void RoundTest::playScratchCard(bool wide) {
+    house::Outcome drawn;
+    for (int digit = 0; wide && digit < 10; ++digit)
+        drawn.push_back({.prize_no = " 4", .t_no = wire::rightAligned(std::to_string(digit), 8)});
+    house()->books.table(Globals::currentGame().code())->results.back().details = drawn;
+    click("play");
+    wait(0.2);
+    takeMessage();
+    for (const double at : {0.2, 0.5, 0.8}) {
+        const QRectF cover = driver().find("result")->area;
+        const int y = static_cast<int>(cover.top() + at * cover.height());
+        driver().drag({static_cast<int>(cover.left()) + 5, y}, {static_cast<int>(cover.right()) - 5, y});
+    }
+    waitForNextRound();
 }
 
 } // namespace vesk::test

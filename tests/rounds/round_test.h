@@ -32,6 +32,8 @@ protected:
     void wait(double seconds) { driver().wait(seconds); }
     /// Fails the test when the condition has not come true within that much game time.
     void waitUntil(const std::function<bool()>& condition, double seconds = 400);
+    /// Called at each step of every wait, for a test that watches the terminal over time.
+    std::function<void()> whileWaiting;
 
     bool shown(const std::string& name);
     bool enabled(const std::string& name);
@@ -40,7 +42,8 @@ protected:
     /// The open message, which is then closed; empty when there is none.
     std::string takeMessage();
     int timesPlayed(const std::string& sound);
-    /// The clips asked for since the last call, in order, as a script reads them through vesk-drive's `sounds`.
+    /// The clips asked for since the last call, in order, as a script reads them through vesk-drive's
+    /// `sounds`.
     std::vector<std::string> soundsAsked();
 
     /// The table's next draw, by its result texts.
@@ -54,6 +57,14 @@ protected:
     void expectBalance(const std::string& expected);
     /// The tickets that the house has sold.
     std::vector<house::Ticket> tickets();
+    /// An amount as the screen shows it ("1234.50"), in cents.
+    static house::Cents centsOf(const std::string& money);
+
+    /// Stakes on the first choices of the board, enough that they mostly win, or on the first one alone.
+    /// Keno's and the race's choices go through the cart, at one ticket each.
+    void stakeOnBoard(bool wide);
+    /// The scratch card is bought, and then rubbed until it shows what it hides: wide, a win in every row.
+    void playScratchCard(bool wide);
 
 private:
     std::unique_ptr<drive::Driver> driver_;

@@ -11,7 +11,8 @@ Window {
     readonly property alias stage: stage
     // Each screen is drawn into a picture of its own, at the window's pixels, and the picture onto the
     // window. The renderer that draws a picture keeps what it drew with for reuse, buffers that only
-    // ever grow; it goes with its screen. The window's own renderer would keep them to the end.
+    // ever grow; it goes with its screen, and is renewed at each round's clear (Screens::renewRenderer).
+    // The window's own renderer would keep them to the end.
     // A screen whose 3D scene has the window drawn anew in every frame is drawn straight into the window:
     // there its picture would cost one more pass over the whole window in each frame.
     readonly property Component screenHolder: Component {

@@ -1,0 +1,203 @@
+#include "drive/figures.h"
+#include "rounds/any_game.h"
+#include "rounds/round_test.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQmlProperty>
+
+#include <chrono>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace vesk::test {
+namespace {
+
+using Minutes = std::chrono::duration<double, std::ratio<60>>;
+
+/// What the process holds at one moment of a soak.
+struct Sample {
+    double minute = 0;
+    double residentMb = 0;
+    double heapMb = 0;
+    int rounds = 0;
+    int frames = 0;
+    double p99Ms = 0;
+};
+
+/// Megabytes an hour by which the resident size grows over the samples from `from` minutes on: the slope of
+/// the straight line that fits them best. Zero with fewer than two such samples.
+double growthPerHour(const std::vector<Sample>& samples, double from) {
+    std::vector<const Sample*> stretch;
+    for (const Sample& sample : samples)
+        if (sample.minute >= from)
+            stretch.push_back(&sample);
+    if (stretch.size() < 2)
+        return 0;
+    double meanX = 0, meanY = 0;
+    for (const Sample* sample : stretch) {
+        meanX += sample->minute / static_cast<double>(stretch.size());
+        meanY += sample->residentMb / static_cast<double>(stretch.size());
+    }
+    double covariance = 0, variance = 0;
+    for (const Sample* sample : stretch) {
+        covariance += (sample->minute - meanX) * (sample->residentMb - meanY);
+        variance += (sample->minute - meanX) * (sample->minute - meanX);
+    }
+    return variance > 0 ? covariance / variance * 60 : 0;
+}
+
+/// A day's play at one screen: round after round, each drawn at 30 frames a second in real time, the
+/// resident size read each minute, and the balance on screen checked against the house after every round.
+/// `tools/torture soak` sets VESK_SOAK_MINUTES; without it the test is skipped. VESK_SOAK_WARMUP is the
+/// minutes left out of the growth (10), and VESK_SOAK_FOLDER a folder for each screen's samples. The growth
+/// is judged against 5 MB an hour when at least 30 minutes follow the warm-up.
+class Soak : public RoundTest, public testing::WithParamInterface<std::string> {
+protected:
+    Soak() {
+        options.realTime = true;
+        options.house.balance = 1'000'000;
+    }
+
+    house::Cents inHouse() { return house()->books.account(player).balance(); }
+
+    /// One round, stakes to result, and what the screen then shows of the balance.
+    void playRound(int round, bool card) {
+        const bool wide = round % 2 == 0;
+        const std::size_t sold = tickets().size();
+        if (card) {
+            playScratchCard(wide);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(stakeOnBoard(wide));
+            sendBets();
+            waitUntil([&] { return tickets().size() > sold || shown("message"); }, 20);
+            ASSERT_EQ(tickets().size(), sold + 1) << "round " << round << ": " << takeMessage();
+            waitForResult();
+            waitForNextRound();
+        }
+        ASSERT_EQ(tickets().size(), sold + 1) << "round " << round << ": " << takeMessage();
+        EXPECT_EQ(centsOf(text("Balance")) + (card ? centsOf(text("totalBet")) : 0), inHouse())
+            << "after round " << round;
+    }
+
+    Sample sample(double minute, int rounds) {
+        const std::vector<double> frames = driver().takeFrameTimes();
+        Sample taken{.minute = minute,
+                     .residentMb = drive::residentMegabytes(),
+                     .rounds = rounds,
+                     .frames = static_cast<int>(frames.size()),
+                     .p99Ms = drive::percentile(frames, 99)};
+#ifdef __GLIBC__
+        taken.heapMb = static_cast<double>(mallinfo2().uordblks) / (1 << 20);
+#endif
+        return taken;
+    }
+
+    void report(const std::vector<Sample>& samples, double warmUp, double growth) {
+        QString text = QString("# %1: %2 MB an hour after minute %3\n# minute\tresident MB\theap MB\trounds\t"
+                               "frames\tp99 ms\n")
+                           .arg(QString::fromStdString(GetParam()))
+                           .arg(growth, 0, 'f', 1)
+                           .arg(warmUp);
+        for (const Sample& s : samples)
+            text += QString("%1\t%2\t%3\t%4\t%5\t%6\n")
+                        .arg(s.minute, 0, 'f', 2)
+                        .arg(s.residentMb, 0, 'f', 1)
+                        .arg(s.heapMb, 0, 'f', 1)
+                        .arg(s.rounds)
+                        .arg(s.frames)
+                        .arg(s.p99Ms, 0, 'f', 1);
+        std::cout << text.toStdString();
+        const QString folder = qEnvironmentVariable("VESK_SOAK_FOLDER");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        QFile file(folder + "/" + QString::fromStdString(GetParam()) + ".tsv");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
+    }
+};
+
+TEST_P(Soak, HoldsItsMemoryAndTheHousesBalance) {
+    const int minutes = fromEnvironment("VESK_SOAK_MINUTES", 0);
+    if (minutes <= 0)
+        GTEST_SKIP() << "tools/torture soak sets VESK_SOAK_MINUTES";
+    const int warmUp = fromEnvironment("VESK_SOAK_WARMUP", 10);
+
+    logIn();
+    // At thirty frames a second in real time, on a busy machine, the lobby may take a few frames to come.
+    waitUntil(
+        [&] {
+            return std::ranges::any_of(driver().list(),
+                                       [](const auto& item) { return item.name.startsWith("menu:"); });
+        },
+        60);
+    enter(GetParam());
+    const bool card = shown("card:0");
+    const auto began = std::chrono::steady_clock::now();
+    const auto elapsed = [&] { return Minutes(std::chrono::steady_clock::now() - began).count(); };
+    std::vector<Sample> samples{sample(0, 0)};
+    int rounds = 0;
+    // A timed game's round takes minutes; the samples are taken in its waits too.
+    whileWaiting = [&] {
+        if (elapsed() >= static_cast<double>(samples.size()))
+            samples.push_back(sample(elapsed(), rounds));
+    };
+    while (elapsed() < minutes && !HasFailure()) {
+        ASSERT_NO_FATAL_FAILURE(playRound(rounds, card));
+        ++rounds;
+    }
+    whileWaiting = nullptr;
+    samples.push_back(sample(elapsed(), rounds));
+
+    const double growth = growthPerHour(samples, warmUp);
+    report(samples, warmUp, growth);
+    // The resident size swings by a few megabytes as renderers come and go, so a slope means something only
+    // over a long stretch.
+    if (minutes - warmUp >= 30) {
+        EXPECT_LE(growth, 5) << "MB an hour after minute " << warmUp;
+    }
+}
+
+/// The renderer of a screen's picture keeps every buffer it drew with; each round's clear gives the screen a
+/// new one, and the screen goes on as before.
+using ScreenRenderer = RoundTest;
+
+TEST_F(ScreenRenderer, IsRenewedAtEachRoundsClear) {
+    enter("TargetSpin");
+    QQuickItem* holder =
+        driver().terminal().window().property("stage").value<QQuickItem*>()->childItems().at(0);
+    int renewed = 0;
+    QObject::connect(&driver().terminal().screens(), &engine::Screens::settled, [&] { ++renewed; });
+    for (int round = 0; round < 2; ++round) {
+        stakeOnBoard(false);
+        sendBets();
+        waitForResult();
+        EXPECT_EQ(renewed, round) << "renewed during the show";
+        waitForNextRound();
+        EXPECT_EQ(renewed, round + 1) << "after round " << round;
+    }
+    EXPECT_TRUE(QQmlProperty(holder, "layer.enabled").read().toBool());
+    EXPECT_TRUE(shown("play"));
+}
+
+TEST_F(ScreenRenderer, StaysTheWindowsOwnWhereAScreenIsDrawnStraightIntoTheWindow) {
+    enter("RouletteSpin");
+    QQuickItem* holder =
+        driver().terminal().window().property("stage").value<QQuickItem*>()->childItems().at(0);
+    ASSERT_FALSE(QQmlProperty(holder, "layer.enabled").read().toBool());
+    stakeOnBoard(false);
+    sendBets();
+    waitForResult();
+    waitForNextRound();
+    EXPECT_FALSE(QQmlProperty(holder, "layer.enabled").read().toBool());
+    EXPECT_TRUE(shown("play"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, Soak, testing::ValuesIn(allGameButtons()),
+                         [](const auto& info) { return info.param; });
+
+} // namespace
+} // namespace vesk::test
