@@ -52,10 +52,17 @@ Display::Display() {
 }
 
 Display::~Display() {
-    if (server_ > 0) {
-        kill(server_, SIGTERM);
-        waitpid(server_, nullptr, 0);
+    if (server_ <= 0)
+        return;
+    kill(server_, SIGTERM);
+    // Xvfb now and then takes a SIGTERM and goes on waiting for clients; the program must end all the same.
+    for (int tries = 0; tries < 50; ++tries) {
+        if (waitpid(server_, nullptr, WNOHANG) == server_)
+            return;
+        usleep(100'000);
     }
+    kill(server_, SIGKILL);
+    waitpid(server_, nullptr, 0);
 }
 
 } // namespace vesk::drive
