@@ -390,6 +390,8 @@ TEST_F(Shell, AResultServerThatFallsSilentIsReportedAndTheLoginLeadsBackIn) {
               "The result server did not answer.\nSome of this game's details may be missing.");
     click("exit");
     click("menu:Wheels");
+    // The game list is fetched, and given up after its patience on the game's clock.
+    wait(0.4);
     EXPECT_EQ(takeMessage(), "The result server did not answer.\nPlease choose the menu again.");
 
     house()->results.silent = false;
@@ -399,6 +401,7 @@ TEST_F(Shell, AResultServerThatFallsSilentIsReportedAndTheLoginLeadsBackIn) {
         return true;
     };
     click("menu:Wheels");
+    wait(0.4);
     EXPECT_EQ(takeMessage(), "The link to the result server was lost.\nPlease log in again.");
     EXPECT_EQ(text("trouble"), "The link to the result server was lost. Please log in again.");
     click("logInAgain");
