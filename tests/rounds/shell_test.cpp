@@ -216,6 +216,28 @@ TEST_F(Shell, APrintedTicketScansOnce) {
     }
 }
 
+TEST_F(Shell, NothingUnderTheLoadingCoverTakesAPressOrAKey) {
+    logIn();
+    click("menu:Wheels");
+    house()->results.delaying = true;
+    click("SingleTargetSpin");
+    ASSERT_TRUE(shown("Loader")) << "the game's details are on their way";
+    // A scanner types like a keyboard, and the lobby takes what is typed as a scan.
+    driver().type("N1234");
+    driver().key("Tab");
+    driver().key("Return");
+    click("menu:Cards");
+    EXPECT_EQ(text("scan"), "");
+    EXPECT_TRUE(shown("SingleTargetSpin")) << "the menu stays as it was";
+    EXPECT_EQ(lobby().property("chosenMenu").toInt(), 1);
+
+    house()->results.delaying = false;
+    waitUntil([&] { return shown("level:1"); }, 2);
+    const QQuickItem* focused = driver().terminal().window().activeFocusItem();
+    ASSERT_TRUE(focused);
+    EXPECT_NE(focused->objectName(), "Loader") << "the screen that the cover gave way to has the keys";
+}
+
 TEST_F(Shell, AMenuWhoseGamesCannotBeFetchedShowsNone) {
     logIn();
     click("menu:Wheels");
