@@ -269,7 +269,15 @@ class DribbledQuery : public HostileServer, public testing::WithParamInterface<D
 public:
     using HostileServer::click, HostileServer::text, HostileServer::shown, HostileServer::enabled,
         HostileServer::takeMessage, HostileServer::logIn, HostileServer::enter, HostileServer::driver,
-        HostileServer::fixDraw, HostileServer::waitForResult, HostileServer::waitForNextRound;
+        HostileServer::fixDraw, HostileServer::waitForResult, HostileServer::waitForNextRound,
+        HostileServer::tickets, HostileServer::playScratchCard, HostileServer::stakeOnBoard;
+
+    /// The balance on screen is the house's.
+    void expectTheHousesBalance() {
+        const house::Cents cents = house()->books.account(player).balance();
+        EXPECT_EQ(text("Balance"),
+                  QString::asprintf("%d.%02d", int(cents / 100), int(cents % 100)).toStdString());
+    }
 
     void typeLogin() {
         click("ButtonClear");
@@ -367,6 +375,34 @@ const Dribbled dribbledQueries[] = {
      [](DribbledQuery& test) {
          test.waitForNextRound();
          EXPECT_TRUE(test.enabled("spot:17")) << "the table opens for the next round";
+     }},
+    {"CardPrizes", wire::GET_SCHEME, [](DribbledQuery& test) { test.enter("Scratch"); }, "price:20", "play",
+     [](DribbledQuery& test) { return !test.enabled("play") && test.tickets().empty(); },
+     [](DribbledQuery& test) { EXPECT_TRUE(test.enabled("play")) << "the card goes on sale"; }},
+    {"TicketsPrizes", wire::GET_RESULTS,
+     [](DribbledQuery& test) {
+         test.enter("Scratch");
+         test.playScratchCard(false);
+         test.click("history");
+     },
+     "lookUp:0", "closeResults", [](DribbledQuery& test) { return !test.shown("closeResults"); },
+     [](DribbledQuery& test) {
+         test.click("lookUp:0");
+         EXPECT_TRUE(test.shown("closeResults"));
+         EXPECT_FALSE(test.shown("drawn:won"));
+     }},
+    {"Winnings", wire::GET_WINNING,
+     [](DribbledQuery& test) {
+         test.enter("KenoSpin");
+         test.stakeOnBoard(true);
+     },
+     "play", "Balance", [](DribbledQuery& test) { return test.shown("result"); },
+     [](DribbledQuery& test) {
+         test.waitForNextRound();
+         test.expectTheHousesBalance();
+         ASSERT_FALSE(Globals::round.listHistory.empty());
+         EXPECT_EQ(Globals::round.listHistory.back().close_bal(), Globals::accountBalance())
+             << "the win that was pushed stands in the history";
      }},
 };
 
