@@ -51,7 +51,10 @@ protected:
             if (auto in = house().access(); in.results.intercept && dribbled_ > 0)
                 in.results.sendToAll(
                     {.tran_type = wire::TRDB_TRAN, .data = wire::Bytes(10), .iscontinue = true});
+            const auto began = steady_clock::now();
             wait(drip);
+            longestDrip =
+                std::max(longestDrip, duration<double, std::milli>(steady_clock::now() - began).count());
         }
     }
     /// A click, or a key, and the two frames that answer it, in milliseconds of the wall clock.
@@ -62,6 +65,8 @@ protected:
     }
 
     static constexpr double drip = 0.3;
+    /// The wall clock's milliseconds that the longest drip's game time took, its frames run at once.
+    double longestDrip = 0;
 
 private:
     int dribbled_ = 0;
@@ -307,11 +312,12 @@ TEST_P(DribbledQuery, IsGivenUpAtItsDeadlineWhilePressesAreAnswered) {
         dribbleFor(drip);
     dribbleFor(1);
     ASSERT_EQ(dribbled(), 1);
+    EXPECT_LT(longestDrip, 500) << "no frame waits for the reply";
     const double pressed = answered(query.press);
     EXPECT_LT(pressed, 500);
     EXPECT_TRUE(query.pressAnswered(*this)) << "the press is answered while the reply comes in";
-    std::cout << query.name << ": asked in " << asked << " ms, a press meanwhile answered in " << pressed
-              << " ms\n";
+    std::cout << query.name << ": asked in " << asked << " ms, the longest 0.3 s of frames since took "
+              << longestDrip << " ms, a press meanwhile answered in " << pressed << " ms\n";
     RecordProperty("pressedMs", std::to_string(pressed));
 
     dribbleFor(static_cast<double>(Globals::deployment.frameWait.count()));

@@ -169,6 +169,7 @@ void ScratchMainScript::ShowResults(int row) {
     const history_struct& ticket = Globals::round.listHistory.at(row);
     const int asked = ++lookUps_;
     lookedUp_.clear();
+    prizesComing_ = true;
     emit lookedUpChanged();
     lookingUp_.start([this, code = ticket.lt_code, number = resultCell(ticket), asked] {
         return lookUp(code, number, asked);
@@ -183,12 +184,14 @@ engine::Steps ScratchMainScript::lookUp(std::string lt_code, std::string scratch
     if (asked != lookUps_)
         co_return;
     lookedUp_ = shownPrizes(scheme, draws, scratchNumber);
+    prizesComing_ = false;
     emit lookedUpChanged();
 }
 
 void ScratchMainScript::closeResults() {
     ++lookUps_;
     lookedUp_.clear();
+    prizesComing_ = false;
     emit lookedUpChanged();
 }
 

@@ -17,6 +17,7 @@ class ScratchMainScript : public GameScreen {
     Q_PROPERTY(QObject* surface READ surfaceObject CONSTANT)
     /// The prizes of the history row whose results were asked for, as `prizes`, once they are in.
     Q_PROPERTY(QVariantList lookedUp MEMBER lookedUp_ NOTIFY lookedUpChanged)
+    Q_PROPERTY(bool lookingUp MEMBER prizesComing_ NOTIFY lookedUpChanged)
     /// Empty until a ticket has been bought.
     Q_PROPERTY(QString scratchNumber MEMBER scratchNumber_ NOTIFY ticketChanged)
 
@@ -80,6 +81,8 @@ private:
     engine::Sequence rubbingSound_;
     engine::Latest pricing_;
     QVariantList lookedUp_;
+    /// The prizes asked for are on their way.
+    bool prizesComing_ = false;
     int lookUps_ = 0;
     engine::Latest lookingUp_;
 };

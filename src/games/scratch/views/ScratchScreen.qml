@@ -81,6 +81,13 @@ GameFrame {
                 prefix: "drawn"
                 model: root.screen.lookedUp
             }
+            Label {
+                anchors.centerIn: parent
+                visible: root.screen.lookingUp
+                text: "The prizes are on their way."
+                size: 20
+                color: Theme.muted
+            }
         }
     }
     Connections {
