@@ -248,7 +248,7 @@ private:
         engine::Sequence sequence;
         sequence.start(std::move(steps));
         while (sequence.running()) {
-            house_->access();
+            house_.access();
             run(1.0 / 30);
         }
     }
