@@ -76,9 +76,10 @@ TEST_F(HostileServer, AQueryThatNeverEndsIsGivenUpInTimeWhileTheScreenGoesOn) {
     logIn();
     click("menu:Wheels");
     // Every query is answered by "more follows", ten bytes every 0.3 s, without end.
-    Peer* dripping = nullptr;
-    house()->results.intercept = [&](Peer& peer, const wire::Frame&) {
-        dripping = &peer;
+    // The drips go to whichever link is open, since the one that is given up is then gone.
+    bool dripping = false;
+    house()->results.intercept = [&](Peer&, const wire::Frame&) {
+        dripping = true;
         return true;
     };
     const auto clicked = steady_clock::now();
@@ -90,8 +91,7 @@ TEST_F(HostileServer, AQueryThatNeverEndsIsGivenUpInTimeWhileTheScreenGoesOn) {
     double waited = 0;
     for (; !shown("exit") && waited < 60; waited += 0.3) {
         if (auto in = house().access(); dripping)
-            dripping->connection.send(
-                {.tran_type = wire::TRDB_TRAN, .data = wire::Bytes(10), .iscontinue = true});
+            in.results.sendToAll({.tran_type = wire::TRDB_TRAN, .data = wire::Bytes(10), .iscontinue = true});
         wait(0.3);
     }
     std::cout << "the click answered in " << answered.count() << " s; the game open after " << waited
