@@ -36,6 +36,7 @@ public:
     QQuickWindow& window() { return *window_; }
     engine::Screens& screens() { return *screens_; }
     engine::Sound& sound() { return sound_; }
+    Connectivity& links() { return links_; }
 
 private:
     void addScreens();

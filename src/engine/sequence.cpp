@@ -36,6 +36,19 @@ void Sequence::start(Steps steps) {
     run->resume();
 }
 
+void Latest::start(std::function<Steps()> steps) {
+    next_ = std::move(steps);
+    if (!sequence_.running())
+        sequence_.start(run());
+}
+
+Steps Latest::run() {
+    while (next_) {
+        const std::function<Steps()> steps = std::exchange(next_, nullptr);
+        co_await steps();
+    }
+}
+
 Steps after(double seconds, std::function<void()> action) {
     co_await wait(seconds);
     action();

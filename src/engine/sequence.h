@@ -99,6 +99,23 @@ private:
     std::shared_ptr<Run> run_;
 };
 
+/// Runs steps one at a time, for the latest wish: steps asked for while others run wait for their end,
+/// in place of any that were waiting. Nothing is cut short, so that a question put to a server is
+/// answered, rather than given up, when the player changes their mind.
+class Latest {
+public:
+    void start(std::function<Steps()> steps);
+    bool running() const { return sequence_.running(); }
+    /// Other steps have been asked for since the running ones began, which had better not act.
+    bool superseded() const { return next_ != nullptr; }
+
+private:
+    Steps run();
+
+    std::function<Steps()> next_;
+    Sequence sequence_;
+};
+
 Steps after(double seconds, std::function<void()> action);
 /// Calls `action` after each interval, without end; with 0, in every frame.
 Steps every(double seconds, std::function<void()> action);

@@ -22,30 +22,66 @@ void addToResultList(const std::string& draw_time, const ResultEntry& entry) {
         draws.push_back({draw_time, entry.listed});
 }
 
-void fillHistory(const std::string& drawText, bool timed, const ResultEntry& entry, TRDB& results) {
+void fillHistory(const std::string& drawText, bool timed, const ResultEntry& entry, Winnings& winnings) {
     auto& rows = Globals::round.listHistory;
+    winnings.beginFill();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         history_struct& row = rows[i];
         if (row.play_draw != (timed ? std::string_view(drawText) : history_struct::undrawn))
             continue;
         row.play_draw = drawText;
-        if (i > 0)
+        if (i > 0) {
             row.open_bal = rows[i - 1].close_bal();
+            winnings.chained(i);
+        }
         if (entry.result)
             row.result = *entry.result;
         row.resultArray = entry.resultArray;
 
-        // A win that was pushed already stands, even when the query fails or knows of none yet.
         const auto ticket = wire::parseInt(row.trans_id);
         if (entry.winnings && row.isSale() && ticket)
-            if (const double win = results.GetGameWinning(*ticket); win != 0)
-                row.total_win = entry.winnings(win);
+            winnings.ask(i, *ticket, entry.winnings);
     }
 }
 
 } // namespace
 
-bool BroadcastResultHandler(wire::ByteView data, OpenGame& game, TRDB& results) {
+void Winnings::beginFill() {
+    if (!asking_.running())
+        chained_.clear();
+}
+
+void Winnings::chained(std::size_t index) {
+    chained_.insert(index);
+}
+
+void Winnings::ask(std::size_t index, int ticket, double (*rounded)(double)) {
+    const history_struct& row = Globals::round.listHistory.at(index);
+    asked_.push_back({index, row.trans_id, row.play_draw, row.total_win, ticket, rounded});
+    if (!asking_.running())
+        asking_.start(asking());
+}
+
+engine::Steps Winnings::asking() {
+    while (!asked_.empty()) {
+        double win = 0;
+        co_await results_.GetGameWinning(asked_.front().ticket, win);
+        const Asked asked = std::move(asked_.front());
+        asked_.pop_front();
+        // A win that was pushed already stands, even when the query fails or knows of none yet.
+        auto& rows = Globals::round.listHistory;
+        if (win == 0 || asked.index >= rows.size() || rows[asked.index].trans_id != asked.trans_id ||
+            rows[asked.index].play_draw != asked.play_draw || rows[asked.index].total_win != asked.win)
+            continue;
+        rows[asked.index].total_win = asked.rounded(win);
+        // The rows after it open as they would have, had the win been in when they were filled.
+        for (const std::size_t later : chained_)
+            if (later > asked.index && later < rows.size())
+                rows[later].open_bal = rows[later - 1].close_bal();
+    }
+}
+
+bool BroadcastResultHandler(wire::ByteView data, OpenGame& game, Winnings& winnings) {
     const auto broadcast = wire::decodeBroadcast(data);
     if (!broadcast)
         return false;
@@ -61,7 +97,7 @@ bool BroadcastResultHandler(wire::ByteView data, OpenGame& game, TRDB& results) 
     const bool timed = open.dr_type == Globals::DRTYPE_TIMER;
     const ResultEntry entry = game.readResult(draw);
     addToResultList(draw.draw_time, entry);
-    fillHistory(drawText, timed, entry, results);
+    fillHistory(drawText, timed, entry, winnings);
     game.resultArrived(draw, !timed || drawText == wire::clockText(Globals::clock.timeLastDraw));
     return true;
 }

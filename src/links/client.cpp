@@ -225,7 +225,7 @@ bool Client::dispatch(const wire::Frame& frame) {
 
 bool Client::resultFrame(const wire::Bytes& data) {
     if (game_ && game_->takesResults() && heldResults_.empty())
-        return BroadcastResultHandler(data, *game_, results_);
+        return BroadcastResultHandler(data, *game_, winnings_);
     // Between the game's entry and its screen's start the result is the screen's, for its strip, its
     // history and the draw it awaits. Without an entered game there is nobody to show it to.
     constexpr std::size_t mostHeld = 16;
@@ -244,7 +244,7 @@ bool Client::deliverHeldResults() {
         return true;
     const std::vector<wire::Bytes> held = std::exchange(heldResults_, {});
     const bool readable = std::ranges::all_of(
-        held, [this](const wire::Bytes& data) { return BroadcastResultHandler(data, *game_, results_); });
+        held, [this](const wire::Bytes& data) { return BroadcastResultHandler(data, *game_, winnings_); });
     if (!readable)
         login.Server_Error = "The server's reply cannot be read";
     return readable;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "links/broadcast.h"
 #include "links/link.h"
 #include "links/open_game.h"
 #include "links/sales.h"
@@ -59,6 +60,7 @@ private:
     /// Results for the entered game that came before its screen was there to take them.
     std::vector<wire::Bytes> heldResults_;
     Sales sales_{results_, game_};
+    Winnings winnings_{results_};
     engine::Sequence poll_;
     engine::Sequence quit_;
     bool ending_ = false;

@@ -6,20 +6,20 @@
 
 namespace vesk {
 
-bool Connectivity::logIn(const std::string& user, std::string_view password) {
-    Globals::login.UserName = user;
+engine::Steps Connectivity::logIn(std::string user, std::string password, bool& loggedIn) {
+    loggedIn = false;
+    Globals::login.UserName = std::move(user);
     if (!client.ConnectToServer(password))
-        return false;
+        co_return;
     if (!trdb.ConnectToTRDB(password)) {
         MessageBox::Show(Globals::login.Server_Error);
         disconnect();
-        return false;
+        co_return;
     }
     engine::random().seed(wire::timeOfDay(Globals::GetServerTime()).count() % 60);
-    trdb.Init();
-    Globals::login.isLoggedIn = true;
+    co_await trdb.Init();
+    Globals::login.isLoggedIn = loggedIn = true;
     client.startPolling();
-    return true;
 }
 
 void Connectivity::disconnect() {

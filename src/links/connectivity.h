@@ -7,9 +7,9 @@ namespace vesk {
 /// Both links. One exists for the whole run, across all screens.
 class Connectivity {
 public:
-    /// Logs in to both servers and fetches the menus and the balance. A failure has told the player
-    /// why and left no socket open.
-    bool logIn(const std::string& user, std::string_view password);
+    /// Logs in to both servers, and then fetches the menus and the balance. A failure has told the
+    /// player why and left no socket open.
+    engine::Steps logIn(std::string user, std::string password, bool& loggedIn);
     /// Closes both links; the next login opens new ones.
     void disconnect();
 

@@ -169,63 +169,47 @@ wire::Bytes TRDB::finish(std::optional<wire::Bytes> reply) {
     return std::move(reply).value_or(wire::Bytes());
 }
 
-wire::Bytes TRDB::Get_USRRCD(const wire::Writer& request) {
-    completeFetch();
-    return finish(send(request) ? ReadData() : std::nullopt);
-}
-
-/// A fetch under way, for as long as it lives. It gives its query up when it ends unanswered: when the
-/// sequence that runs it is stopped, too.
+/// A query from the moment it is asked until it ends: in line for its turn, then sent and awaiting its
+/// reply. It gives its query up when it ends unanswered after it was sent: when the sequence that runs
+/// it is stopped, too.
 class TRDB::Fetching {
 public:
-    Fetching(TRDB& trdb, std::chrono::nanoseconds deadline) : deadline(deadline), trdb_(trdb) {
-        trdb_.fetching_ = this;
-    }
+    explicit Fetching(TRDB& trdb) : trdb_(trdb), place_(trdb.line_.insert(trdb.line_.end(), this)) {}
     ~Fetching() {
-        // A query asked after this one was given its reply may be under way by now.
-        if (trdb_.fetching_ == this)
-            trdb_.fetching_ = nullptr;
-        if (!answered && !givenUp)
+        trdb_.line_.erase(place_);
+        if (sent && !answered && !givenUp)
             trdb_.giveUp(reply);
     }
     Fetching(const Fetching&) = delete;
     Fetching& operator=(const Fetching&) = delete;
 
-    /// On the engine's clock.
-    const std::chrono::nanoseconds deadline;
+    bool hasTurn() const { return trdb_.line_.front() == this; }
+
+    bool sent = false;
     Reply reply;
     bool answered = false;
     bool givenUp = false;
 
 private:
     TRDB& trdb_;
+    std::list<const Fetching*>::iterator place_;
 };
-
-void TRDB::completeFetch() {
-    Fetching* const fetch = fetching_;
-    if (!fetch || fetch->answered || fetch->givenUp)
-        return;
-    const auto left = fetch->deadline - engine::FrameLoop::current().uptime();
-    const auto deadline = std::chrono::steady_clock::now() + std::max(left, std::chrono::nanoseconds(0));
-    while (const auto frame = link_.await(deadline))
-        if ((fetch->answered = gather(fetch->reply, *frame)))
-            return;
-    fetch->givenUp = true;
-    giveUp(fetch->reply);
-}
 
 engine::Steps TRDB::ask(wire::Writer request, wire::Bytes& reply) {
     reply.clear();
-    completeFetch();
+    Fetching fetch(*this);
+    while (!fetch.hasTurn())
+        co_await engine::nextFrame();
     if (!send(request)) {
         finish(std::nullopt);
         co_return;
     }
+    fetch.sent = true;
     const engine::FrameLoop& loop = engine::FrameLoop::current();
-    Fetching fetch(*this, loop.uptime() + Globals::deployment.frameWait);
+    const auto deadline = loop.uptime() + Globals::deployment.frameWait;
     auto lastFrame = loop.uptime();
     for (;;) {
-        while (!fetch.answered && !fetch.givenUp) {
+        while (!fetch.answered) {
             const auto frame = link_.poll();
             if (!frame)
                 break;
@@ -237,13 +221,13 @@ engine::Steps TRDB::ask(wire::Writer request, wire::Bytes& reply) {
             co_return;
         }
         const auto now = loop.uptime();
-        if (fetch.givenUp || link_.peerClosed() || link_.stalled() || now >= fetch.deadline ||
+        if (link_.peerClosed() || link_.stalled() || now >= deadline ||
             now - lastFrame >= Globals::deployment.patience)
             break;
         co_await engine::nextFrame();
     }
-    if (!std::exchange(fetch.givenUp, true))
-        giveUp(fetch.reply);
+    fetch.givenUp = true;
+    giveUp(fetch.reply);
     finish(std::nullopt);
 }
 
@@ -254,21 +238,18 @@ engine::Steps TRDB::fetch(Query query) {
     query.apply(reply);
 }
 
-double TRDB::Init() {
-    wire::InitReply reply = wire::decodeInit(Get_USRRCD(query(wire::INIT_TRDB)));
+engine::Steps TRDB::Init() {
+    wire::Bytes data;
+    co_await ask(query(wire::INIT_TRDB), data);
+    wire::InitReply reply = wire::decodeInit(data);
     catalogue.MenuItems = std::move(reply.menus);
     catalogue.readWhole = reply.whole;
     if (!reply.account)
-        return 0;
+        co_return;
     // The games reckon the balance from these two, so the lobby must too, or the two could differ.
     money.MaxDebitBalance = reply.account->maxDebit;
     Globals::setDebitTotal(money.MaxDebitBalance - Globals::get2Decimal(reply.account->balance));
     Globals::refreshBalance();
-    return money.userMoney;
-}
-
-double TRDB::Get_Balance() {
-    return balanceIn(Get_USRRCD(query(wire::GET_BALANCE))).value_or(0);
 }
 
 engine::Steps TRDB::fetchBalance(std::optional<double>& balance) {
@@ -277,39 +258,48 @@ engine::Steps TRDB::fetchBalance(std::optional<double>& balance) {
     balance = balanceIn(reply);
 }
 
-bool TRDB::Get_Games(const wire::game_menu& menu) {
+engine::Steps TRDB::Get_Games(wire::game_menu menu, bool& read) {
     wire::Writer request = query(wire::GET_GAME).i16(std::ssize(menu.menuitems));
     for (const wire::game_menu_item& item : menu.menuitems)
         request.text(item.lt_code, 5);
-    auto games = wire::decodeGames(Get_USRRCD(request));
+    wire::Bytes reply;
+    co_await ask(std::move(request), reply);
+    auto games = wire::decodeGames(reply);
+    read = games.has_value();
     if (games)
         catalogue.GameList = std::move(*games);
-    return games.has_value();
 }
 
-bool TRDB::Get_Bet_Status() {
-    const wire::Bytes reply = Get_USRRCD(queryAbout(wire::GET_BET_STATUS, currentGame().lt_code, 6).zeros(4));
+engine::Steps TRDB::Get_Bet_Status(bool& open) {
+    wire::Bytes reply;
+    co_await ask(queryAbout(wire::GET_BET_STATUS, currentGame().lt_code, 6).zeros(4), reply);
     wire::Reader in(reply);
-    return in.i16() == 0 && in.good();
+    open = in.i16() == 0 && in.good();
 }
 
-std::optional<wire::PayoutScheme> TRDB::Get_Payout_Scheme(std::string_view lt_code) {
-    return wire::decodeScheme(Get_USRRCD(queryAbout(wire::GET_SCHEME, lt_code)));
+engine::Steps TRDB::Get_Payout_Scheme(std::string lt_code, wire::PayoutScheme& scheme) {
+    wire::Bytes reply;
+    co_await ask(queryAbout(wire::GET_SCHEME, lt_code), reply);
+    scheme = wire::decodeScheme(reply).value_or(wire::PayoutScheme());
 }
 
-std::vector<wire::Draw> TRDB::Get_Results(std::string_view lt_code) {
-    return Get_Results(lt_code, wire::b_date::of(Globals::GetServerTime()));
+engine::Steps TRDB::Get_Results(std::string lt_code, std::vector<wire::Draw>& draws) {
+    const wire::b_date today = wire::b_date::of(Globals::GetServerTime());
+    co_await Get_Results(std::move(lt_code), today, draws);
 }
 
-std::vector<wire::Draw> TRDB::Get_Results(std::string_view lt_code, wire::b_date day) {
+engine::Steps TRDB::Get_Results(std::string lt_code, wire::b_date day, std::vector<wire::Draw>& draws) {
     wire::Writer request = queryAbout(wire::GET_RESULTS, lt_code);
     day.write(request);
-    return wire::decodeResults(Get_USRRCD(request)).value_or(std::vector<wire::Draw>());
+    wire::Bytes reply;
+    co_await ask(std::move(request), reply);
+    draws = wire::decodeResults(reply).value_or(std::vector<wire::Draw>());
 }
 
-double TRDB::GetGameWinning(int serverTranNo) {
-    return wire::decodeTicketWinnings(Get_USRRCD(query(wire::GET_WINNING).i16(1).i32(serverTranNo)))
-        .value_or(0);
+engine::Steps TRDB::GetGameWinning(int serverTranNo, double& win) {
+    wire::Bytes reply;
+    co_await ask(query(wire::GET_WINNING).i16(1).i32(serverTranNo), reply);
+    win = wire::decodeTicketWinnings(reply).value_or(0);
 }
 
 } // namespace vesk

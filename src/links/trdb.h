@@ -3,6 +3,8 @@
 #include "links/link.h"
 #include "wire/queries.h"
 
+#include <list>
+
 namespace vesk {
 
 /// The link to the result server. A query as a whole has the deployment's frame wait to be answered,
@@ -11,8 +13,10 @@ namespace vesk {
 /// A reply that stops in the middle of a frame, or that has begun and is given up before its last
 /// frame, closes the link, since no later reply could be told apart from the rest of it.
 ///
-/// Queries never overlap. One is either fetched, while the frames go on and the screen keeps drawing,
-/// or asked at once, which holds up the frame until its reply has come or it is given up.
+/// Every query is fetched: it runs on the engine's clock, in the frames that follow, while the screen
+/// keeps drawing and answering, and the reply's frames are taken as they come. Queries never overlap:
+/// one asked while another is under way waits for its turn, in the order asked. A sequence that is
+/// stopped gives its query up, so a caller lets a query that has been sent run to its end.
 class TRDB {
 public:
     static inline TRDB* objTrdb = nullptr;
@@ -35,35 +39,25 @@ public:
     /// How many queries have gone without a reply, for a caller to tell whether its own did.
     int unanswered() const { return unanswered_; }
 
-    /// Fetches the menus and the account, and returns the balance.
-    double Init();
-    double Get_Balance();
-    bool Get_Games(const wire::game_menu& menu);
-
-    /// Runs the query on the engine's clock, in the frames that follow; the reply's frames are taken
-    /// as they come. A sequence that is stopped gives its query up.
+    /// The menus and the account, into Globals.
+    engine::Steps Init();
+    /// Into Globals; `read` tells whether a list came.
+    engine::Steps Get_Games(wire::game_menu menu, bool& read);
+    /// Runs a query about the open game, and applies its reply.
     engine::Steps fetch(Query query);
-    /// The balance, fetched in the same way; nothing when the query failed.
+    /// Nothing when the query failed.
     engine::Steps fetchBalance(std::optional<double>& balance);
-    /// Whether a fetched query is under way. A query asked at once meanwhile first reads that one's reply.
-    bool fetching() const { return fetching_ != nullptr; }
-
-    // These ask at once what belongs to the open game, into Globals.
-    void Get_Level_Limit() { run(levelLimits); }
-    void Get_Player_Level() { run(playerLevel); }
-    void Get_Payout_Scheme() { run(payoutScheme); }
-    void Get_Sale() { run(dayStakes); }
-    void Get_Results() { run(results); }
-    void Get_Series() { run(series); }
-
     /// Whether the open game takes bets.
-    bool Get_Bet_Status();
+    engine::Steps Get_Bet_Status(bool& open);
+    /// Whether a query is under way or waiting for its turn.
+    bool fetching() const { return !line_.empty(); }
 
-    // These answer for any game and leave Globals alone.
-    std::optional<wire::PayoutScheme> Get_Payout_Scheme(std::string_view lt_code);
-    std::vector<wire::Draw> Get_Results(std::string_view lt_code);
-    std::vector<wire::Draw> Get_Results(std::string_view lt_code, wire::b_date day);
-    double GetGameWinning(int serverTranNo);
+    // These answer for any game and leave Globals alone; a failed one gives an empty answer, or 0.
+    engine::Steps Get_Payout_Scheme(std::string lt_code, wire::PayoutScheme& scheme);
+    engine::Steps Get_Results(std::string lt_code, wire::b_date day, std::vector<wire::Draw>& draws);
+    /// Today's on the server's clock.
+    engine::Steps Get_Results(std::string lt_code, std::vector<wire::Draw>& draws);
+    engine::Steps GetGameWinning(int serverTranNo, double& win);
 
 private:
     /// A reply as far as its frames have come.
@@ -74,12 +68,11 @@ private:
     };
     class Fetching;
 
-    void run(Query query) { query.apply(Get_USRRCD(query.request())); }
     /// The reply's data; empty when the query failed.
-    wire::Bytes Get_USRRCD(const wire::Writer& request);
     engine::Steps ask(wire::Writer request, wire::Bytes& reply);
     /// Throws away what came before the question, and sends it. False when it cannot be asked.
     bool send(const wire::Writer& request);
+    /// Reads the login's reply at once, within the frame wait.
     std::optional<wire::Bytes> ReadData();
     /// Adds a frame to the reply; true once the reply is whole.
     bool gather(Reply& reply, const wire::Frame& frame);
@@ -87,15 +80,14 @@ private:
     /// Counts and tells a query that failed; returns the reply, or nothing for such a one.
     wire::Bytes finish(std::optional<wire::Bytes> reply);
     bool discardIfStale(const wire::Frame& frame);
-    /// Reads the rest of the fetched query's reply at once, within its own deadline.
-    void completeFetch();
 
     Link link_{wire::Header::cheader};
     /// Replies carry nothing that ties them to their query, so those that were given up on are counted
     /// and thrown away when they do come.
     int repliesOwed_ = 0;
     int unanswered_ = 0;
-    Fetching* fetching_ = nullptr;
+    /// The queries asked and not yet ended, the one under way first.
+    std::list<const Fetching*> line_;
 };
 
 } // namespace vesk

@@ -42,7 +42,7 @@ engine::Steps LoginScript::loginSteps(std::string user, std::string password) {
     emit changed();
     co_await engine::nextFrame();
 
-    loggedIn_ = links_.logIn(user, password);
+    co_await links_.logIn(std::move(user), std::move(password), loggedIn_);
     termsOpen_ = loggedIn_ && Globals::deployment.showTermWindow;
     isLoginPresed_ = false;
     if (loggedIn_)

@@ -36,13 +36,27 @@ QVariantList MenuScript::buttons() const {
 }
 
 void MenuScript::MenuItemClick(int menu) {
-    if (screens_.loading())
-        return;
+    if (!screens_.loading())
+        choose(menu, std::nullopt);
+}
+
+void MenuScript::choose(int menu, std::optional<Opening> opening) {
     chosenMenu_ = menu;
+    // The game list is about to be replaced, so no game can be entered from the last one.
     buttons_.clear();
-    const wire::game_menu& chosen = catalogue.MenuItems.at(menu);
+    listed_ = false;
+    listing_.start([this, menu, opening] { return listGames(menu, opening); });
+    emit buttonsChanged();
+}
+
+engine::Steps MenuScript::listGames(int menu, std::optional<Opening> opening) {
+    const wire::game_menu chosen = catalogue.MenuItems.at(menu);
     const int unanswered = links_.trdb.unanswered();
-    if (links_.trdb.Get_Games(chosen)) {
+    bool read = false;
+    co_await links_.trdb.Get_Games(chosen, read);
+    // A list that another choice has come after is not the one that the lobby is to show.
+    const bool current = !listing_.superseded();
+    if (read && current) {
         const int count = static_cast<int>(std::min(catalogue.GameList.size(), chosen.menuitems.size()));
         for (const LobbyEntry& entry : entries_) {
             for (int position = 0; position < count; ++position) {
@@ -57,8 +71,13 @@ void MenuScript::MenuItemClick(int menu) {
         }
     }
     tellIfUnanswered(links_.trdb, unanswered, "Please choose the menu again.");
+    if (!current)
+        co_return;
+    listed_ = true;
     emit buttonsChanged();
     emit troubleChanged();
+    if (opening && opening->position < std::ssize(catalogue.GameList))
+        open(*opening->entry, opening->position);
 }
 
 void MenuScript::logInAgain() {
@@ -67,8 +86,8 @@ void MenuScript::logInAgain() {
 }
 
 void MenuScript::enter(int button) {
-    if (!screens_.loading())
-        open(*buttons_.at(button).entry, buttons_.at(button).position);
+    if (!screens_.loading() && button >= 0 && button < std::ssize(buttons_))
+        open(*buttons_[button].entry, buttons_[button].position);
 }
 
 bool MenuScript::enterScreen(const std::string& screen) {
@@ -85,11 +104,7 @@ bool MenuScript::enterScreen(const std::string& screen) {
             });
             if (item == items.end())
                 continue;
-            MenuItemClick(menu);
-            const int position = static_cast<int>(item - items.begin());
-            if (position >= std::ssize(catalogue.GameList))
-                return false;
-            open(*entry, position);
+            choose(menu, Opening{&*entry, static_cast<int>(item - items.begin())});
             return true;
         }
     }

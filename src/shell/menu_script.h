@@ -14,6 +14,8 @@ class MenuScript : public QObject {
     Q_PROPERTY(int chosenMenu MEMBER chosenMenu_ NOTIFY buttonsChanged)
     Q_PROPERTY(QVariantList buttons READ buttons NOTIFY buttonsChanged)
     Q_PROPERTY(QString trouble READ trouble NOTIFY troubleChanged)
+    /// A menu's game list is on its way.
+    Q_PROPERTY(bool listing READ listing NOTIFY buttonsChanged)
 
 public:
     MenuScript(Connectivity& links, engine::Screens& screens, std::vector<LobbyEntry> entries);
@@ -22,12 +24,14 @@ public:
     QStringList menus() const;
     QVariantList buttons() const;
     QString trouble() const { return login_.trouble(); }
+    bool listing() const { return listing_.running() && !listed_; }
 
     Q_INVOKABLE void MenuItemClick(int menu);
     /// Closes both links and shows the login, from which the next login fetches everything anew.
     Q_INVOKABLE void logInAgain();
     Q_INVOKABLE void enter(int button);
-    /// Opens a screen on the first game, of any menu, that it can serve. False when there is none.
+    /// Opens a screen on the first game, of any menu, that it can serve, once that menu's game list is
+    /// in. False when there is none.
     bool enterScreen(const std::string& screen);
 
     /// Looks at the scan field after each change. True when the field is to be emptied.
@@ -44,6 +48,15 @@ private:
         const LobbyEntry* entry;
         int position;
     };
+    /// A game to enter once the list that holds it is in.
+    struct Opening {
+        const LobbyEntry* entry;
+        int position;
+    };
+    /// Shows the menu as chosen and fetches its game list. A menu chosen while a list is on its way is
+    /// fetched after it, and only the last one chosen gets its buttons.
+    void choose(int menu, std::optional<Opening> opening);
+    engine::Steps listGames(int menu, std::optional<Opening> opening);
     void open(const LobbyEntry& entry, int position);
 
     Connectivity& links_;
@@ -52,6 +65,9 @@ private:
     LoginScript login_;
     int chosenMenu_ = -1;
     std::vector<GameButton> buttons_;
+    engine::Latest listing_;
+    /// The list that the lobby shows is in, while the steps that fetched it end.
+    bool listed_ = false;
 };
 
 } // namespace vesk

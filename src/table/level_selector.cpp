@@ -2,6 +2,7 @@
 
 #include "links/client.h"
 #include "links/pushes.h"
+#include "links/trdb.h"
 #include "state/globals.h"
 #include "state/message_box.h"
 
@@ -27,6 +28,10 @@ constexpr double retrySeconds = 1;
 } // namespace
 
 void LevelSelector::PlayLevel(int level) {
+    // The level has been told, and the board comes once the result server has said whether it takes
+    // bets; another level would ask again over that question.
+    if (askingStatus_)
+        return;
     pays.currentGameLevel = level;
     told_ = Client::clientObj->Set_Player_Level_Request();
     if (told_)
@@ -43,25 +48,28 @@ engine::Steps LevelSelector::tellAgain() {
         co_await engine::wait(retrySeconds);
     while (!Client::clientObj->Set_Player_Level_Request());
     told_ = true;
-    askStatus();
     co_await showWhenLinked();
 }
 
 void LevelSelector::afterTelling() {
-    askStatus();
     waiting_.start(showWhenLinked());
 }
 
-void LevelSelector::askStatus() {
+engine::Steps LevelSelector::askStatus() {
     const bool timed = Globals::currentGame().dr_type == Globals::DRTYPE_TIMER;
-    if (!timed || settings_.asksStatusOfTimedGames) {
-        Globals::round.boolCanPlaceBets = TRDB::objTrdb->Get_Bet_Status();
-        if (!Globals::round.boolCanPlaceBets && timed == settings_.tellsClosedWhenTimed)
-            MessageBox::ShowError(tableClosedText);
-    }
+    if (timed && !settings_.asksStatusOfTimedGames)
+        co_return;
+    askingStatus_ = true;
+    bool open = false;
+    co_await TRDB::objTrdb->Get_Bet_Status(open);
+    askingStatus_ = false;
+    Globals::round.boolCanPlaceBets = open;
+    if (!open && timed == settings_.tellsClosedWhenTimed)
+        MessageBox::ShowError(tableClosedText);
 }
 
 engine::Steps LevelSelector::showWhenLinked() {
+    co_await askStatus();
     while (!Globals::login.isDataAvailabel)
         co_await engine::nextFrame();
     emit chosen();

@@ -63,14 +63,16 @@ signals:
 private:
     /// Tries the chosen level once a second until the game server's link takes it.
     engine::Steps tellAgain();
-    /// The level has gone to the game server: asks for the table's status and waits for the link.
+    /// The level has gone to the game server.
     void afterTelling();
-    void askStatus();
-    /// The board appears with the first frame that the game server's link has answered in.
+    engine::Steps askStatus();
+    /// Asks for the table's status, and then the board appears with the first frame that the game
+    /// server's link has answered in.
     engine::Steps showWhenLinked();
 
     Settings settings_;
     bool told_ = false;
+    bool askingStatus_ = false;
     engine::Sequence waiting_;
 };
 

@@ -196,7 +196,9 @@ private:
         originals_.clear();
         house_->game.silent = false;
         house_->results.intercept = nullptr;
-        if (!links_->logIn("fuzz", "fuzz"))
+        bool loggedIn = false;
+        complete(links_->logIn("fuzz", "fuzz", loggedIn));
+        if (!loggedIn)
             std::abort();
         house_->game.silent = true;
         // So that every ticket goes to the printer.
@@ -235,19 +237,27 @@ private:
         if (!Globals::round.boolCanPlaceBets)
             finding("the game link reads no more");
         answerWith(wire::Writer().i16(0).amount(12.5).bytes());
-        if (links_->trdb.Get_Balance() != 12.5)
+        std::optional<double> balance;
+        complete(links_->trdb.fetchBalance(balance));
+        if (balance != 12.5)
             finding("the result link reads no more");
     }
 
+    /// Runs a query, or the login, to its end, while the house answers and the game's time passes.
+    void complete(engine::Steps steps) {
+        engine::Sequence sequence;
+        sequence.start(std::move(steps));
+        while (sequence.running()) {
+            house_.access();
+            run(1.0 / 30);
+        }
+    }
+
     void noteGamesOf(const wire::game_menu& menu) {
-        links_->trdb.Get_Games(menu);
+        bool read = false;
+        complete(links_->trdb.Get_Games(menu, read));
         for (int position = 0; position < std::ssize(menu.menuitems); ++position) {
-            engine::Sequence entry;
-            entry.start(LevelValuesInitFunc(links_->trdb, position, menu.menuitems[position]));
-            while (entry.running()) {
-                house_->access();
-                run(1.0 / 30);
-            }
+            complete(LevelValuesInitFunc(links_->trdb, position, menu.menuitems[position]));
             for (const GameRow& row : gameTable()) {
                 const wire::lottery& game = Globals::currentGame();
                 if (row.entry.lt_type != game.lt_type ||
@@ -281,25 +291,21 @@ private:
 
     void ask(int query) {
         TRDB& trdb = links_->trdb;
-        switch (query % 8) {
-        case 0: return trdb.Get_Level_Limit();
-        case 1: return trdb.Get_Player_Level();
-        case 2: return trdb.Get_Payout_Scheme();
-        case 3: return trdb.Get_Sale();
-        case 4: return trdb.Get_Results();
-        case 5: return trdb.Get_Series();
-        default: {
-            // These replace the catalogue, in which the game must stay open.
-            const Globals::Catalogue catalogue = Globals::catalogue;
-            if (query % 8 == 6) {
-                trdb.Init();
-                checkMenus(answer_);
-            } else {
-                trdb.Get_Games({});
-            }
-            Globals::catalogue = catalogue;
+        constexpr std::array ofTheGame{&TRDB::levelLimits, &TRDB::playerLevel, &TRDB::payoutScheme,
+                                       &TRDB::dayStakes,   &TRDB::results,     &TRDB::series};
+        if (query % 8 < std::ssize(ofTheGame))
+            return complete(trdb.fetch(*ofTheGame[query % 8]));
+        // These replace the catalogue, in which the game must stay open.
+        const Globals::Catalogue catalogue = Globals::catalogue;
+        if (query % 8 == 6) {
+            complete(trdb.Init());
+            checkMenus(answer_);
+        } else {
+            const wire::game_menu none;
+            bool read = false;
+            complete(trdb.Get_Games(none, read));
         }
-        }
+        Globals::catalogue = catalogue;
     }
 
     void step(GameScreen& game, int kind, const wire::Bytes& data) {

@@ -20,14 +20,28 @@ LinkTest::~LinkTest() {
     engine::platform() = engine::Platform::native();
 }
 
+bool LinkTest::logIn(const std::string& password) {
+    bool loggedIn = false;
+    complete(links.logIn("anna", password, loggedIn));
+    return loggedIn;
+}
+
+void LinkTest::complete(engine::Steps steps) {
+    engine::Sequence sequence;
+    sequence.start(std::move(steps));
+    while (sequence.running())
+        pump(1 / 30.0);
+}
+
 void LinkTest::openGame(char dr_type) {
+    // As on the terminal, where no game is on screen while another one is entered.
+    links.client.setOpenGame(nullptr);
     ASSERT_TRUE(Globals::login.isLoggedIn || logIn());
     const wire::game_menu menu{"", {{std::string("SNGL") + dr_type}}};
-    ASSERT_TRUE(links.trdb.Get_Games(menu));
-    engine::Sequence entry;
-    entry.start(LevelValuesInitFunc(links.trdb, 0, menu.menuitems[0]));
-    while (entry.running())
-        pump(1 / 30.0);
+    bool read = false;
+    complete(links.trdb.Get_Games(menu, read));
+    ASSERT_TRUE(read);
+    complete(LevelValuesInitFunc(links.trdb, 0, menu.menuitems[0]));
     Globals::GetLastDraw();
     links.client.setOpenGame(&game);
 }

@@ -35,7 +35,9 @@ protected:
     LinkTest();
     ~LinkTest() override;
 
-    bool logIn(const std::string& password = "secret") { return links.logIn("anna", password); }
+    bool logIn(const std::string& password = "secret");
+    /// Runs the steps, a query or a login, to their end in the frames of pump().
+    void complete(engine::Steps steps);
     /// Logs in and opens the single target of that draw type.
     void openGame(char dr_type);
     /// Frames for the terminal only: the house answers, but its clock stands still.

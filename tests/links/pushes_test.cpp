@@ -166,6 +166,7 @@ TEST_F(Pushes, SomeGamesAskWhatEachTicketHasWon) {
     ASSERT_TRUE(sell());
     house->books.tickets[0].win = 90'00;
     receive(wire::SPIN_RESULT_ENTRY, "00000000 'SNGLOA120001' 0100 ' 0    7           '");
+    pump();
     EXPECT_EQ(std::tuple(rows()[0].play_draw, rows()[0].total_win), std::tuple("12:00:01", 90.5));
 }
 

@@ -5,13 +5,27 @@ namespace {
 
 using namespace std::chrono_literals;
 using Globals::pays;
-using Queries = LinkTest;
 using Peer = house::Server::Peer;
+
+class Queries : public LinkTest {
+protected:
+    double balance() {
+        std::optional<double> balance;
+        complete(links.trdb.fetchBalance(balance));
+        return balance.value_or(0);
+    }
+    bool betStatus() {
+        bool open = false;
+        complete(links.trdb.Get_Bet_Status(open));
+        return open;
+    }
+};
 
 TEST_F(Queries, EnteringAGameAsksInTheOrderThatTheServerExpects) {
     openGame('F');
-    links.trdb.Get_Bet_Status();
-    links.trdb.GetGameWinning(258);
+    betStatus();
+    double win = 0;
+    complete(links.trdb.GetGameWinning(258, win));
     const char* expected[] = {"0100",
                               "0300 0100 'SNGLF'",
                               "0700 'SNGLF' 0E03EA07 00",
@@ -40,7 +54,7 @@ TEST_F(Queries, OnlySomeGamesSendAndRememberALevel) {
     EXPECT_EQ(house->game.requests.back().data, hex("0C130100 'SNGLO' 0000"));
 
     Globals::catalogue.GameList[0].lt_type = Globals::LTTYPE_ROULETTE;
-    links.trdb.Get_Player_Level();
+    complete(links.trdb.fetch(TRDB::playerLevel));
     links.client.Set_Player_Level_Request();
     EXPECT_EQ(house->game.requests.back().data, hex("0C130100 'SNGLO 2'"));
 }
@@ -53,18 +67,18 @@ TEST_F(Queries, AReplyIsPutTogetherFromItsFramesAndAKeepAlivesAnswerIsSkipped) {
                 "3800 0700 01000000 00000000 00000000005940  3800 0000 00000000 00000000"));
         return true;
     };
-    EXPECT_EQ(links.trdb.Get_Balance(), 100);
+    EXPECT_EQ(balance(), 100);
 }
 
 TEST_F(Queries, AnEmptyReplyIsAFailureAndNotThePreviousAnswer) {
     openGame('O');
-    ASSERT_TRUE(links.trdb.Get_Bet_Status());
+    ASSERT_TRUE(betStatus());
     house->results.intercept = [](Peer& peer, const wire::Frame&) {
         peer.connection.send({wire::TRDB_TRAN});
         return true;
     };
-    EXPECT_FALSE(links.trdb.Get_Bet_Status());
-    links.trdb.Get_Level_Limit();
+    EXPECT_FALSE(betStatus());
+    complete(links.trdb.fetch(TRDB::levelLimits));
     EXPECT_EQ(pays.limit.size(), 3U);
     EXPECT_EQ(message(), "");
 }
@@ -73,7 +87,7 @@ TEST_F(Queries, ALateReplyIsNeverTakenForTheNextQuerys) {
     ASSERT_TRUE(logIn());
     Globals::deployment.patience = 100ms;
     house->results.silent = true;
-    EXPECT_EQ(links.trdb.Get_Balance(), 0);
+    EXPECT_EQ(balance(), 0);
 
     Globals::deployment.patience = 5s;
     house->results.silent = false;
@@ -81,11 +95,11 @@ TEST_F(Queries, ALateReplyIsNeverTakenForTheNextQuerys) {
         peer.connection.send({wire::TRDB_TRAN, hex("0000 0000000000005940")});
         return false;
     };
-    EXPECT_EQ(links.trdb.Get_Balance(), 10'000);
+    EXPECT_EQ(balance(), 10'000);
 
     house->results.intercept = nullptr;
     house->results.dropAll();
-    EXPECT_EQ(links.trdb.Get_Balance(), 0);
+    EXPECT_EQ(balance(), 0);
     pump(60);
     EXPECT_EQ(quits, 0) << "this link never ends the terminal";
 }
@@ -99,14 +113,14 @@ TEST_F(Queries, AReplyThatStopsInAFrameFailsInTimeAndTheLinkIsNotReadAgain) {
         return true;
     };
     const auto asked = std::chrono::steady_clock::now();
-    EXPECT_EQ(links.trdb.Get_Balance(), 0);
+    EXPECT_EQ(balance(), 0);
     EXPECT_LT(std::chrono::steady_clock::now() - asked, 2s);
     EXPECT_EQ(links.trdb.unanswered(), 1);
 
     // Its rest would be taken for the next reply.
     house->results.intercept = nullptr;
     EXPECT_FALSE(links.trdb.connected());
-    EXPECT_EQ(links.trdb.Get_Balance(), 0);
+    EXPECT_EQ(balance(), 0);
     EXPECT_EQ(links.trdb.unanswered(), 2);
     pump(60);
     EXPECT_EQ(quits, 0) << "this link never ends the terminal";

@@ -125,8 +125,8 @@ TEST_F(FunWheels, ABoardOpensWithoutTheGameLinkAndItsCellsKeepTheirOwnLimits) {
     // The lost link is announced over the lobby, whose buttons are then out of reach.
     auto* lobby = qobject_cast<MenuScript*>(driver().terminal().screens().controller());
     ASSERT_TRUE(lobby && lobby->enterScreen("FunTarget"));
-    // The entry fetches the game's details in the frames that follow.
-    waitUntil([&] { return !driver().terminal().screens().loading(); }, 1);
+    // The menu's game list and then the entry's details are fetched in the frames that follow.
+    waitUntil([&] { return driver().terminal().screens().name() == "FunTarget"; }, 2);
     wait(0.1);
     const auto* game = qobject_cast<JACKPOT_GAMECONTROLLER*>(driver().terminal().screens().controller());
     ASSERT_TRUE(game && game->started());

@@ -31,15 +31,55 @@ protected:
         in.results.requests.clear();
         return static_cast<int>(asked);
     }
+
+    /// From now on the result server answers every query of that kind with "more follows", ten bytes at
+    /// each drip, and never ends the reply; the other queries it answers as it should.
+    void dribble(wire::QueryCode code) {
+        house()->results.intercept = [this, code](Peer&, const wire::Frame& request) {
+            if (request.tran_type != wire::TRDB_TRAN || wire::Reader(request.data).i16() != code)
+                return false;
+            ++dribbled_;
+            return true;
+        };
+    }
+    /// How many of those queries have been asked.
+    int dribbled() { return house()->results.intercept ? dribbled_ : 0; }
+    /// Game time passes, and once such a query has been asked, a drip falls every 0.3 s of it, for as
+    /// long as the link lasts.
+    void dribbleFor(double seconds) {
+        for (double waited = 0; waited < seconds; waited += drip) {
+            if (auto in = house().access(); in.results.intercept && dribbled_ > 0)
+                in.results.sendToAll(
+                    {.tran_type = wire::TRDB_TRAN, .data = wire::Bytes(10), .iscontinue = true});
+            const auto began = steady_clock::now();
+            wait(drip);
+            longestDrip =
+                std::max(longestDrip, duration<double, std::milli>(steady_clock::now() - began).count());
+        }
+    }
+    /// A click, or a key, and the two frames that answer it, in milliseconds of the wall clock.
+    double answered(const std::string& name) {
+        const auto began = steady_clock::now();
+        driver().press(QString::fromStdString(name));
+        return duration<double, std::milli>(steady_clock::now() - began).count();
+    }
+
+    static constexpr double drip = 0.3;
+    /// The wall clock's milliseconds that the longest drip's game time took, its frames run at once.
+    double longestDrip = 0;
+
+private:
+    int dribbled_ = 0;
 };
 
 TEST_F(HostileServer, AQueryThatNeverEndsIsGivenUpInTimeWhileTheScreenGoesOn) {
     logIn();
     click("menu:Wheels");
     // Every query is answered by "more follows", ten bytes every 0.3 s, without end.
-    Peer* dripping = nullptr;
-    house()->results.intercept = [&](Peer& peer, const wire::Frame&) {
-        dripping = &peer;
+    // The drips go to whichever link is open, since the one that is given up is then gone.
+    bool dripping = false;
+    house()->results.intercept = [&](Peer&, const wire::Frame&) {
+        dripping = true;
         return true;
     };
     const auto clicked = steady_clock::now();
@@ -51,8 +91,7 @@ TEST_F(HostileServer, AQueryThatNeverEndsIsGivenUpInTimeWhileTheScreenGoesOn) {
     double waited = 0;
     for (; !shown("exit") && waited < 60; waited += 0.3) {
         if (auto in = house().access(); dripping)
-            dripping->connection.send(
-                {.tran_type = wire::TRDB_TRAN, .data = wire::Bytes(10), .iscontinue = true});
+            in.results.sendToAll({.tran_type = wire::TRDB_TRAN, .data = wire::Bytes(10), .iscontinue = true});
         wait(0.3);
     }
     std::cout << "the click answered in " << answered.count() << " s; the game open after " << waited
@@ -208,6 +247,173 @@ INSTANTIATE_TEST_SUITE_P(
                     StakesCase{"8WheelRolletSpin", "spot:6", StakesCase::RefusedInALine, 0},
                     StakesCase{"8WheelRolletSpin", "spot:6", StakesCase::Accepted, 0}),
     [](const auto& info) { return nameOf(info.param); });
+
+class DribbledQuery;
+
+/// A query that the result server answers without end, how the player comes to ask it, and what it
+/// leaves once it is given up.
+struct Dribbled {
+    const char* name;
+    wire::QueryCode code;
+    /// Up to the moment before it is asked.
+    std::function<void(DribbledQuery&)> reach;
+    /// The press or key that asks it; none for a query that the terminal asks of itself.
+    const char* ask;
+    /// A press made while the reply comes in, and what shows at once that it was answered.
+    const char* press;
+    std::function<bool(DribbledQuery&)> pressAnswered;
+    /// What the failed query leaves, as it leaves it when the server does not answer.
+    std::function<void(DribbledQuery&)> failed;
+};
+
+void PrintTo(const Dribbled& query, std::ostream* out) {
+    *out << query.name;
+}
+
+class DribbledQuery : public HostileServer, public testing::WithParamInterface<Dribbled> {
+public:
+    using HostileServer::click, HostileServer::text, HostileServer::shown, HostileServer::enabled,
+        HostileServer::takeMessage, HostileServer::logIn, HostileServer::enter, HostileServer::driver,
+        HostileServer::fixDraw, HostileServer::waitForResult, HostileServer::waitForNextRound,
+        HostileServer::tickets, HostileServer::playScratchCard, HostileServer::stakeOnBoard;
+
+    /// The balance on screen is the house's.
+    void expectTheHousesBalance() {
+        const house::Cents cents = house()->books.account(player).balance();
+        EXPECT_EQ(text("Balance"),
+                  QString::asprintf("%d.%02d", int(cents / 100), int(cents % 100)).toStdString());
+    }
+
+    void typeLogin() {
+        click("ButtonClear");
+        driver().type(player);
+        driver().key("Tab");
+        driver().type("secret");
+    }
+    void chooseToday() {
+        const wire::b_date today = wire::b_date::of(Globals::GetServerTime());
+        for (const auto& [part, value] :
+             {std::pair{"date:day", today.day}, {"date:month", today.month}, {"date:year", today.year}}) {
+            click(part);
+            driver().type(QString::number(value));
+        }
+    }
+};
+
+/// Each query is fetched while the screen goes on drawing and answering presses, and none is asked over
+/// another; after its deadline it fails as it fails when no answer comes.
+TEST_P(DribbledQuery, IsGivenUpAtItsDeadlineWhilePressesAreAnswered) {
+    const Dribbled& query = GetParam();
+    query.reach(*this);
+    dribble(query.code);
+    const double asked = query.ask ? answered(query.ask) : 0;
+    EXPECT_LT(asked, 500) << "the press that asks it is answered at once";
+    for (double waited = 0; dribbled() == 0 && waited < 30; waited += drip)
+        dribbleFor(drip);
+    dribbleFor(1);
+    ASSERT_EQ(dribbled(), 1);
+    EXPECT_LT(longestDrip, 500) << "no frame waits for the reply";
+    const double pressed = answered(query.press);
+    EXPECT_LT(pressed, 500);
+    EXPECT_TRUE(query.pressAnswered(*this)) << "the press is answered while the reply comes in";
+    std::cout << query.name << ": asked in " << asked << " ms, the longest 0.3 s of frames since took "
+              << longestDrip << " ms, a press meanwhile answered in " << pressed << " ms\n";
+    RecordProperty("pressedMs", std::to_string(pressed));
+
+    dribbleFor(static_cast<double>(Globals::deployment.frameWait.count()));
+    EXPECT_EQ(dribbled(), 1) << "no query was asked over it";
+    house()->results.intercept = nullptr;
+    query.failed(*this);
+    EXPECT_FALSE(driver().outside.quit);
+}
+
+const Dribbled dribbledQueries[] = {
+    {"Menus", wire::INIT_TRDB, [](DribbledQuery& test) { test.typeLogin(); }, "Return", "ButtonClear",
+     [](DribbledQuery& test) { return test.text("USERNAME").empty(); },
+     [](DribbledQuery& test) {
+         test.click("agree");
+         EXPECT_EQ(test.takeMessage(), "The link to the result server was lost.\nPlease log in again.");
+         EXPECT_EQ(test.text("trouble"), "The link to the result server was lost. Please log in again.");
+     }},
+    {"GameList", wire::GET_GAME, [](DribbledQuery& test) { test.logIn(); }, "menu:Wheels", "account",
+     [](DribbledQuery& test) { return test.shown("report"); },
+     [](DribbledQuery& test) {
+         EXPECT_EQ(test.takeMessage(), "The link to the result server was lost.\nPlease log in again.");
+         EXPECT_FALSE(test.shown("SingleTargetSpin"));
+     }},
+    {"BetStatus", wire::GET_BET_STATUS,
+     [](DribbledQuery& test) {
+         test.logIn();
+         test.driver().browseTo("SingleTargetSpin");
+         test.click("SingleTargetSpin");
+     },
+     "level:1", "level:2", [](DribbledQuery& test) { return test.shown("level:2") && !test.shown("play"); },
+     [](DribbledQuery& test) {
+         EXPECT_EQ(test.takeMessage(), "Table Closed For Bets!!\nNo More Bets!!");
+         EXPECT_TRUE(test.shown("play"));
+     }},
+    {"ResultSheet", wire::GET_RESULTS,
+     [](DribbledQuery& test) {
+         test.enter("KenoSpin");
+         test.click("results");
+         test.click("resultSheet");
+         test.chooseToday();
+     },
+     "date:submit", "resultSheet",
+     [](DribbledQuery& test) {
+         return test.shown("date:submit") &&
+                test.text("drawsNote") == "The draws of that day are on their way.";
+     },
+     [](DribbledQuery& test) {
+         test.click("date:cancel");
+         EXPECT_EQ(test.text("drawsNote"), "No draws were made on this day.");
+     }},
+    {"DayStakes", wire::GET_SALE,
+     [](DribbledQuery& test) {
+         test.enter("dravoniRouletteSpin");
+         test.click("chip:10");
+         test.click("spot:17");
+         test.fixDraw(Globals::currentGame().code(), {"17  "});
+         test.click("play");
+     },
+     // The stakes of the day are asked again as the ball's show ends.
+     nullptr, "chip:50", [](DribbledQuery& test) { return test.text("chip:50") != "<absent>"; },
+     [](DribbledQuery& test) {
+         test.waitForNextRound();
+         EXPECT_TRUE(test.enabled("spot:17")) << "the table opens for the next round";
+     }},
+    {"CardPrizes", wire::GET_SCHEME, [](DribbledQuery& test) { test.enter("Scratch"); }, "price:20", "play",
+     [](DribbledQuery& test) { return !test.enabled("play") && test.tickets().empty(); },
+     [](DribbledQuery& test) { EXPECT_TRUE(test.enabled("play")) << "the card goes on sale"; }},
+    {"TicketsPrizes", wire::GET_RESULTS,
+     [](DribbledQuery& test) {
+         test.enter("Scratch");
+         test.playScratchCard(false);
+         test.click("history");
+     },
+     "lookUp:0", "closeResults", [](DribbledQuery& test) { return !test.shown("closeResults"); },
+     [](DribbledQuery& test) {
+         test.click("lookUp:0");
+         EXPECT_TRUE(test.shown("closeResults"));
+         EXPECT_FALSE(test.shown("drawn:won"));
+     }},
+    {"Winnings", wire::GET_WINNING,
+     [](DribbledQuery& test) {
+         test.enter("KenoSpin");
+         test.stakeOnBoard(true);
+     },
+     "play", "Balance", [](DribbledQuery& test) { return test.shown("result"); },
+     [](DribbledQuery& test) {
+         test.waitForNextRound();
+         test.expectTheHousesBalance();
+         ASSERT_FALSE(Globals::round.listHistory.empty());
+         EXPECT_EQ(Globals::round.listHistory.back().close_bal(), Globals::accountBalance())
+             << "the win that was pushed stands in the history";
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(, DribbledQuery, testing::ValuesIn(dribbledQueries),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vesk::test

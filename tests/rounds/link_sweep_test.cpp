@@ -23,6 +23,10 @@ protected:
         fixDraw("SNGLO", {"7   "});
         house()->game.echoesSales = true;
         submitLogin();
+        // The menus are fetched after the logins, and a query that is not answered is given up after its
+        // patience on the game's clock.
+        if (!shown("agree"))
+            wait(1);
         if (!shown("agree")) {
             EXPECT_NE(text("message"), "<absent>") << "a failed login says why";
             return false;

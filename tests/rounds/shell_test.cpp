@@ -216,6 +216,28 @@ TEST_F(Shell, APrintedTicketScansOnce) {
     }
 }
 
+TEST_F(Shell, NothingUnderTheLoadingCoverTakesAPressOrAKey) {
+    logIn();
+    click("menu:Wheels");
+    house()->results.delaying = true;
+    click("SingleTargetSpin");
+    ASSERT_TRUE(shown("Loader")) << "the game's details are on their way";
+    // A scanner types like a keyboard, and the lobby takes what is typed as a scan.
+    driver().type("N1234");
+    driver().key("Tab");
+    driver().key("Return");
+    click("menu:Cards");
+    EXPECT_EQ(text("scan"), "");
+    EXPECT_TRUE(shown("SingleTargetSpin")) << "the menu stays as it was";
+    EXPECT_EQ(lobby().property("chosenMenu").toInt(), 1);
+
+    house()->results.delaying = false;
+    waitUntil([&] { return shown("level:1"); }, 2);
+    const QQuickItem* focused = driver().terminal().window().activeFocusItem();
+    ASSERT_TRUE(focused);
+    EXPECT_NE(focused->objectName(), "Loader") << "the screen that the cover gave way to has the keys";
+}
+
 TEST_F(Shell, AMenuWhoseGamesCannotBeFetchedShowsNone) {
     logIn();
     click("menu:Wheels");
@@ -390,6 +412,8 @@ TEST_F(Shell, AResultServerThatFallsSilentIsReportedAndTheLoginLeadsBackIn) {
               "The result server did not answer.\nSome of this game's details may be missing.");
     click("exit");
     click("menu:Wheels");
+    // The game list is fetched, and given up after its patience on the game's clock.
+    wait(0.4);
     EXPECT_EQ(takeMessage(), "The result server did not answer.\nPlease choose the menu again.");
 
     house()->results.silent = false;
@@ -399,6 +423,7 @@ TEST_F(Shell, AResultServerThatFallsSilentIsReportedAndTheLoginLeadsBackIn) {
         return true;
     };
     click("menu:Wheels");
+    wait(0.4);
     EXPECT_EQ(takeMessage(), "The link to the result server was lost.\nPlease log in again.");
     EXPECT_EQ(text("trouble"), "The link to the result server was lost. Please log in again.");
     click("logInAgain");

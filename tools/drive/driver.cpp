@@ -153,6 +153,16 @@ void Driver::click(const QString& name, Qt::MouseButton button) {
     settle();
 }
 
+void Driver::press(const QString& name) {
+    const QKeySequence sequence(name);
+    if (find(name) || sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
+        QTest::mouseClick(&terminal_->window(), Qt::LeftButton, {}, centreOf(name));
+    else
+        QTest::keyClick(&terminal_->window(), sequence[0].key(), sequence[0].keyboardModifiers());
+    runFrame(0ns);
+    runFrame(0ns);
+}
+
 void Driver::hold(const QString& name, double seconds) {
     const QPoint point = centreOf(name);
     QTest::mousePress(&terminal_->window(), Qt::LeftButton, {}, point);
@@ -282,13 +292,15 @@ void Driver::draw() {
 }
 
 void Driver::settle() {
-    // One frame for the game to act, and one for what watches it; and a screen that is being loaded gets
-    // the frames that its loading and what it fetches first take, in no game time, as far as they go.
-    constexpr int mostLoadingFrames = 100;
+    // One frame for the game to act, then the frames that a screen's loading and the result server's
+    // answers take, in no game time, as far as they go, and one for what watches it.
+    constexpr int mostWaitingFrames = 100;
     runFrame(0ns);
-    runFrame(0ns);
-    for (int frames = 0; terminal_->screens().loading() && frames < mostLoadingFrames; ++frames)
+    for (int frames = 0;
+         (terminal_->screens().loading() || terminal_->links().trdb.fetching()) && frames < mostWaitingFrames;
+         ++frames)
         runFrame(0ns);
+    runFrame(0ns);
 }
 
 void Driver::shot(const QString& file) {

@@ -62,6 +62,9 @@ public:
     std::optional<Item> find(const QString& name);
 
     void click(const QString& name, Qt::MouseButton button = Qt::LeftButton);
+    /// A click, or a key as for key(), and only the two frames that answer it: none of those that what it
+    /// begins to fetch or load then takes.
+    void press(const QString& name);
     void hold(const QString& name, double seconds);
     void drag(QPoint from, QPoint to);
     /// Moves the pointer, with no button down, to the centre of that item.

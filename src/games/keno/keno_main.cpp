@@ -39,6 +39,7 @@ KenoMainScript::KenoMainScript() : GameScreen(kenoSettings()), pays_(Globals::pa
     connect(this, &GameScreen::windowChanged, this, [this] {
         cartOpen_ = false;
         emit cartOpenChanged();
+        showOwnDraws();
     });
 }
 
@@ -219,19 +220,42 @@ QVariantList KenoMainScript::OpenResult() const {
     return lines;
 }
 
-QVariantList KenoMainScript::ResultSheet(int day, int month, int year) const {
+void KenoMainScript::ResultSheet(int day, int month, int year, const QString& shown) {
     using namespace std::chrono;
+    const int asked = ++sheetsAsked_;
+    sheet_ = QVariantList();
+    sheetDate_ = shown;
+    sheetComing_ =
+        year_month_day(std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)).ok();
+    if (sheetComing_) {
+        const wire::b_date date{day, month, year};
+        sheets_.start([this, date, asked] { return fetchSheet(date, asked); });
+    }
+    emit sheetChanged();
+}
+
+engine::Steps KenoMainScript::fetchSheet(wire::b_date date, int asked) {
+    std::vector<wire::Draw> draws;
+    co_await TRDB::objTrdb->Get_Results(Globals::currentGame().lt_code, date, draws);
+    if (asked != sheetsAsked_)
+        co_return;
     QVariantList lines;
-    if (!year_month_day(std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)).ok())
-        return lines;
-    const wire::b_date date{day, month, year};
-    for (const wire::Draw& draw : TRDB::objTrdb->Get_Results(Globals::currentGame().lt_code, date)) {
+    for (const wire::Draw& draw : draws) {
         const std::vector<int> balls = keno::ballsOf(draw);
         lines.prepend(
             QVariantMap{{"time", QString::fromStdString(wire::Get_HDR_Time(draw.draw_time).substr(0, 5))},
                         {"balls", QVariantList(balls.begin(), balls.end())}});
     }
-    return lines;
+    sheet_ = lines;
+    sheetComing_ = false;
+    emit sheetChanged();
+}
+
+void KenoMainScript::showOwnDraws() {
+    ++sheetsAsked_;
+    sheet_ = QVariant();
+    sheetComing_ = false;
+    emit sheetChanged();
 }
 
 std::vector<HistorySource::Line> KenoMainScript::ticketDetail(const history_struct& row) const {

@@ -18,6 +18,12 @@ class KenoMainScript : public GameScreen {
     /// The picks, ascending and counted from 0.
     Q_PROPERTY(QList<int> bet MEMBER bet_ NOTIFY betChanged)
     Q_PROPERTY(bool cartOpen MEMBER cartOpen_ NOTIFY cartOpenChanged)
+    /// The draws of a day that the player chose, the newest first, each {time, balls}; null while the
+    /// draws of this visit's tickets are listed instead.
+    Q_PROPERTY(QVariant sheet MEMBER sheet_ NOTIFY sheetChanged)
+    Q_PROPERTY(QString sheetDate MEMBER sheetDate_ NOTIFY sheetChanged)
+    /// The chosen day's draws are on their way from the result server.
+    Q_PROPERTY(bool sheetComing MEMBER sheetComing_ NOTIFY sheetChanged)
 
 public:
     KenoMainScript();
@@ -33,9 +39,11 @@ public:
     /// The draw of each row of this visit's history, the newest first: each {time, balls}. A row that is
     /// no ticket has no balls.
     Q_INVOKABLE QVariantList OpenResult() const;
-    /// The draws of the day as the result server lists them, the newest first; none for a day that the
-    /// calendar does not have.
-    Q_INVOKABLE QVariantList ResultSheet(int day, int month, int year) const;
+    /// Lists the draws of the day, as the result server has them, in place of the tickets' own, once they
+    /// are in; none for a day that the calendar does not have. `shown` is the date as the player reads it.
+    Q_INVOKABLE void ResultSheet(int day, int month, int year, const QString& shown);
+    /// Back to the draws of this visit's tickets.
+    Q_INVOKABLE void showOwnDraws();
 
     void writeBets(wire::BetWriter& bets) const override;
     std::optional<SoldBet> readLine(const wire::sale_result_detail& line) const override;
@@ -48,6 +56,7 @@ public:
 signals:
     void betChanged();
     void cartOpenChanged();
+    void sheetChanged();
 
 protected:
     Controls controls() const override;
@@ -66,6 +75,8 @@ private:
     static double price();
 
     void setPicks(QList<int> picks);
+    /// `asked` tells whether the player still wants this sheet when it comes.
+    engine::Steps fetchSheet(wire::b_date date, int asked);
     /// Why that many tickets on the picks cannot go into a cart that has room; empty when they can.
     std::string refusalOf(std::optional<int> quantity) const;
 
@@ -77,6 +88,12 @@ private:
     /// The cart holds the last bet, which may be doubled.
     bool lastBet1_ = false;
     bool cartOpen_ = false;
+    QVariant sheet_;
+    QString sheetDate_;
+    bool sheetComing_ = false;
+    /// Counts the sheets asked for, so that one that is no longer wanted is not shown when it comes.
+    int sheetsAsked_ = 0;
+    engine::Latest sheets_;
 };
 
 } // namespace vesk

@@ -70,9 +70,9 @@ void RouletteGame::setTrophy(int number) {
         emit trophyChanged();
 }
 
-void RouletteGame::reloadStakesOfTheDay() {
+engine::Steps RouletteGame::reloadStakesOfTheDay() {
     if (Globals::login.UserType == 0)
-        TRDB::objTrdb->Get_Sale();
+        co_await TRDB::objTrdb->fetch(TRDB::dayStakes);
 }
 
 } // namespace vesk::roulette

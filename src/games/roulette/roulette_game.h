@@ -53,7 +53,7 @@ protected:
     std::optional<int> numberOf(const wire::Draw& draw) const;
     /// -1 takes it off the felt.
     void setTrophy(int number);
-    static void reloadStakesOfTheDay();
+    static engine::Steps reloadStakesOfTheDay();
 
     double stakeTotal() const override { return static_cast<double>(sumOf(feltStakes())); }
     QVariant stripEntry(const wire::Draw& draw) const override;

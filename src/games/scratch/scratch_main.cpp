@@ -68,8 +68,10 @@ Controls ScratchMainScript::controls() const {
     // A ticket is settled whether or not it is scratched, so only its sale has to be waited for.
     const bool settled = bettingOpen() || !scratchNumber_.isEmpty();
     now.playShown = true;
-    // Its draws are timed, but each card is bought on the spot, as on demand.
-    now.play = now.play && !autoPlayHolds;
+    // Its draws are timed, but each card is bought on the spot, as on demand, at the price of its prizes
+    // once they are in.
+    now.play = now.play && !autoPlayHolds && !pricing_.running();
+    now.autoPlay = now.autoPlay && !pricing_.running();
     now.history = now.history && !autoPlayHolds;
     now.info = settled && !autoPlayHolds;
     now.exit = settled && !autoPlay_.running();
@@ -80,13 +82,20 @@ void ScratchMainScript::chooseCard(int card) {
     if (card == chosen_ || !controls().betting)
         return;
     chosen_ = card;
+    emit cardChanged();
+    pricing_.start([this, card] { return priceCard(card); });
+}
+
+engine::Steps ScratchMainScript::priceCard(int card) {
     catalogue.CurrentGameNumber = cards_.at(card);
     Globals::clock.DrawTimeArray = Globals::currentGame().drawTimes;
     Globals::GetLastDraw();
     // Should the query fail, the card must not go on sale at the last one's price.
     pays.scheme = {};
-    TRDB::objTrdb->Get_Payout_Scheme();
-    TRDB::objTrdb->Get_Results();
+    co_await TRDB::objTrdb->fetch(TRDB::payoutScheme);
+    co_await TRDB::objTrdb->fetch(TRDB::results);
+    if (pricing_.superseded())
+        co_return;
     clearBoard();
     emit cardChanged();
 }
@@ -156,11 +165,34 @@ ResultEntry ScratchMainScript::readResult(const wire::Draw& draw) const {
             .winnings = Globals::get2Decimal};
 }
 
-QVariantList ScratchMainScript::ShowResults(int row) const {
-    const history_struct ticket = Globals::round.listHistory.at(row);
-    const std::vector<wire::Draw> draws = TRDB::objTrdb->Get_Results(ticket.lt_code);
-    return shownPrizes(TRDB::objTrdb->Get_Payout_Scheme(ticket.lt_code).value_or(wire::PayoutScheme()), draws,
-                       resultCell(ticket));
+void ScratchMainScript::ShowResults(int row) {
+    const history_struct& ticket = Globals::round.listHistory.at(row);
+    const int asked = ++lookUps_;
+    lookedUp_.clear();
+    prizesComing_ = true;
+    emit lookedUpChanged();
+    lookingUp_.start([this, code = ticket.lt_code, number = resultCell(ticket), asked] {
+        return lookUp(code, number, asked);
+    });
+}
+
+engine::Steps ScratchMainScript::lookUp(std::string lt_code, std::string scratchNumber, int asked) {
+    std::vector<wire::Draw> draws;
+    co_await TRDB::objTrdb->Get_Results(lt_code, draws);
+    wire::PayoutScheme scheme;
+    co_await TRDB::objTrdb->Get_Payout_Scheme(lt_code, scheme);
+    if (asked != lookUps_)
+        co_return;
+    lookedUp_ = shownPrizes(scheme, draws, scratchNumber);
+    prizesComing_ = false;
+    emit lookedUpChanged();
+}
+
+void ScratchMainScript::closeResults() {
+    ++lookUps_;
+    lookedUp_.clear();
+    prizesComing_ = false;
+    emit lookedUpChanged();
 }
 
 QString ScratchMainScript::cardName(int row) const {

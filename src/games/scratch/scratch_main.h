@@ -15,6 +15,9 @@ class ScratchMainScript : public GameScreen {
     /// The prize bar: each {amount, numbers}, and each number {text, won}.
     Q_PROPERTY(QVariantList prizes MEMBER prizes_ NOTIFY prizesChanged)
     Q_PROPERTY(QObject* surface READ surfaceObject CONSTANT)
+    /// The prizes of the history row whose results were asked for, as `prizes`, once they are in.
+    Q_PROPERTY(QVariantList lookedUp MEMBER lookedUp_ NOTIFY lookedUpChanged)
+    Q_PROPERTY(bool lookingUp MEMBER prizesComing_ NOTIFY lookedUpChanged)
     /// Empty until a ticket has been bought.
     Q_PROPERTY(QString scratchNumber MEMBER scratchNumber_ NOTIFY ticketChanged)
 
@@ -25,8 +28,11 @@ public:
     Q_INVOKABLE void chooseCard(int card);
     /// One stroke of the finger, in shares of the cover's width and height.
     Q_INVOKABLE void DoScratch(QPointF from, QPointF to);
-    /// The prizes of a history row's game, with the numbers that its ticket ends with marked as won.
-    Q_INVOKABLE QVariantList ShowResults(int row) const;
+    /// Fetches the prizes of a history row's game into `lookedUp`, with the numbers that its ticket ends
+    /// with marked as won.
+    Q_INVOKABLE void ShowResults(int row);
+    /// The results window has closed, and wants no prizes that are still on their way.
+    Q_INVOKABLE void closeResults();
     /// The name of a history row's card, as the card itself shows it.
     Q_INVOKABLE QString cardName(int row) const;
 
@@ -45,6 +51,7 @@ signals:
     void cardChanged();
     void prizesChanged();
     void ticketChanged();
+    void lookedUpChanged();
 
 protected:
     void begin() override { chooseCard(0); }
@@ -57,6 +64,10 @@ private:
     QObject* surfaceObject() { return &surface_; }
     QVariantList cards() const;
 
+    /// The card's prizes and the day's draws; the card is on sale once they are in.
+    engine::Steps priceCard(int card);
+    /// `asked` tells whether the results window still wants them when they come.
+    engine::Steps lookUp(std::string lt_code, std::string scratchNumber, int asked);
     void ResultBar();
     /// The ticket's show has no draw of its own.
     void uncover() { GameScreen::resultArrived({}, true); }
@@ -68,6 +79,12 @@ private:
     Scratch surface_;
     QString scratchNumber_;
     engine::Sequence rubbingSound_;
+    engine::Latest pricing_;
+    QVariantList lookedUp_;
+    /// The prizes asked for are on their way.
+    bool prizesComing_ = false;
+    int lookUps_ = 0;
+    engine::Latest lookingUp_;
 };
 
 } // namespace vesk

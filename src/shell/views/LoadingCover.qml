@@ -1,20 +1,28 @@
 import QtQuick
 import Vesk.Ui
 
-// Keeps presses from a screen that is being replaced, and shows how far the next one has come.
+// Keeps presses, keys and the wheel from a screen that is being replaced, and shows how far the next one
+// has come. It holds the focus while it stands, and gives it back to the stage.
 Rectangle {
     id: cover
 
     required property QtObject screens
+    required property Item stage
 
     objectName: "Loader"
     anchors.fill: parent
     visible: screens.loading
     color: "#c0000000"
 
+    onVisibleChanged: visible ? forceActiveFocus() : stage.forceActiveFocus()
+    Keys.onPressed: event => event.accepted = true
+    Keys.onReleased: event => event.accepted = true
+
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.AllButtons
+        hoverEnabled: true
+        onWheel: wheel => wheel.accepted = true
     }
     Wordmark {
         anchors.horizontalCenter: parent.horizontalCenter

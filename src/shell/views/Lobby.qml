@@ -155,7 +155,8 @@ FocusScope {
     Column {
         x: games.x + (games.width - width) / 2
         anchors.verticalCenter: games.verticalCenter
-        visible: games.count === 0
+        // While a menu's games are on their way, there is nothing to say of them yet.
+        visible: games.count === 0 && !lobby.menu.listing
         spacing: 8
 
         Item {

@@ -12,9 +12,10 @@ FocusScope {
     }
 
     // While Tab is held, the password field has the focus, and while the left Shift is held with it, the
-    // user name: as the key goes down, and in every frame after, whatever else was touched meanwhile.
+    // user name: as the key goes down, and in every frame after, whatever else was touched meanwhile, as
+    // long as the focus is in the panel and no cover has taken it.
     function followHeldTab() {
-        if (HeldKeys.tab)
+        if (HeldKeys.tab && panel.activeFocus)
             (HeldKeys.leftShift ? user : password).forceActiveFocus()
     }
 

@@ -59,7 +59,7 @@ Window {
             opacity: 0.3
         }
         VirtualKeybourdScript {}
-        LoadingCover { screens: window.screens }
+        LoadingCover { screens: window.screens; stage: stage }
         Messages {}
     }
 }

@@ -8,11 +8,9 @@ Item {
 
     required property QtObject screen
     // The draws of a chosen day, each {time, balls}; null for those of this visit's tickets.
-    property var sheet: null
-    property string sheetDate
+    readonly property var sheet: screen.sheet
 
     signal dateWanted()
-    signal ownWanted()
 
     ListView {
         id: list
@@ -65,9 +63,11 @@ Item {
         visible: list.scrolls
     }
     Label {
+        objectName: "drawsNote"
         anchors.centerIn: list
         visible: list.count === 0
-        text: page.sheet ? "No draws were made on this day." : "The draws of your tickets will be listed here."
+        text: page.screen.sheetComing ? "The draws of that day are on their way."
+              : page.sheet ? "No draws were made on this day." : "The draws of your tickets will be listed here."
         size: 20
         color: Theme.muted
     }
@@ -75,16 +75,16 @@ Item {
         anchors.bottom: parent.bottom
         height: 48
         spacing: 12
-        visible: page.sheet !== null
+        visible: !!page.sheet
 
         Button {
             objectName: "ownDraws"
             icon: "previous"
             text: "Your tickets"
-            onClicked: page.ownWanted()
+            onClicked: page.screen.showOwnDraws()
         }
         Caption { height: 48; text: "Draws of"; color: Theme.brassLight }
-        Numeral { objectName: "date"; height: 48; size: 30; text: page.sheetDate }
+        Numeral { objectName: "date"; height: 48; size: 30; text: page.screen.sheetDate }
     }
     Button {
         objectName: "resultSheet"

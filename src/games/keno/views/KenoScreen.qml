@@ -19,9 +19,6 @@ GameFrame {
     banner.anchors.horizontalCenterOffset: -424
     banner.anchors.verticalCenterOffset: -110
 
-    // The result sheet of a day that the player chose, in place of the draws of the player's tickets.
-    property var sheet: null
-    property string sheetDate
 
     KenoBowl { x: 12; y: 2; bowl: root.screen.bowl }
     KenoBoard { x: 360; y: 2; screen: root.screen }
@@ -93,8 +90,7 @@ GameFrame {
         sourceComponent: DatePicker {
             onCloseRequested: datePicker.active = false
             onChosen: (text, parts) => {
-                root.sheet = root.screen.ResultSheet(...parts)
-                root.sheetDate = text
+                root.screen.ResultSheet(...parts, text)
                 datePicker.active = false
             }
         }
@@ -102,20 +98,14 @@ GameFrame {
     Connections {
         target: root.screen
 
-        function onWindowChanged() {
-            datePicker.active = false
-            root.sheet = null
-        }
+        function onWindowChanged() { datePicker.active = false }
     }
     Component {
         id: results
 
         KenoResults {
             screen: root.screen
-            sheet: root.sheet
-            sheetDate: root.sheetDate
             onDateWanted: datePicker.active = true
-            onOwnWanted: root.sheet = null
         }
     }
     Component {

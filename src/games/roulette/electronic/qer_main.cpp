@@ -215,7 +215,7 @@ engine::Steps QERMainScript::show(wire::Draw draw) {
     co_await engine::wait(3);
     if (onDemand())
         wheel_.hideBall();
-    reloadStakesOfTheDay();
+    co_await reloadStakesOfTheDay();
 }
 
 /// However the table is cleared, by the button, a refusal or the round's end, it clicks when it takes

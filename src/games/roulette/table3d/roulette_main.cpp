@@ -310,7 +310,7 @@ engine::Steps RouletteMainScript::show(wire::Draw draw) {
     }
     co_await engine::wait(0.5 * W);
     // The stakes so far counted against the draw that is now over.
-    reloadStakesOfTheDay();
+    co_await reloadStakesOfTheDay();
     Globals::pays.stakesOfTheDay.clear();
 }
 

@@ -24,7 +24,10 @@ GameFrame {
         objectName: "lookUp:" + parent.row.index
         width: 262
         text: root.screen.cardName(parent.row.index) + "   " + parent.row.result
-        onClicked: root.lookedUp = parent.row
+        onClicked: {
+            root.lookedUp = parent.row
+            root.screen.ShowResults(parent.row.index)
+        }
     }
 
     CardShelf { x: 12; y: 2; screen: root.screen }
@@ -68,19 +71,32 @@ GameFrame {
             title: "Scratch Number: " + root.lookedUp?.result
             panelHeight: 470
             closeName: "closeResults"
-            onCloseRequested: root.lookedUp = null
+            onCloseRequested: {
+                root.lookedUp = null
+                root.screen.closeResults()
+            }
 
             PrizeList {
                 anchors.fill: parent
                 prefix: "drawn"
-                Component.onCompleted: model = root.screen.ShowResults(root.lookedUp.index)
+                model: root.screen.lookedUp
+            }
+            Label {
+                anchors.centerIn: parent
+                visible: root.screen.lookingUp
+                text: "The prizes are on their way."
+                size: 20
+                color: Theme.muted
             }
         }
     }
     Connections {
         target: root.screen
 
-        function onWindowChanged() { root.lookedUp = null }
+        function onWindowChanged() {
+            root.lookedUp = null
+            root.screen.closeResults()
+        }
     }
     Component {
         id: rules
