@@ -15,8 +15,12 @@ layout(std140, binding = 0) uniform buf {
     vec2 reach;
     // 1 where the picture lies upside down, as a 3D view's does on OpenGL.
     float upsideDown;
-    // 1 where the picture is drawn over `ground`, which covers `groundArea` of it.
+    // The band of the picture that is drawn.
+    vec4 sourceArea;
+    // 1 where the picture is drawn over `ground`, which covers `groundArea` of it, and how far it is shown
+    // over it.
     float grounded;
+    float fade;
     vec4 groundArea;
 };
 
@@ -30,7 +34,8 @@ float brightness(vec4 colour)
 
 void main()
 {
-    vec2 at = vec2(qt_TexCoord0.x, mix(qt_TexCoord0.y, 1.0 - qt_TexCoord0.y, upsideDown));
+    vec2 inBand = sourceArea.xy + qt_TexCoord0 * sourceArea.zw;
+    vec2 at = vec2(inBand.x, mix(inBand.y, 1.0 - inBand.y, upsideDown));
     vec4 centre = texture(source, at);
     vec4 a = texture(source, at + vec2(-reach.x, -reach.y));
     vec4 b = texture(source, at + vec2(reach.x, -reach.y));
@@ -41,5 +46,5 @@ void main()
                          max(abs(brightness(c) - here), abs(brightness(d) - here)));
     vec4 picture = mix(centre, 0.25 * (a + b + c + d), smoothstep(0.04, 0.2, contrast));
     vec4 under = grounded * texture(ground, groundArea.xy + qt_TexCoord0 * groundArea.zw);
-    fragColor = (picture + (1.0 - picture.a) * under) * qt_Opacity;
+    fragColor = (under + fade * (picture - picture.a * under)) * qt_Opacity;
 }

@@ -19,6 +19,10 @@ Stretched {
 
     objectName: "result"
     smoothsEdges: true
+    // While the view fills the window, the bars cover the rest of it; a wheel parked beside the table is drawn
+    // whole, with its shadow.
+    drawnTop: scale === 1 ? freeTop : 0
+    drawnBottom: scale === 1 ? freeBottom : height
     onFramingChanged: spin.fitView(width, height, freeTop, freeBottom)
     Component.onCompleted: spin.fitView(width, height, freeTop, freeBottom)
 
