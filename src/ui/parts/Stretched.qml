@@ -44,7 +44,7 @@ Prepared {
         id: filter
 
         readonly property Item source: holder.smoothsEdges ? inner.children[0] ?? null : null
-        readonly property size reach: Qt.size(0.75 / inner.width, 0.75 / inner.height)
+        readonly property size reach: Qt.size(0.87 / inner.width, 0.87 / inner.height)
         readonly property real upsideDown: GraphicsInfo.api === GraphicsInfo.OpenGL ? 1 : 0
         // The band of the picture that it draws.
         readonly property rect sourceArea: holder.height > 0 ? Qt.rect(0, y / holder.height, 1, height / holder.height)
