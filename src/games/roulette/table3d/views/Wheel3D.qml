@@ -19,10 +19,10 @@ Stretched {
 
     objectName: "result"
     smoothsEdges: true
-    // While the view fills the window, the bars cover the rest of it; a wheel parked beside the table is drawn
-    // whole, with its shadow.
-    drawnTop: scale === 1 ? freeTop : 0
-    drawnBottom: scale === 1 ? freeBottom : height
+    // The bars cover the rest: the band between them, in the view's own coordinates, which may be moved and
+    // scaled about its centre. A wheel parked small beside the table is drawn whole, with its shadow.
+    drawnTop: Math.max(0, height / 2 + (freeTop - y - height / 2) / scale)
+    drawnBottom: Math.min(height, height / 2 + (freeBottom - y - height / 2) / scale)
     onFramingChanged: spin.fitView(width, height, freeTop, freeBottom)
     Component.onCompleted: spin.fitView(width, height, freeTop, freeBottom)
 
