@@ -11,6 +11,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLoggingCategory>
+#include <QThread>
+
+#include <algorithm>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -34,6 +37,12 @@ void Terminal::prepareProcess() {
     // blended shapes, so there is little to skip, and the software renderer spends more on keeping it.
     // This reaches the screens' own layers too, which the window's graphics configuration does not.
     qputenv("QSG_NO_DEPTH_BUFFER", "1");
+    // Without a graphics card, the software renderer shades the window in threads of its own, by default one
+    // for each processor that the terminal may use; these share the processors with the terminal's own
+    // thread and the window system. Twice as many made the longest frames of a 3D show shorter on four
+    // processors. It takes at most sixteen.
+    if (qEnvironmentVariableIsEmpty("LP_NUM_THREADS"))
+        qputenv("LP_NUM_THREADS", QByteArray::number(std::min(2 * QThread::idealThreadCount(), 16)));
 #ifdef __GLIBC__
     // A software renderer takes and frees large buffers in every frame. Handing them back to the system
     // each time can halve a 3D scene's frame rate.

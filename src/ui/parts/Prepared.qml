@@ -10,8 +10,9 @@ Item {
     // Drawn at all, yet no pixel changes by more than a rounding.
     readonly property real unseen: 0.002
     property int framesToPrepare: 3
+    readonly property real preparedOpacity: framesToPrepare > 0 ? Math.max(shown, unseen) : shown
 
-    opacity: framesToPrepare > 0 ? Math.max(shown, unseen) : shown
+    opacity: preparedOpacity
     visible: opacity > 0
 
     Connections {

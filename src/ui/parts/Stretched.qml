@@ -11,10 +11,20 @@ Prepared {
     // antialiasing that needs no picture and no pass of its own, where supersampling drew the view at 1.2 times
     // its size and then shrank it in one more pass.
     property bool smoothsEdges: false
-    // The picture under the view, such as the screen's ground, which the filter then draws in the same pass: the
-    // holder is opaque, and what lies under it need not be drawn. It must cover the holder.
+    // The picture under the view, such as the screen's ground, which the filter draws under the view in the
+    // same pass while `coversGround`: the holder then is opaque, fades over the ground in the filter too, and
+    // what lies under it need not be drawn. It must cover the holder. It is given also while the holder does
+    // not cover it, so that the pass draws from the same pictures all the time: the software renderer
+    // compiles a pass anew for other pictures, in the frame in which they come.
     property Item ground: null
+    property bool coversGround: false
+    // The band of the holder that the filter draws, from its top: what lies above and below it is covered,
+    // such as by the bars, and drawing it would be lost work.
+    property real drawnTop: 0
+    property real drawnBottom: height
     default property alias content: inner.data
+
+    opacity: smoothsEdges && coversGround ? 1 : preparedOpacity
 
     // With the filter, the view's own drawing is clipped away; it still paints the picture that the filter shows.
     Item {
@@ -31,25 +41,34 @@ Prepared {
         }
     }
     ShaderEffect {
+        id: filter
+
         readonly property Item source: holder.smoothsEdges ? inner.children[0] ?? null : null
-        readonly property size reach: Qt.size(0.75 / inner.width, 0.75 / inner.height)
+        readonly property size reach: Qt.size(0.87 / inner.width, 0.87 / inner.height)
         readonly property real upsideDown: GraphicsInfo.api === GraphicsInfo.OpenGL ? 1 : 0
-        readonly property real grounded: holder.smoothsEdges && holder.ground !== null ? 1 : 0
+        // The band of the picture that it draws.
+        readonly property rect sourceArea: holder.height > 0 ? Qt.rect(0, y / holder.height, 1, height / holder.height)
+                                                             : Qt.rect(0, 0, 1, 1)
+        readonly property real grounded: holder.smoothsEdges && holder.coversGround && holder.ground !== null ? 1 : 0
+        // How far the view is shown over the ground that the filter draws.
+        readonly property real fade: grounded ? holder.preparedOpacity : 1
         // Without a ground, the picture stands in for it and is not read.
-        readonly property Item ground: grounded ? holder.ground : source
-        // Where the holder lies on the ground, in the ground's coordinates. It is found again as the sizes change;
-        // a holder that has a ground stands still.
+        readonly property Item ground: holder.ground ?? source
+        // Where the band lies on the ground, in the ground's coordinates. It is found again as the sizes change;
+        // a holder that covers its ground stands still.
         readonly property rect groundArea: {
             if (!grounded || ground.width <= 0 || ground.height <= 0)
                 return Qt.rect(0, 0, 1, 1)
-            const corner = holder.mapToItem(ground, 0, 0)
-            return Qt.rect(corner.x / ground.width, corner.y / ground.height, holder.width / ground.width,
-                           holder.height / ground.height)
+            const corner = filter.mapToItem(ground, 0, 0)
+            return Qt.rect(corner.x / ground.width, corner.y / ground.height, width / ground.width,
+                           height / ground.height)
         }
 
         // Blending stays on over a ground too: a change of it had the software renderer compile the pass anew,
         // in the show's frame that it came in.
-        anchors.fill: parent
+        y: Math.max(0, Math.floor(holder.drawnTop))
+        width: parent.width
+        height: Math.min(parent.height, Math.ceil(holder.drawnBottom)) - y
         visible: source !== null
         fragmentShader: "qrc:/qt/qml/Vesk/Ui/shaders/edges.frag.qsb"
     }

@@ -1,9 +1,11 @@
 #version 440
 
 // Shows a picture and softens the steps along its edges: where a pixel differs from those around it, it takes
-// the mean of four samples at its corners, and an even surface stays as sharp as it was drawn. Each corner
-// sample lies three quarters of a pixel away on both axes, between four pixels, so that together they weigh
-// the pixel and its eight neighbours; a step of a stretched picture then fades over about two pixels.
+// the mean of three samples around it, and an even surface stays as sharp as it was drawn. The samples lie at
+// the corners of a triangle, each 0.87 of a pixel away, between pixels, so that together they weigh the pixel
+// and its neighbours on every side, and find an edge of any direction; a step of a stretched picture then fades
+// over about two pixels. Four samples at the corners looked the same, and each sample is a good part of the
+// pass.
 
 layout(location = 0) in vec2 qt_TexCoord0;
 layout(location = 0) out vec4 fragColor;
@@ -11,12 +13,16 @@ layout(location = 0) out vec4 fragColor;
 layout(std140, binding = 0) uniform buf {
     mat4 qt_Matrix;
     float qt_Opacity;
-    // How far the corner samples lie: three quarters of a pixel of the picture, in its coordinates.
+    // How far the samples lie: 0.87 of a pixel of the picture, in its coordinates.
     vec2 reach;
     // 1 where the picture lies upside down, as a 3D view's does on OpenGL.
     float upsideDown;
-    // 1 where the picture is drawn over `ground`, which covers `groundArea` of it.
+    // The band of the picture that is drawn.
+    vec4 sourceArea;
+    // 1 where the picture is drawn over `ground`, which covers `groundArea` of it, and how far it is shown
+    // over it.
     float grounded;
+    float fade;
     vec4 groundArea;
 };
 
@@ -30,16 +36,15 @@ float brightness(vec4 colour)
 
 void main()
 {
-    vec2 at = vec2(qt_TexCoord0.x, mix(qt_TexCoord0.y, 1.0 - qt_TexCoord0.y, upsideDown));
+    vec2 inBand = sourceArea.xy + qt_TexCoord0 * sourceArea.zw;
+    vec2 at = vec2(inBand.x, mix(inBand.y, 1.0 - inBand.y, upsideDown));
     vec4 centre = texture(source, at);
-    vec4 a = texture(source, at + vec2(-reach.x, -reach.y));
-    vec4 b = texture(source, at + vec2(reach.x, -reach.y));
-    vec4 c = texture(source, at + vec2(-reach.x, reach.y));
-    vec4 d = texture(source, at + vec2(reach.x, reach.y));
+    vec4 a = texture(source, at + reach * vec2(0.0, -1.0));
+    vec4 b = texture(source, at + reach * vec2(0.866, 0.5));
+    vec4 c = texture(source, at + reach * vec2(-0.866, 0.5));
     float here = brightness(centre);
-    float contrast = max(max(abs(brightness(a) - here), abs(brightness(b) - here)),
-                         max(abs(brightness(c) - here), abs(brightness(d) - here)));
-    vec4 picture = mix(centre, 0.25 * (a + b + c + d), smoothstep(0.04, 0.2, contrast));
+    float contrast = max(max(abs(brightness(a) - here), abs(brightness(b) - here)), abs(brightness(c) - here));
+    vec4 picture = mix(centre, (a + b + c) * (1.0 / 3.0), smoothstep(0.04, 0.2, contrast));
     vec4 under = grounded * texture(ground, groundArea.xy + qt_TexCoord0 * groundArea.zw);
-    fragColor = (picture + (1.0 - picture.a) * under) * qt_Opacity;
+    fragColor = (under + fade * (picture - picture.a * under)) * qt_Opacity;
 }

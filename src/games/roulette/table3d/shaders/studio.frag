@@ -1,21 +1,23 @@
 // Polished wood, lacquer and brass in the studio's light. What a light probe works out for every pixel is
 // looked up here in a small picture of what the surface mirrors.
-VARYING vec3 place;
+VARYING vec3 toEye;
 VARYING vec3 facing;
 VARYING vec2 grain;
 VARYING vec3 received;
 
 void MAIN()
 {
-    vec3 normal = normalize(facing);
-    vec3 toEye = normalize(CAMERA_POSITION - place);
     vec3 painted = texture(painting, grain).rgb * tint;
     vec3 base = painted * painted;
-    float edgeOn = 1.0 - max(dot(normal, toEye), 0.0);
+    // Neither direction is made a unit long: the mirrored direction below keeps its way, and the room's fold
+    // does not need its length, so that a pixel takes one square root where it took three.
+    float facingFacing = dot(facing, facing);
+    float facingEye = dot(facing, toEye);
+    float edgeOn = 1.0 - max(facingEye, 0.0) * inversesqrt(facingFacing * dot(toEye, toEye));
     float edgeOn2 = edgeOn * edgeOn;
     float fresnel = specular + (1.0 - specular) * edgeOn2 * edgeOn2 * edgeOn * gloss;
     // The room folded flat: the upper half a square on its point, the lower half around it.
-    vec3 seen = reflect(-toEye, normal);
+    vec3 seen = 2.0 * facingEye * facing - facingFacing * toEye;
     seen /= abs(seen.x) + abs(seen.y) + abs(seen.z);
     vec2 at = seen.y >= 0.0 ? seen.xz : (1.0 - abs(seen.zx)) * vec2(seen.x >= 0.0 ? 1.0 : -1.0, seen.z >= 0.0 ? 1.0 : -1.0);
     vec3 mirrored = texture(mirror, at * 0.5 + 0.5).rgb;

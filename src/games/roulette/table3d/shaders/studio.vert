@@ -1,13 +1,14 @@
 // What the pixels need to look the studio up: where the surface is and which way it faces. What falls on a
 // matt surface changes slowly over it, so it is looked up here, once for each vertex.
-VARYING vec3 place;
+VARYING vec3 toEye;
 VARYING vec3 facing;
 VARYING vec2 grain;
 VARYING vec3 received;
 
 void MAIN()
 {
-    place = (MODEL_MATRIX * vec4(VERTEX, 1.0)).xyz;
+    // Between vertices the way to the eye is exact, as long as it is not made a unit long.
+    toEye = CAMERA_POSITION - (MODEL_MATRIX * vec4(VERTEX, 1.0)).xyz;
     facing = normalize(NORMAL_MATRIX * NORMAL);
     vec3 folded = facing / (abs(facing.x) + abs(facing.y) + abs(facing.z));
     vec2 at = folded.y >= 0.0 ? folded.xz : (1.0 - abs(folded.zx)) * vec2(folded.x >= 0.0 ? 1.0 : -1.0, folded.z >= 0.0 ? 1.0 : -1.0);

@@ -48,7 +48,8 @@ RouletteTableFrame {
         scale: 1 + (360 / wheelWidth - 1) * parked
         opacity: 1 - root.enlarged
         spin: root.screen.wheel
-        ground: root.sceneryCovers ? root.ground : null
+        ground: root.ground
+        coversGround: root.sceneryCovers
     }
 
     // The table gives way to the wheel as the camera moves in.

@@ -9,8 +9,8 @@ RouletteTableFrame {
     readonly property real wheelShown: screen.wheel.focus
 
     title: "Roulette"
-    // The wheel, fully shown, draws the ground under itself.
-    sceneryCovers: wheelShown === 1
+    // The wheel, shown at all, draws the ground under itself, and fades in over it.
+    sceneryCovers: wheelShown > 0
     tint: "#0f5a38"
     // Its chips, in the bar as on the side page, sound as the pointer comes over them.
     chipHoverSound: "chip-select"
@@ -29,7 +29,8 @@ RouletteTableFrame {
         freeBottom: root.sceneryBottom
         spin: root.screen.wheel
         shown: root.wheelShown
-        ground: root.sceneryCovers ? root.ground : null
+        ground: root.ground
+        coversGround: root.sceneryCovers
     }
 
     Item {

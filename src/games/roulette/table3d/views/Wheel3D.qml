@@ -19,8 +19,36 @@ Stretched {
 
     objectName: "result"
     smoothsEdges: true
+    // The bars cover the rest: the band between them, in the view's own coordinates, which may be moved and
+    // scaled about its centre. A wheel parked small beside the table is drawn whole, with its shadow.
+    drawnTop: Math.max(0, height / 2 + (freeTop - y - height / 2) / scale)
+    drawnBottom: Math.min(height, height / 2 + (freeBottom - y - height / 2) / scale)
     onFramingChanged: spin.fitView(width, height, freeTop, freeBottom)
     Component.onCompleted: spin.fitView(width, height, freeTop, freeBottom)
+
+    // Covers a band of the view, from `from` to `to` down from its top, just beyond the camera's near plane, and
+    // what lies behind it is not shaded: under the bars, the wheel in the close-up would be shaded for nothing.
+    // It stops a few pixels short of what is shown, which the filter reads around each pixel.
+    component Mask: Model {
+        required property real from
+        required property real to
+        readonly property real distance: camera.clipNear + 1
+        // Half the view's height at that distance, and the band's edges, from 1 at the top to -1 at the bottom.
+        readonly property real halfHeight: distance * Math.tan(camera.fieldOfView * Math.PI / 360)
+        readonly property real upper: 1 - 2 * (from > 0 ? from + 4 : 0) / view.height
+        readonly property real lower: 1 - 2 * (to < view.height ? to - 4 : to) / view.height
+
+        visible: upper - lower > 0.01
+        source: "#Rectangle"
+        z: -distance
+        y: halfHeight * (upper + lower) / 2
+        // The rectangle is 100 wide and high; it reaches past the view's sides.
+        scale: Qt.vector3d(2.2 * halfHeight * view.width / view.height / 100, halfHeight * (upper - lower) / 100, 1)
+        materials: PrincipledMaterial {
+            lighting: PrincipledMaterial.NoLighting
+            baseColor: "black"
+        }
+    }
 
     View3D {
         anchors.fill: parent
@@ -45,6 +73,9 @@ Stretched {
                     fieldOfView: view.spin.fieldOfView
                     clipNear: 100
                     clipFar: 800
+
+                    Mask { from: 0; to: view.drawnTop }
+                    Mask { from: view.drawnBottom; to: view.height }
                 }
             }
         }
