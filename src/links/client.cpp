@@ -47,18 +47,26 @@ Client::~Client() {
     clientObj = nullptr;
 }
 
-bool Client::ConnectToServer(std::string_view password) {
+engine::Steps Client::ConnectToServer(std::string password, bool& connected) {
+    connected = false;
     const auto usr_pw = scrambled(password);
-    if (usr_pw && CnC() && logIn(*usr_pw))
-        return true;
-    ServerDisconnect();
-    return false;
+    if (usr_pw && !link_.connect(deployment.server.server_port))
+        fail(connectionFailed);
+    else if (usr_pw) {
+        // The server's greeting counts as part of the login, which has one deadline.
+        const auto deadline = Link::deadlineFromNow();
+        std::optional<wire::Frame> frame;
+        co_await link_.await(frame, deadline);
+        if (CnC(frame) && WriteData(wire::LOGIN, wire::encodeLogin(login.machine, login.UserName, *usr_pw))) {
+            co_await link_.await(frame, deadline);
+            connected = logIn(frame);
+        }
+    }
+    if (!connected)
+        ServerDisconnect();
 }
 
-bool Client::CnC() {
-    if (!link_.connect(deployment.server.server_port))
-        return fail(connectionFailed);
-    const auto frame = link_.await();
+bool Client::CnC(const std::optional<wire::Frame>& frame) {
     if (!frame && link_.peerClosed())
         return fail("Could not be connect to sever\nPlease check your connection!!");
     if (frame && frame->tran_type == wire::LOGOUT)
@@ -75,10 +83,7 @@ bool Client::CnC() {
     return false;
 }
 
-bool Client::logIn(const std::string& scrambledPassword) {
-    if (!WriteData(wire::LOGIN, wire::encodeLogin(login.machine, login.UserName, scrambledPassword)))
-        return false;
-    const auto frame = link_.await();
+bool Client::logIn(const std::optional<wire::Frame>& frame) {
     if (!frame && link_.peerClosed()) {
         linkClosed("Read");
         return false;

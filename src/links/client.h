@@ -17,8 +17,9 @@ public:
     explicit Client(TRDB& results);
     ~Client();
 
-    /// Connects and logs in as Globals::login.UserName. A failure has told the player why.
-    bool ConnectToServer(std::string_view password);
+    /// Connects and logs in as Globals::login.UserName, in the frames that follow; `connected` tells
+    /// whether it succeeded. A failure has told the player why. The login as a whole has the frame wait.
+    engine::Steps ConnectToServer(std::string password, bool& connected);
     void ServerDisconnect();
     /// The terminal goes on after a lost link, for the player to log in again.
     void callOffQuit();
@@ -37,8 +38,10 @@ public:
     void Resetpassword(std::string_view oldpwd, std::string_view newpwd);
 
 private:
-    bool CnC();
-    bool logIn(const std::string& scrambledPassword);
+    /// Takes the server's greeting: its clock, and whether this terminal's version is the one it serves.
+    bool CnC(const std::optional<wire::Frame>& welcome);
+    /// Takes the login's reply.
+    bool logIn(const std::optional<wire::Frame>& reply);
     bool WriteData(std::uint16_t tran_type, wire::Bytes data = {});
     enum class Polled { Nothing, Handled, Failed };
     /// Handles at most one frame; `Failed` when that frame failed or the link is closed.

@@ -5,13 +5,33 @@
 #include "state/message_box.h"
 
 namespace vesk {
+namespace {
+
+/// Holds a flag raised for as long as it lives.
+class Raised {
+public:
+    explicit Raised(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Raised() { flag_ = false; }
+    Raised(const Raised&) = delete;
+    Raised& operator=(const Raised&) = delete;
+
+private:
+    bool& flag_;
+};
+
+} // namespace
 
 engine::Steps Connectivity::logIn(std::string user, std::string password, bool& loggedIn) {
     loggedIn = false;
+    // Lowered however the login ends, also when the sequence that runs it is stopped.
+    const Raised underWay(loggingIn_);
     Globals::login.UserName = std::move(user);
-    if (!client.ConnectToServer(password))
+    bool connected = false;
+    co_await client.ConnectToServer(password, connected);
+    if (!connected)
         co_return;
-    if (!trdb.ConnectToTRDB(password)) {
+    co_await trdb.ConnectToTRDB(std::move(password), connected);
+    if (!connected) {
         MessageBox::Show(Globals::login.Server_Error);
         disconnect();
         co_return;

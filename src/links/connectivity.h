@@ -12,9 +12,14 @@ public:
     engine::Steps logIn(std::string user, std::string password, bool& loggedIn);
     /// Closes both links; the next login opens new ones.
     void disconnect();
+    /// From the start of logIn() until it ends or is stopped.
+    bool loggingIn() const { return loggingIn_; }
 
     TRDB trdb;
     Client client{trdb};
+
+private:
+    bool loggingIn_ = false;
 };
 
 } // namespace vesk

@@ -44,20 +44,20 @@ std::optional<wire::Frame> Link::poll() {
     return take();
 }
 
-std::optional<wire::Frame> Link::await() {
-    return await(steady_clock::time_point::max());
+engine::Steps Link::await(std::optional<wire::Frame>& frame, nanoseconds deadline) {
+    const auto patienceEnds = uptime() + Globals::deployment.patience;
+    for (;;) {
+        frame = poll();
+        if (frame || !socket_.connected() || stalled())
+            co_return;
+        if (const auto now = uptime(); now >= deadline || now >= patienceEnds)
+            co_return;
+        co_await engine::nextFrame();
+    }
 }
 
-std::optional<wire::Frame> Link::await(steady_clock::time_point deadline) {
-    deadline = std::min(deadline, steady_clock::now() + Globals::deployment.patience);
-    for (;;) {
-        if (auto frame = poll())
-            return frame;
-        const auto left = ceil<milliseconds>(deadline - steady_clock::now());
-        if (left <= 0ms || !socket_.connected())
-            return std::nullopt;
-        feed(socket_.read(left));
-    }
+nanoseconds Link::deadlineFromNow() {
+    return uptime() + Globals::deployment.frameWait;
 }
 
 bool Link::peerClosed() {

@@ -17,10 +17,14 @@ public:
     bool send(std::uint16_t tran_type, wire::Bytes data = {});
     /// The next frame if all of it has come. Never waits.
     std::optional<wire::Frame> poll();
-    /// The next frame; nothing when the peer has closed or the patience has run out.
-    std::optional<wire::Frame> await();
-    /// The same, but also nothing once `deadline` has passed.
-    std::optional<wire::Frame> await(std::chrono::steady_clock::time_point deadline);
+    /// Awaits the next frame in the frames that follow, and takes it at once if it has come. Nothing when
+    /// the peer has closed, a frame has stalled, the patience has run out with no frame, or the engine's
+    /// clock has passed `deadline`.
+    engine::Steps await(std::optional<wire::Frame>& frame, std::chrono::nanoseconds deadline);
+
+    /// When a question asked now is given up, its answer with it: after the deployment's frame wait, by
+    /// the engine's clock.
+    static std::chrono::nanoseconds deadlineFromNow();
 
     bool inUse() const { return socket_.inUse(); }
     /// Looks afresh. Frames that came before the peer closed can still be polled.

@@ -88,17 +88,26 @@ TRDB::~TRDB() {
     objTrdb = nullptr;
 }
 
-bool TRDB::ConnectToTRDB(std::string_view password) {
+engine::Steps TRDB::ConnectToTRDB(std::string password, bool& connected) {
     repliesOwed_ = 0;
-    const wire::Bytes user = wire::encodeLogin(login.machine, login.UserName, wire::paddedPassword(password));
-    const bool asked = link_.connect(Globals::deployment.server.trdb_port) && link_.await() &&
-                       link_.send(wire::TRDB_LOGIN, wire::encodeTrdbLogin(Globals::deployment.loginTag,
-                                                                          Globals::GetServerTime(), user));
-    const auto reply = asked ? ReadData() : std::nullopt;
-    if (!reply || wire::Reader(*reply).i16() != 0) {
+    Reply reply;
+    bool whole = false;
+    if (link_.connect(Globals::deployment.server.trdb_port)) {
+        // The server's greeting counts as part of the login, which has one deadline.
+        const auto deadline = Link::deadlineFromNow();
+        std::optional<wire::Frame> welcome;
+        co_await link_.await(welcome, deadline);
+        const wire::Bytes user =
+            wire::encodeLogin(login.machine, login.UserName, wire::paddedPassword(password));
+        if (welcome && link_.send(wire::TRDB_LOGIN, wire::encodeTrdbLogin(Globals::deployment.loginTag,
+                                                                          Globals::GetServerTime(), user)))
+            co_await awaitReply(deadline, reply, whole);
+    }
+    connected = whole && wire::Reader(reply.data).i16() == 0;
+    if (!connected) {
         login.Server_Error = connectionFailed;
         TRDBDisconnect();
-        return false;
+        co_return;
     }
 
     link_.keepAlive([this] {
@@ -110,7 +119,6 @@ bool TRDB::ConnectToTRDB(std::string_view password) {
         repliesOwed_ = 0;
         link_.send(wire::TRDB_NONEREQ);
     });
-    return true;
 }
 
 void TRDB::TRDBDisconnect() {
@@ -142,14 +150,14 @@ void TRDB::giveUp(const Reply& reply) {
         ++repliesOwed_;
 }
 
-std::optional<wire::Bytes> TRDB::ReadData() {
-    const auto deadline = std::chrono::steady_clock::now() + Globals::deployment.frameWait;
-    Reply reply;
-    while (const auto frame = link_.await(deadline))
-        if (gather(reply, *frame))
-            return std::move(reply.data);
-    giveUp(reply);
-    return std::nullopt;
+engine::Steps TRDB::awaitReply(std::chrono::nanoseconds deadline, Reply& reply, bool& whole) {
+    std::optional<wire::Frame> frame;
+    while (!whole) {
+        co_await link_.await(frame, deadline);
+        if (!frame)
+            co_return;
+        whole = gather(reply, *frame);
+    }
 }
 
 bool TRDB::send(const wire::Writer& request) {
@@ -205,30 +213,14 @@ engine::Steps TRDB::ask(wire::Writer request, wire::Bytes& reply) {
         co_return;
     }
     fetch.sent = true;
-    const engine::FrameLoop& loop = engine::FrameLoop::current();
-    const auto deadline = loop.uptime() + Globals::deployment.frameWait;
-    auto lastFrame = loop.uptime();
-    for (;;) {
-        while (!fetch.answered) {
-            const auto frame = link_.poll();
-            if (!frame)
-                break;
-            lastFrame = loop.uptime();
-            fetch.answered = gather(fetch.reply, *frame);
-        }
-        if (fetch.answered) {
-            reply = finish(std::move(fetch.reply.data));
-            co_return;
-        }
-        const auto now = loop.uptime();
-        if (link_.peerClosed() || link_.stalled() || now >= deadline ||
-            now - lastFrame >= Globals::deployment.patience)
-            break;
-        co_await engine::nextFrame();
+    co_await awaitReply(Link::deadlineFromNow(), fetch.reply, fetch.answered);
+    if (!fetch.answered) {
+        fetch.givenUp = true;
+        giveUp(fetch.reply);
+        finish(std::nullopt);
+        co_return;
     }
-    fetch.givenUp = true;
-    giveUp(fetch.reply);
-    finish(std::nullopt);
+    reply = finish(std::move(fetch.reply.data));
 }
 
 engine::Steps TRDB::fetch(Query query) {

@@ -32,7 +32,9 @@ public:
     TRDB();
     ~TRDB();
 
-    bool ConnectToTRDB(std::string_view password);
+    /// Logs in as Globals::login.UserName, in the frames that follow; `connected` tells whether it was
+    /// accepted. The login as a whole has the frame wait.
+    engine::Steps ConnectToTRDB(std::string password, bool& connected);
     void TRDBDisconnect();
     /// From a successful login until the link is closed or given up.
     bool connected() const { return link_.inUse(); }
@@ -72,8 +74,8 @@ private:
     engine::Steps ask(wire::Writer request, wire::Bytes& reply);
     /// Throws away what came before the question, and sends it. False when it cannot be asked.
     bool send(const wire::Writer& request);
-    /// Reads the login's reply at once, within the frame wait.
-    std::optional<wire::Bytes> ReadData();
+    /// Gathers the reply's frames as they come, until it is whole or no more come by `deadline`.
+    engine::Steps awaitReply(std::chrono::nanoseconds deadline, Reply& reply, bool& whole);
     /// Adds a frame to the reply; true once the reply is whole.
     bool gather(Reply& reply, const wire::Frame& frame);
     void giveUp(const Reply& reply);

@@ -35,8 +35,15 @@ protected:
     /// From now on the result server answers every query of that kind with "more follows", ten bytes at
     /// each drip, and never ends the reply; the other queries it answers as it should.
     void dribble(wire::QueryCode code) {
-        house()->results.intercept = [this, code](Peer&, const wire::Frame& request) {
-            if (request.tran_type != wire::TRDB_TRAN || wire::Reader(request.data).i16() != code)
+        dribbleReplyTo([code](Peer&, const wire::Frame& request) {
+            return request.tran_type == wire::TRDB_TRAN && wire::Reader(request.data).i16() == code;
+        });
+    }
+    /// The same for the requests that `which` picks.
+    void dribbleReplyTo(std::function<bool(Peer&, const wire::Frame&)> which) {
+        house()->results.intercept = [this, which = std::move(which)](Peer& peer,
+                                                                      const wire::Frame& request) {
+            if (!which(peer, request))
                 return false;
             ++dribbled_;
             return true;
@@ -62,6 +69,13 @@ protected:
         const auto began = steady_clock::now();
         driver().press(QString::fromStdString(name));
         return duration<double, std::milli>(steady_clock::now() - began).count();
+    }
+
+    void typeLogin() {
+        click("ButtonClear");
+        driver().type(player);
+        driver().key("Tab");
+        driver().type("secret");
     }
 
     static constexpr double drip = 0.3;
@@ -275,7 +289,8 @@ public:
     using HostileServer::click, HostileServer::text, HostileServer::shown, HostileServer::enabled,
         HostileServer::takeMessage, HostileServer::logIn, HostileServer::enter, HostileServer::driver,
         HostileServer::fixDraw, HostileServer::waitForResult, HostileServer::waitForNextRound,
-        HostileServer::tickets, HostileServer::playScratchCard, HostileServer::stakeOnBoard;
+        HostileServer::tickets, HostileServer::playScratchCard, HostileServer::stakeOnBoard,
+        HostileServer::typeLogin;
 
     /// The balance on screen is the house's.
     void expectTheHousesBalance() {
@@ -284,12 +299,6 @@ public:
                   QString::asprintf("%d.%02d", int(cents / 100), int(cents % 100)).toStdString());
     }
 
-    void typeLogin() {
-        click("ButtonClear");
-        driver().type(player);
-        driver().key("Tab");
-        driver().type("secret");
-    }
     void chooseToday() {
         const wire::b_date today = wire::b_date::of(Globals::GetServerTime());
         for (const auto& [part, value] :
@@ -413,6 +422,78 @@ const Dribbled dribbledQueries[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(, DribbledQuery, testing::ValuesIn(dribbledQueries),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// A login whose reply does not come: the server that holds it back, and what the failed login tells.
+struct HeldLogin {
+    const char* name;
+    /// The game server keeps its reply back; the result server dribbles its reply without end.
+    bool byTheGameServer;
+    const char* told;
+};
+
+void PrintTo(const HeldLogin& login, std::ostream* out) {
+    *out << login.name;
+}
+
+class LoginReplyHeld : public HostileServer, public testing::WithParamInterface<HeldLogin> {
+protected:
+    /// How many logins the server holding its reply has been sent.
+    std::atomic<int> asked{0};
+};
+
+/// Both logins are awaited while the login screen goes on answering, and each fails at its deadline with
+/// the text of a login that has no answer.
+TEST_P(LoginReplyHeld, IsGivenUpAtItsDeadlineWhilePressesAreAnswered) {
+    const HeldLogin& login = GetParam();
+    typeLogin();
+    if (login.byTheGameServer)
+        house()->game.intercept = [this](Peer&, const wire::Frame& request) {
+            return request.tran_type == wire::LOGIN && ++asked > 0;
+        };
+    else
+        dribbleReplyTo([this](Peer& peer, const wire::Frame& request) {
+            if (request.tran_type != wire::TRDB_LOGIN)
+                return false;
+            // The drips go only to terminals that the server knows.
+            peer.player = player;
+            return ++asked > 0;
+        });
+    const double pressedLogin = answered("Return");
+    EXPECT_LT(pressedLogin, 500) << "the press that logs in is answered at once";
+    for (double waited = 0; asked == 0 && waited < 30; waited += drip)
+        dribbleFor(drip);
+    answered("Return");
+    dribbleFor(1);
+    ASSERT_EQ(asked, 1) << "a second press is not taken while the login is under way";
+    EXPECT_LT(longestDrip, 500) << "no frame waits for the reply";
+    const double pressed = answered("ButtonClear");
+    EXPECT_LT(pressed, 500);
+    EXPECT_TRUE(text("USERNAME").empty()) << "the press is answered while the reply is awaited";
+    EXPECT_FALSE(shown("message")) << "and the login is still under way";
+    std::cout << login.name << ": the login pressed in " << pressedLogin
+              << " ms, the longest 0.3 s of frames "
+              << "since took " << longestDrip << " ms, a press meanwhile answered in " << pressed << " ms\n";
+    RecordProperty("pressedMs", std::to_string(pressed));
+
+    double waited = 1;
+    for (; !shown("message") && waited < 30; waited += drip)
+        dribbleFor(drip);
+    // A reply that never begins is given up after the patience, one that keeps on coming at the deadline.
+    const auto due = login.byTheGameServer ? duration<double>(Globals::deployment.patience)
+                                           : duration<double>(Globals::deployment.frameWait);
+    EXPECT_NEAR(waited, due.count(), 2 * drip);
+    EXPECT_EQ(takeMessage(), login.told);
+    EXPECT_FALSE(Globals::login.isLoggedIn);
+    const auto in = house().access();
+    EXPECT_EQ(in.game.connections() + in.results.connections(), 0U) << "no socket is left open";
+    in.game.intercept = in.results.intercept = nullptr;
+    EXPECT_FALSE(driver().outside.quit);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LoginReplyHeld,
+                         testing::Values(HeldLogin{"ResultServerDribbles", false, "TRDB Connection Failed!!"},
+                                         HeldLogin{"GameServerWithholds", true, "Connection Failed..."}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -174,6 +174,9 @@ TEST_F(Shell, AfterEachFailedLoginAnotherAttemptWorks) {
     house()->game.silent = true;
     Globals::deployment.patience = std::chrono::milliseconds(100);
     submitLogin();
+    // The login waits for the server's greeting on the game's clock.
+    EXPECT_FALSE(shown("message"));
+    wait(0.2);
     EXPECT_EQ(takeMessage(), "Connection Failed...");
     house()->game.silent = false;
     Globals::deployment = sound;

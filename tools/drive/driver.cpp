@@ -292,13 +292,15 @@ void Driver::draw() {
 }
 
 void Driver::settle() {
-    // One frame for the game to act, then the frames that a screen's loading and the result server's
-    // answers take, in no game time, as far as they go, and one for what watches it.
+    // One frame for the game to act, then the frames that a screen's loading, a login and the result
+    // server's answers take, in no game time, as far as they go, and one for what watches it.
     constexpr int mostWaitingFrames = 100;
     runFrame(0ns);
-    for (int frames = 0;
-         (terminal_->screens().loading() || terminal_->links().trdb.fetching()) && frames < mostWaitingFrames;
-         ++frames)
+    const auto waiting = [this] {
+        const Connectivity& links = terminal_->links();
+        return terminal_->screens().loading() || links.loggingIn() || links.trdb.fetching();
+    };
+    for (int frames = 0; waiting() && frames < mostWaitingFrames; ++frames)
         runFrame(0ns);
     runFrame(0ns);
 }
