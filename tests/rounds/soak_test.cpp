@@ -49,23 +49,24 @@ double growthPerHour(const std::vector<Sample>& samples, double from) {
     return variance > 0 ? covariance / variance * 60 : 0;
 }
 
-/// The frames drawn each second over the samples from `from` minutes on, so that a soak on a busy machine
-/// shows whether it drew at the terminal's rate.
+/// The frames drawn each second over the samples from `from` minutes on (over all of them in a soak too short
+/// for that), so that a soak on a busy machine shows whether it drew at the terminal's rate.
 double framesPerSecond(const std::vector<Sample>& samples, double from) {
-    double first = -1, last = 0;
+    if (samples.empty() || samples.back().minute <= from)
+        from = 0;
+    const Sample* first = nullptr;
     int frames = 0;
     for (const Sample& sample : samples) {
         if (sample.minute < from)
             continue;
         // A sample counts the frames drawn since the one before it.
-        if (first < 0) {
-            first = sample.minute;
-            continue;
-        }
-        frames += sample.frames;
-        last = sample.minute;
+        if (first)
+            frames += sample.frames;
+        else
+            first = &sample;
     }
-    return last > first && first >= 0 ? frames / ((last - first) * 60) : 0;
+    const double seconds = first ? (samples.back().minute - first->minute) * 60 : 0;
+    return seconds > 0 ? frames / seconds : 0;
 }
 
 /// A day's play at one screen: round after round, each drawn at 30 frames a second in real time, the
