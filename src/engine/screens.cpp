@@ -66,11 +66,15 @@ void Screens::renewRenderer() {
 }
 
 Steps Screens::renewSteps() {
-    // The holder's layer owns the renderer; a layer switched off and on again in one frame gets a new one.
-    // A screen drawn straight into the window has no picture of its own, and must not be given one.
-    QQmlProperty enabled(holding_.get(), "layer.enabled");
-    if (!enabled.read().toBool())
+    // A layer owns the renderer that draws its picture; a layer switched off and on again in one frame gets
+    // a new one. A screen drawn straight into the window has no picture of its own, and must not be given
+    // one: what lies over its scenery has its own picture, which it names as `picture`.
+    QObject* pictured = holding_.get();
+    if (!QQmlProperty(pictured, "layer.enabled").read().toBool())
+        pictured = view_->property("picture").value<QObject*>();
+    if (!pictured)
         co_return;
+    QQmlProperty enabled(pictured, "layer.enabled");
     enabled.write(false);
     enabled.write(true);
     co_await settle();
