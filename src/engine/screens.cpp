@@ -66,18 +66,29 @@ void Screens::renewRenderer() {
 }
 
 Steps Screens::renewSteps() {
+    // The still pictures in a screen, such as a board's or a bar's, have renderers of their own.
+    renewStills(qobject_cast<QQuickItem*>(holding_.get()));
     // A layer owns the renderer that draws its picture; a layer switched off and on again in one frame gets
     // a new one. A screen drawn straight into the window has no picture of its own, and must not be given
     // one: what lies over its scenery has its own picture, which it names as `picture`.
     QObject* pictured = holding_.get();
     if (!QQmlProperty(pictured, "layer.enabled").read().toBool())
         pictured = view_->property("picture").value<QObject*>();
-    if (!pictured)
-        co_return;
-    QQmlProperty enabled(pictured, "layer.enabled");
-    enabled.write(false);
-    enabled.write(true);
+    if (pictured) {
+        QQmlProperty enabled(pictured, "layer.enabled");
+        enabled.write(false);
+        enabled.write(true);
+    }
     co_await settle();
+}
+
+void Screens::renewStills(QQuickItem* item) {
+    if (!item)
+        return;
+    if (item->metaObject()->indexOfMethod("renewPicture()") >= 0)
+        QMetaObject::invokeMethod(item, "renewPicture");
+    for (QQuickItem* child : item->childItems())
+        renewStills(child);
 }
 
 void Screens::report(bool loading, double progress) {

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QQmlProperty>
 
 #include <chrono>
@@ -187,7 +188,21 @@ TEST_P(Soak, HoldsItsMemoryAndTheHousesBalance) {
 /// The renderer of a screen's picture keeps every buffer it drew with; each round's clear gives the picture a
 /// new one, and the screen goes on as before. A screen drawn straight into the window has a picture of what
 /// lies over its scenery, which is renewed the same way, and the window's own renderer draws the rest.
-class ScreenRenderer : public RoundTest, public testing::WithParamInterface<std::string> {};
+class ScreenRenderer : public RoundTest, public testing::WithParamInterface<std::string> {
+protected:
+    /// The pictures that the screen's still parts (its bars, a board) show, each painted by a renderer of
+    /// its own.
+    static std::vector<QPointer<QObject>> stillPictures(QQuickItem* item) {
+        std::vector<QPointer<QObject>> pictures;
+        if (item->metaObject()->indexOfMethod("renewPicture()") >= 0)
+            for (QQuickItem* child : item->childItems())
+                if (auto* shown = child->property("item").value<QObject*>())
+                    pictures.emplace_back(shown);
+        for (QQuickItem* child : item->childItems())
+            std::ranges::move(stillPictures(child), std::back_inserter(pictures));
+        return pictures;
+    }
+};
 
 TEST_P(ScreenRenderer, IsRenewedAtEachRoundsClear) {
     enter(GetParam());
@@ -200,19 +215,24 @@ TEST_P(ScreenRenderer, IsRenewedAtEachRoundsClear) {
     int renewed = 0;
     QObject::connect(&driver().terminal().screens(), &engine::Screens::settled, [&] { ++renewed; });
     for (int round = 0; round < 2; ++round) {
+        const std::vector<QPointer<QObject>> stills = stillPictures(holder);
+        ASSERT_FALSE(stills.empty());
         stakeOnBoard(false);
         sendBets();
         waitForResult();
         EXPECT_EQ(renewed, round) << "renewed during the show";
         waitForNextRound();
         EXPECT_EQ(renewed, round + 1) << "after round " << round;
+        EXPECT_TRUE(std::ranges::all_of(stills, [](const auto& picture) { return picture.isNull(); }))
+            << "a still picture kept its renderer over round " << round;
+        EXPECT_EQ(stillPictures(holder).size(), stills.size());
     }
     EXPECT_EQ(QQmlProperty(holder, "layer.enabled").read().toBool(), !inPlace);
     EXPECT_TRUE(QQmlProperty(picture, "layer.enabled").read().toBool());
     EXPECT_TRUE(shown("play"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, ScreenRenderer, testing::Values("TargetSpin", "RouletteSpin"),
+INSTANTIATE_TEST_SUITE_P(, ScreenRenderer, testing::Values("TargetSpin", "RouletteSpin", "3DiceSpin"),
                          [](const auto& info) { return info.param; });
 
 INSTANTIATE_TEST_SUITE_P(, Soak, testing::ValuesIn(allGameButtons()),
