@@ -70,12 +70,8 @@ Steps Screens::renewSteps() {
     renewStills(qobject_cast<QQuickItem*>(holding_.get()));
     // A layer owns the renderer that draws its picture; a layer switched off and on again in one frame gets
     // a new one. A screen drawn straight into the window has no picture of its own, and must not be given
-    // one: what lies over its scenery has its own picture, which it names as `picture`.
-    QObject* pictured = holding_.get();
-    if (!QQmlProperty(pictured, "layer.enabled").read().toBool())
-        pictured = view_->property("picture").value<QObject*>();
-    if (pictured) {
-        QQmlProperty enabled(pictured, "layer.enabled");
+    // one.
+    if (QQmlProperty enabled(holding_.get(), "layer.enabled"); enabled.read().toBool()) {
         enabled.write(false);
         enabled.write(true);
     }

@@ -208,10 +208,8 @@ TEST_P(ScreenRenderer, IsRenewedAtEachRoundsClear) {
     enter(GetParam());
     QQuickItem* holder =
         driver().terminal().window().property("stage").value<QQuickItem*>()->childItems().at(0);
-    auto* frame = holder->childItems().at(0);
-    const bool inPlace = frame->property("drawnInPlace").toBool();
-    QObject* picture = inPlace ? frame->property("picture").value<QObject*>() : holder;
-    ASSERT_NE(picture, nullptr);
+    // A screen drawn straight into the window has no picture of its own, before and after a renewal.
+    const bool inPlace = holder->childItems().at(0)->property("drawnInPlace").toBool();
     int renewed = 0;
     QObject::connect(&driver().terminal().screens(), &engine::Screens::settled, [&] { ++renewed; });
     for (int round = 0; round < 2; ++round) {
@@ -226,9 +224,8 @@ TEST_P(ScreenRenderer, IsRenewedAtEachRoundsClear) {
         EXPECT_TRUE(std::ranges::all_of(stills, [](const auto& picture) { return picture.isNull(); }))
             << "a still picture kept its renderer over round " << round;
         EXPECT_EQ(stillPictures(holder).size(), stills.size());
+        EXPECT_EQ(QQmlProperty(holder, "layer.enabled").read().toBool(), !inPlace) << "after round " << round;
     }
-    EXPECT_EQ(QQmlProperty(holder, "layer.enabled").read().toBool(), !inPlace);
-    EXPECT_TRUE(QQmlProperty(picture, "layer.enabled").read().toBool());
     EXPECT_TRUE(shown("play"));
 }
 

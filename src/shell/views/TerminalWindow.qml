@@ -14,8 +14,7 @@ Window {
     // ever grow; it goes with its screen, and is renewed at each round's clear (Screens::renewRenderer).
     // The window's own renderer would keep them to the end.
     // A screen whose 3D scene has the window drawn anew in every frame is drawn straight into the window:
-    // there its picture would cost one more pass over the whole window in each frame. What lies over its
-    // scenery has a picture of its own (GameFrame's `picture`), renewed in the same way.
+    // there its picture would cost one more pass over the whole window in each frame.
     readonly property Component screenHolder: Component {
         FocusScope {
             anchors.fill: parent

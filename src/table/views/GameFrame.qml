@@ -76,10 +76,8 @@ FocusScope {
     property bool sceneryCovers: false
     // The ground, for a scenery that draws it under its view in the same pass, and then covers it.
     readonly property alias ground: backdrop
-    // A screen with a 3D scene is drawn straight into the window rather than into a picture of its own;
-    // what lies over its scenery is drawn into `picture`.
+    // A screen with a 3D scene is drawn straight into the window rather than into a picture of its own.
     property bool drawnInPlace: false
-    readonly property Item picture: drawnInPlace ? flat : null
     // Stands in the bottom bar after the chips, or where a game without chips would have them.
     property alias tools: bottomBar.tools
     // Lies over the bars, for a game's own windows.
@@ -111,112 +109,99 @@ FocusScope {
         anchors.fill: parent
         visible: frame.screen.started
     }
-    // On a screen drawn straight into the window, all that lies over the scenery is drawn into a picture
-    // of its own, which the window then shows over the scenery. The window's renderer lives as long as the
-    // window and keeps every buffer it drew with, buffers that only ever grow; this picture's renderer is
-    // renewed at each round's clear (Screens::renewRenderer), and the window draws only the scenery and
-    // the picture, which is painted again only in a frame in which something over the scenery changed.
     Item {
-        id: flat
+        id: loseTarget
+        x: parent.width * 0.5
+        y: -80
+    }
+    GameBottomBar {
+        id: bottomBar
+        table: frame
+        visible: topBar.visible && frame.screen.started
+    }
+    Item {
+        id: boardArea
+        x: Math.round((parent.width - width) / 2)
+        y: Math.round(topBar.height + (parent.height - topBar.height - bottomBar.height - height) / 2)
+        width: 1280
+        height: 564
+        visible: frame.screen.started
+    }
+    Loader {
         anchors.fill: parent
-        layer.enabled: frame.drawnInPlace
-        layer.textureSize: Qt.size(Math.ceil(width * Theme.pixelScale), Math.ceil(height * Theme.pixelScale))
-        layer.smooth: Theme.pixelScale !== 1
+        active: !frame.screen.started
+        sourceComponent: LevelPanel {
+            screen: frame.screen
+            levelSound: frame.buttonSounds.level ?? ""
+        }
+    }
+    GameTopBar {
+        id: topBar
+        table: frame
+    }
+    AutoPanel {
+        id: autoPanel
 
-        Item {
-            id: loseTarget
-            x: parent.width * 0.5
-            y: -80
-        }
-        GameBottomBar {
-            id: bottomBar
-            table: frame
-            visible: topBar.visible && frame.screen.started
-        }
-        Item {
-            id: boardArea
-            x: Math.round((parent.width - width) / 2)
-            y: Math.round(topBar.height + (parent.height - topBar.height - bottomBar.height - height) / 2)
-            width: 1280
-            height: 564
-            visible: frame.screen.started
-        }
-        Loader {
-            anchors.fill: parent
-            active: !frame.screen.started
-            sourceComponent: LevelPanel {
-                screen: frame.screen
-                levelSound: frame.buttonSounds.level ?? ""
-            }
-        }
-        GameTopBar {
-            id: topBar
-            table: frame
-        }
-        AutoPanel {
-            id: autoPanel
+        readonly property bool overChips: frame.autoPanelOverChips && autoPlay.running
 
-            readonly property bool overChips: frame.autoPanelOverChips && autoPlay.running
+        x: overChips ? 12 : parent.width - width - 12
+        y: overChips ? bottomBar.y + (bottomBar.height - height) / 2 : bottomBar.y - height - 6
+        autoPlay: frame.screen.autoPlay
+        closeSound: frame.buttonSounds.autoClose ?? ""
+    }
+    ChipChoice {
+        id: chipChoice
+        x: 12
+        y: bottomBar.y - height - 6
+        chips: frame.choosesChips ? frame.screen.chips : null
+        open: bottomBar.choosingChips
+        onOpenChanged: if (open) topBar.settingsOpen = false
+    }
+    SoundPanel {
+        id: soundPanel
+        x: parent.width - width - 12
+        y: topBar.height + 4
+        open: topBar.settingsOpen
+        onOpenChanged: if (open) bottomBar.choosingChips = false
+    }
+    readonly property bool panelsMoving: chipChoice.moving || soundPanel.moving
 
-            x: overChips ? 12 : parent.width - width - 12
-            y: overChips ? bottomBar.y + (bottomBar.height - height) / 2 : bottomBar.y - height - 6
-            autoPlay: frame.screen.autoPlay
-            closeSound: frame.buttonSounds.autoClose ?? ""
-        }
-        ChipChoice {
-            id: chipChoice
-            x: 12
-            y: bottomBar.y - height - 6
-            chips: frame.choosesChips ? frame.screen.chips : null
-            open: bottomBar.choosingChips
-            onOpenChanged: if (open) topBar.settingsOpen = false
-        }
-        SoundPanel {
-            id: soundPanel
-            x: parent.width - width - 12
-            y: topBar.height + 4
-            open: topBar.settingsOpen
-            onOpenChanged: if (open) bottomBar.choosingChips = false
-        }
-        readonly property bool panelsMoving: chipChoice.moving || soundPanel.moving
+    WinBanner {
+        id: banner
+        anchors.centerIn: boardArea
+    }
+    Connections {
+        target: frame.screen
 
-        WinBanner {
-            id: banner
-            anchors.centerIn: boardArea
+        function onWon() {
+            banner.amount = frame.bannerAmount
+            if (frame.hasBanner)
+                banner.show()
         }
-        Connections {
-            target: frame.screen
-
-            function onWon() {
-                banner.amount = frame.bannerAmount
-                if (frame.hasBanner)
-                    banner.show()
-            }
-        }
-        Item {
-            id: overlayArea
-            anchors.fill: parent
-        }
-        Loader {
-            anchors.fill: parent
-            active: frame.screen.window !== ""
-            focus: active
-            sourceComponent: InfoWindow { table: frame }
-        }
-        // Sees every press before what lies under it, to move the board's selection: to the spot pressed,
-        // or off the board.
-        MouseArea {
-            anchors.fill: parent
-            z: 1000
-            acceptedButtons: Qt.AllButtons
-            onPressed: mouse => {
-                mouse.accepted = false
-                frame.pressedSpot = -1
-                Qt.callLater(() => {
-                    if (typeof frame.screen.select === "function")
-                        frame.screen.select(frame.pressedSpot)
-                })
-            }
+    }
+    Item {
+        id: overlayArea
+        anchors.fill: parent
+    }
+    Loader {
+        anchors.fill: parent
+        active: frame.screen.window !== ""
+        focus: active
+        sourceComponent: InfoWindow { table: frame }
+    }
+    // Sees every press before what lies under it, to move the board's selection: to the spot pressed,
+    // or off the board.
+    MouseArea {
+        anchors.fill: parent
+        z: 1000
+        acceptedButtons: Qt.AllButtons
+        onPressed: mouse => {
+            mouse.accepted = false
+            frame.pressedSpot = -1
+            Qt.callLater(() => {
+                if (typeof frame.screen.select === "function")
+                    frame.screen.select(frame.pressedSpot)
+            })
         }
     }
 }
