@@ -66,14 +66,25 @@ void Screens::renewRenderer() {
 }
 
 Steps Screens::renewSteps() {
-    // The holder's layer owns the renderer; a layer switched off and on again in one frame gets a new one.
-    // A screen drawn straight into the window has no picture of its own, and must not be given one.
-    QQmlProperty enabled(holding_.get(), "layer.enabled");
-    if (!enabled.read().toBool())
-        co_return;
-    enabled.write(false);
-    enabled.write(true);
+    // The still pictures in a screen, such as a board's or a bar's, have renderers of their own.
+    renewStills(qobject_cast<QQuickItem*>(holding_.get()));
+    // A layer owns the renderer that draws its picture; a layer switched off and on again in one frame gets
+    // a new one. A screen drawn straight into the window has no picture of its own, and must not be given
+    // one.
+    if (QQmlProperty enabled(holding_.get(), "layer.enabled"); enabled.read().toBool()) {
+        enabled.write(false);
+        enabled.write(true);
+    }
     co_await settle();
+}
+
+void Screens::renewStills(QQuickItem* item) {
+    if (!item)
+        return;
+    if (item->metaObject()->indexOfMethod("renewPicture()") >= 0)
+        QMetaObject::invokeMethod(item, "renewPicture");
+    for (QQuickItem* child : item->childItems())
+        renewStills(child);
 }
 
 void Screens::report(bool loading, double progress) {

@@ -61,6 +61,8 @@ private:
     static Steps nothing() { co_return; }
     Steps loadSteps(std::string name, Steps before);
     Steps renewSteps();
+    /// Has every still picture under `item` made anew.
+    static void renewStills(QQuickItem* item);
     Steps settle();
     void show(const std::string& name, Entry& entry);
     void report(bool loading, double progress);

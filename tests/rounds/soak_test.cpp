@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QQmlProperty>
 
 #include <chrono>
@@ -47,6 +48,26 @@ double growthPerHour(const std::vector<Sample>& samples, double from) {
         variance += (sample->minute - meanX) * (sample->minute - meanX);
     }
     return variance > 0 ? covariance / variance * 60 : 0;
+}
+
+/// The frames drawn each second over the samples from `from` minutes on (over all of them in a soak too short
+/// for that), so that a soak on a busy machine shows whether it drew at the terminal's rate.
+double framesPerSecond(const std::vector<Sample>& samples, double from) {
+    if (samples.empty() || samples.back().minute <= from)
+        from = 0;
+    const Sample* first = nullptr;
+    int frames = 0;
+    for (const Sample& sample : samples) {
+        if (sample.minute < from)
+            continue;
+        // A sample counts the frames drawn since the one before it.
+        if (first)
+            frames += sample.frames;
+        else
+            first = &sample;
+    }
+    const double seconds = first ? (samples.back().minute - first->minute) * 60 : 0;
+    return seconds > 0 ? frames / seconds : 0;
 }
 
 /// A day's play at one screen: round after round, each drawn at 30 frames a second in real time, the
@@ -96,11 +117,14 @@ protected:
     }
 
     void report(const std::vector<Sample>& samples, double warmUp, double growth) {
-        QString text = QString("# %1: %2 MB an hour after minute %3\n# minute\tresident MB\theap MB\trounds\t"
-                               "frames\tp99 ms\n")
+        QString text = QString("# %1: %2 MB an hour after minute %3, at %4 frames a second, %5 rounds in %6 "
+                               "minutes\n# minute\tresident MB\theap MB\trounds\tframes\tp99 ms\n")
                            .arg(QString::fromStdString(GetParam()))
                            .arg(growth, 0, 'f', 1)
-                           .arg(warmUp);
+                           .arg(warmUp)
+                           .arg(framesPerSecond(samples, warmUp), 0, 'f', 1)
+                           .arg(samples.back().rounds)
+                           .arg(samples.back().minute, 0, 'f', 0);
         for (const Sample& s : samples)
             text += QString("%1\t%2\t%3\t%4\t%5\t%6\n")
                         .arg(s.minute, 0, 'f', 2)
@@ -161,40 +185,52 @@ TEST_P(Soak, HoldsItsMemoryAndTheHousesBalance) {
     }
 }
 
-/// The renderer of a screen's picture keeps every buffer it drew with; each round's clear gives the screen a
-/// new one, and the screen goes on as before.
-using ScreenRenderer = RoundTest;
+/// The renderer of a screen's picture keeps every buffer it drew with; each round's clear gives the picture a
+/// new one, and the screen goes on as before. A screen drawn straight into the window has a picture of what
+/// lies over its scenery, which is renewed the same way, and the window's own renderer draws the rest.
+class ScreenRenderer : public RoundTest, public testing::WithParamInterface<std::string> {
+protected:
+    /// The pictures that the screen's still parts (its bars, a board) show, each painted by a renderer of
+    /// its own.
+    static std::vector<QPointer<QObject>> stillPictures(QQuickItem* item) {
+        std::vector<QPointer<QObject>> pictures;
+        if (item->metaObject()->indexOfMethod("renewPicture()") >= 0)
+            for (QQuickItem* child : item->childItems())
+                if (auto* shown = child->property("item").value<QObject*>())
+                    pictures.emplace_back(shown);
+        for (QQuickItem* child : item->childItems())
+            std::ranges::move(stillPictures(child), std::back_inserter(pictures));
+        return pictures;
+    }
+};
 
-TEST_F(ScreenRenderer, IsRenewedAtEachRoundsClear) {
-    enter("TargetSpin");
+TEST_P(ScreenRenderer, IsRenewedAtEachRoundsClear) {
+    enter(GetParam());
     QQuickItem* holder =
         driver().terminal().window().property("stage").value<QQuickItem*>()->childItems().at(0);
+    // A screen drawn straight into the window has no picture of its own, before and after a renewal.
+    const bool inPlace = holder->childItems().at(0)->property("drawnInPlace").toBool();
     int renewed = 0;
     QObject::connect(&driver().terminal().screens(), &engine::Screens::settled, [&] { ++renewed; });
     for (int round = 0; round < 2; ++round) {
+        const std::vector<QPointer<QObject>> stills = stillPictures(holder);
+        ASSERT_FALSE(stills.empty());
         stakeOnBoard(false);
         sendBets();
         waitForResult();
         EXPECT_EQ(renewed, round) << "renewed during the show";
         waitForNextRound();
         EXPECT_EQ(renewed, round + 1) << "after round " << round;
+        EXPECT_TRUE(std::ranges::all_of(stills, [](const auto& picture) { return picture.isNull(); }))
+            << "a still picture kept its renderer over round " << round;
+        EXPECT_EQ(stillPictures(holder).size(), stills.size());
+        EXPECT_EQ(QQmlProperty(holder, "layer.enabled").read().toBool(), !inPlace) << "after round " << round;
     }
-    EXPECT_TRUE(QQmlProperty(holder, "layer.enabled").read().toBool());
     EXPECT_TRUE(shown("play"));
 }
 
-TEST_F(ScreenRenderer, StaysTheWindowsOwnWhereAScreenIsDrawnStraightIntoTheWindow) {
-    enter("RouletteSpin");
-    QQuickItem* holder =
-        driver().terminal().window().property("stage").value<QQuickItem*>()->childItems().at(0);
-    ASSERT_FALSE(QQmlProperty(holder, "layer.enabled").read().toBool());
-    stakeOnBoard(false);
-    sendBets();
-    waitForResult();
-    waitForNextRound();
-    EXPECT_FALSE(QQmlProperty(holder, "layer.enabled").read().toBool());
-    EXPECT_TRUE(shown("play"));
-}
+INSTANTIATE_TEST_SUITE_P(, ScreenRenderer, testing::Values("TargetSpin", "RouletteSpin", "3DiceSpin"),
+                         [](const auto& info) { return info.param; });
 
 INSTANTIATE_TEST_SUITE_P(, Soak, testing::ValuesIn(allGameButtons()),
                          [](const auto& info) { return info.param; });

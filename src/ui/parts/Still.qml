@@ -12,21 +12,32 @@ Item {
     property real margin: 4
     default property alias content: content.data
 
+    // The renderer that paints the picture keeps every buffer that it painted with, for as long as the
+    // picture lives; the screen has it made anew at each round's clear (Screens::renewRenderer), and what
+    // the old one kept goes with it.
+    function renewPicture() {
+        picture.active = false
+        picture.active = Qt.binding(() => still.still)
+    }
+
     Item {
         id: content
         width: still.width
         height: still.height
     }
-    ShaderEffectSource {
-        x: -still.margin
-        y: -still.margin
-        width: still.width + 2 * still.margin
-        height: still.height + 2 * still.margin
-        visible: still.still
-        sourceItem: still.still ? content : null
-        hideSource: true
-        sourceRect: Qt.rect(x, y, width, height)
-        textureSize: Qt.size(Math.ceil(width * Theme.pixelScale), Math.ceil(height * Theme.pixelScale))
-        smooth: Theme.pixelScale !== 1
+    Loader {
+        id: picture
+        active: still.still
+        sourceComponent: ShaderEffectSource {
+            x: -still.margin
+            y: -still.margin
+            width: still.width + 2 * still.margin
+            height: still.height + 2 * still.margin
+            sourceItem: content
+            hideSource: true
+            sourceRect: Qt.rect(x, y, width, height)
+            textureSize: Qt.size(Math.ceil(width * Theme.pixelScale), Math.ceil(height * Theme.pixelScale))
+            smooth: Theme.pixelScale !== 1
+        }
     }
 }
