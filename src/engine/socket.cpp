@@ -1,20 +1,62 @@
 #include "engine/socket.h"
 
 #include <QDeadlineTimer>
-#include <QNetworkProxy>
 #include <QTcpSocket>
+
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
 
 namespace vesk::engine {
 
 Socket::Socket() = default;
-Socket::~Socket() = default;
 
-bool Socket::connect(const std::string& host, int port, Patience patience) {
+Socket::~Socket() {
+    close();
+}
+
+bool Socket::startConnecting(const std::string& host, int port) {
+    close();
+    // Qt's own socket makes its connection only in an event loop or in a call that waits for it; this one
+    // is made by the system while the frames go on, and handed to Qt once it stands.
+    const addrinfo hints{.ai_flags = AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0 || !found)
+        return false;
+    const int descriptor = ::socket(found->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const bool begun = descriptor >= 0 && (::connect(descriptor, found->ai_addr, found->ai_addrlen) == 0 ||
+                                           errno == EINPROGRESS);
+    freeaddrinfo(found);
+    if (!begun) {
+        if (descriptor >= 0)
+            ::close(descriptor);
+        return false;
+    }
+    pending_ = descriptor;
+    return true;
+}
+
+std::optional<bool> Socket::connecting() {
+    if (pending_ < 0)
+        return inUse();
+    pollfd ready{.fd = pending_, .events = POLLOUT};
+    if (::poll(&ready, 1, 0) == 0)
+        return std::nullopt;
+    int error = 0;
+    socklen_t size = sizeof error;
+    const int descriptor = std::exchange(pending_, -1);
+    if (getsockopt(descriptor, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0) {
+        ::close(descriptor);
+        return false;
+    }
     socket_ = std::make_unique<QTcpSocket>();
-    socket_->setProxy(QNetworkProxy::NoProxy);
-    socket_->connectToHost(QString::fromStdString(host), static_cast<quint16>(port));
-    if (!socket_->waitForConnected(static_cast<int>(patience.count()))) {
-        close();
+    if (!socket_->setSocketDescriptor(descriptor)) {
+        ::close(descriptor);
+        socket_.reset();
         return false;
     }
     socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -22,6 +64,8 @@ bool Socket::connect(const std::string& host, int port, Patience patience) {
 }
 
 void Socket::close() {
+    if (pending_ >= 0)
+        ::close(std::exchange(pending_, -1));
     socket_.reset();
 }
 

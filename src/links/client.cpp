@@ -50,7 +50,10 @@ Client::~Client() {
 engine::Steps Client::ConnectToServer(std::string password, bool& connected) {
     connected = false;
     const auto usr_pw = scrambled(password);
-    if (usr_pw && !link_.connect(deployment.server.server_port))
+    bool linked = false;
+    if (usr_pw)
+        co_await link_.connect(deployment.server.server_port, linked);
+    if (usr_pw && !linked)
         fail(connectionFailed);
     else if (usr_pw) {
         // The server's greeting counts as part of the login, which has one deadline.

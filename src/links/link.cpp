@@ -19,9 +19,23 @@ std::int32_t scrambleKey() {
 
 } // namespace
 
-bool Link::connect(int port) {
+engine::Steps Link::connect(int port, bool& connected) {
     close();
-    return socket_.connect(Globals::deployment.server.ip, port, Globals::deployment.patience);
+    connected = false;
+    if (!socket_.startConnecting(Globals::deployment.server.ip, port))
+        co_return;
+    const auto patienceEnds = uptime() + Globals::deployment.patience;
+    for (;;) {
+        if (const std::optional<bool> made = socket_.connecting()) {
+            connected = *made;
+            co_return;
+        }
+        if (uptime() >= patienceEnds) {
+            close();
+            co_return;
+        }
+        co_await engine::nextFrame();
+    }
 }
 
 void Link::close() {

@@ -11,7 +11,8 @@ class Link {
 public:
     explicit Link(wire::Header replyHeader) : replyHeader_(replyHeader), incoming_(replyHeader) {}
 
-    bool connect(int port);
+    /// Connects over the frames that follow, given up after the deployment's patience by the engine's clock.
+    engine::Steps connect(int port, bool& connected);
     void close();
 
     bool send(std::uint16_t tran_type, wire::Bytes data = {});

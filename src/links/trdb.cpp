@@ -92,7 +92,9 @@ engine::Steps TRDB::ConnectToTRDB(std::string password, bool& connected) {
     repliesOwed_ = 0;
     Reply reply;
     bool whole = false;
-    if (link_.connect(Globals::deployment.server.trdb_port)) {
+    bool linked = false;
+    co_await link_.connect(Globals::deployment.server.trdb_port, linked);
+    if (linked) {
         // The server's greeting counts as part of the login, which has one deadline.
         const auto deadline = Link::deadlineFromNow();
         std::optional<wire::Frame> welcome;

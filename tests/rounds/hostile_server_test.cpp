@@ -2,6 +2,10 @@
 #include "state/globals.h"
 #include "wire/error_texts.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cmath>
 
 namespace vesk::test {
@@ -489,6 +493,49 @@ TEST_P(LoginReplyHeld, IsGivenUpAtItsDeadlineWhilePressesAreAnswered) {
     EXPECT_EQ(in.game.connections() + in.results.connections(), 0U) << "no socket is left open";
     in.game.intercept = in.results.intercept = nullptr;
     EXPECT_FALSE(driver().outside.quit);
+}
+
+/// A server whose queue of connections is full neither takes another nor refuses it. The connection is given
+/// up after the patience, and the login screen answers meanwhile.
+TEST_F(HostileServer, AConnectionNeitherMadeNorRefusedHoldsNoFrame) {
+    const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(::listen(listening, 0), 0);
+    ASSERT_EQ(::getsockname(listening, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    // Nothing is accepted: once the queue holds what it can, the system lets a new connection hang.
+    std::vector<int> queued;
+    for (int i = 0; i < 3; ++i) {
+        queued.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+        ::connect(queued.back(), reinterpret_cast<sockaddr*>(&address), size);
+    }
+
+    // The terminal, made here, takes its deployment afresh.
+    typeLogin();
+    const Globals::Deployment sound = Globals::deployment;
+    Globals::deployment.server.server_port = ntohs(address.sin_port);
+    const double pressedLogin = answered("Return");
+    EXPECT_LT(pressedLogin, 500) << "the press that logs in is answered at once";
+    wait(1);
+    const double pressed = answered("ButtonClear");
+    EXPECT_LT(pressed, 500);
+    EXPECT_TRUE(text("USERNAME").empty()) << "the press is answered while the connection is awaited";
+    EXPECT_FALSE(shown("message")) << "and the login is still under way";
+    std::cout << "the login pressed in " << pressedLogin << " ms, a press meanwhile answered in " << pressed
+              << " ms\n";
+    double waited = 1;
+    for (; !shown("message") && waited < 30; waited += drip)
+        wait(drip);
+    EXPECT_NEAR(waited, duration<double>(Globals::deployment.patience).count(), 2 * drip);
+    EXPECT_EQ(takeMessage(), "Connection Failed...");
+    EXPECT_FALSE(Globals::login.isLoggedIn);
+
+    Globals::deployment = sound;
+    for (const int socket : queued)
+        ::close(socket);
+    ::close(listening);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LoginReplyHeld,
