@@ -47,7 +47,8 @@ GameFrame {
         Readout { y: 7; width: 130; caption: "Amount"; valueName: "amount"; value: root.screen.amount }
     ]
 
-    Item {
+    // Painted into a picture of its own, as the race's readouts are, whose renderer goes at each clear.
+    Still {
         anchors.fill: parent
         visible: !root.racing
         enabled: root.betting

@@ -23,13 +23,17 @@ Item {
         Racecourse { anchors.fill: parent; race: view.race }
     }
 
-    Plate {
+    // What changes in the race's frames is painted into pictures of its own, whose renderers go at each
+    // round's clear: the window's own renderer, which draws the course, keeps the buffers of everything that
+    // it ever drew.
+    Still {
         x: 16
         y: 16
         width: 190
         height: 52
         visible: view.race.phase !== "podium"
 
+        Plate { anchors.fill: parent }
         Numeral {
             objectName: "raceStatus"
             anchors.fill: parent
@@ -48,72 +52,84 @@ Item {
         style: Text.Outline
     }
 
-    Plate {
-        id: board
-
-        function slotX(rank) {
-            return 10 + Math.min(rank, 3) * 80 + Math.max(0, rank - 3) * 50
-        }
-
-        objectName: "positions"
+    // The leaders' jerseys stand above the board.
+    Still {
         x: (parent.width - width) / 2
         y: parent.height - height - 12
         width: 608
-        height: 58
+        height: 96
         visible: view.race.boardShown
 
-        Repeater {
-            model: 10
+        Plate {
+            id: board
 
-            Item {
-                id: runner
+            function slotX(rank) {
+                return 10 + Math.min(rank, 3) * 80 + Math.max(0, rank - 3) * 50
+            }
 
-                required property int index
-                readonly property int rank: Math.max(0, view.race.ranking.indexOf(index))
+            objectName: "positions"
+            y: 38
+            width: 608
+            height: 58
 
-                Label {
-                    x: board.slotX(runner.index)
-                    y: 38
-                    width: runner.index < 3 ? 76 : 46
-                    horizontalAlignment: Text.AlignHCenter
-                    size: 14
-                    strong: true
-                    color: runner.index < 3 ? Theme.brassLight : Theme.muted
-                    text: view.placeNames[runner.index] ?? runner.index + 1 + "th"
-                }
-                Jersey {
-                    x: board.slotX(runner.rank)
-                    y: -38
-                    size: 76
-                    scale: runner.rank < 3 ? 1 : 0.6
-                    transformOrigin: Item.BottomLeft
-                    silks: view.silks[runner.index]
+            Repeater {
+                model: 10
 
-                    Behavior on x { NumberAnimation { duration: 250 } }
-                    Behavior on scale { NumberAnimation { duration: 250 } }
+                Item {
+                    id: runner
+
+                    required property int index
+                    readonly property int rank: Math.max(0, view.race.ranking.indexOf(index))
+
+                    Label {
+                        x: board.slotX(runner.index)
+                        y: 38
+                        width: runner.index < 3 ? 76 : 46
+                        horizontalAlignment: Text.AlignHCenter
+                        size: 14
+                        strong: true
+                        color: runner.index < 3 ? Theme.brassLight : Theme.muted
+                        text: view.placeNames[runner.index] ?? runner.index + 1 + "th"
+                    }
+                    Jersey {
+                        x: board.slotX(runner.rank)
+                        y: -38
+                        size: 76
+                        scale: runner.rank < 3 ? 1 : 0.6
+                        transformOrigin: Item.BottomLeft
+                        silks: view.silks[runner.index]
+
+                        Behavior on x { NumberAnimation { duration: 250 } }
+                        Behavior on scale { NumberAnimation { duration: 250 } }
+                    }
                 }
             }
         }
     }
 
-    Column {
+    Still {
         x: 16
         y: 78
-        spacing: 8
+        width: 190
+        height: 3 * 76 + 2 * 8
         visible: view.race.phase === "replay"
 
-        Repeater {
-            model: view.race.placed
+        Column {
+            spacing: 8
 
-            Plate {
-                required property int index
-                required property int modelData
+            Repeater {
+                model: view.race.placed
 
-                width: 190
-                height: 76
+                Plate {
+                    required property int index
+                    required property int modelData
 
-                Numeral { x: 12; width: 80; height: 76; size: 48; text: view.placeNames[parent.index] }
-                Jersey { x: 108; y: 6; size: 64; silks: view.silks[parent.modelData] }
+                    width: 190
+                    height: 76
+
+                    Numeral { x: 12; width: 80; height: 76; size: 48; text: view.placeNames[parent.index] }
+                    Jersey { x: 108; y: 6; size: 64; silks: view.silks[parent.modelData] }
+                }
             }
         }
     }

@@ -52,15 +52,15 @@ RouletteTableFrame {
         coversGround: root.sceneryCovers
     }
 
-    // The table gives way to the wheel as the camera moves in.
-    Item {
+    // The table gives way to the wheel as the camera moves in. The wheel beside it has the window drawn anew in
+    // every frame, so the table is drawn from one picture of itself, painted again only when something in it
+    // changes; the picture also fades, over the wheel, as one.
+    Still {
         x: root.focused * 900
         width: parent.width
         height: parent.height
         opacity: 1 - root.focused
         visible: opacity > 0
-        // While it fades it is drawn from one picture of itself, over the wheel.
-        layer.enabled: opacity < 1
 
         LimitsPanel {
             x: 12
