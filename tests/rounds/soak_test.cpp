@@ -84,6 +84,15 @@ protected:
 
     house::Cents inHouse() { return house()->books.account(player).balance(); }
 
+    /// The house in this process keeps every ticket that it sold, with each of its bets, for the tests that
+    /// ask about them later. Those already settled are let go after each round, so that what grows is the
+    /// terminal: a board of eight wheels sells some 150 bets a ticket, and the house kept 6 MB of them in
+    /// 200 rounds.
+    void forgetSettledTickets() {
+        std::erase_if(house()->books.tickets,
+                      [](const house::Ticket& ticket) { return ticket.win.has_value(); });
+    }
+
     /// One round, stakes to result, and what the screen then shows of the balance.
     void playRound(int round, bool card) {
         const bool wide = round % 2 == 0;
@@ -171,6 +180,7 @@ TEST_P(Soak, HoldsItsMemoryAndTheHousesBalance) {
     };
     while (elapsed() < minutes && !HasFailure()) {
         ASSERT_NO_FATAL_FAILURE(playRound(rounds, card));
+        forgetSettledTickets();
         ++rounds;
     }
     whileWaiting = nullptr;
