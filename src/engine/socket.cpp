@@ -43,8 +43,9 @@ bool Socket::startConnecting(const std::string& host, int port) {
 std::optional<bool> Socket::connecting() {
     if (pending_ < 0)
         return inUse();
+    // An interrupted look tells nothing, and is taken again in the next frame.
     pollfd ready{.fd = pending_, .events = POLLOUT};
-    if (::poll(&ready, 1, 0) == 0)
+    if (::poll(&ready, 1, 0) <= 0)
         return std::nullopt;
     int error = 0;
     socklen_t size = sizeof error;
