@@ -6,6 +6,8 @@
 #include "state/message_box.h"
 #include "wire/error_texts.h"
 
+#include <QCryptographicHash>
+
 namespace vesk {
 namespace {
 
@@ -85,6 +87,27 @@ bool heldApart(const history_struct& row, bool ofSeveralDraws) {
         return &old != replaced && old.isSale() && old.trans_id == row.trans_id &&
                old.play_draw == row.play_draw;
     });
+}
+
+/// A digest of a draw's lines that tells two replies apart as surely as their lines would.
+QByteArray digestOf(const std::vector<wire::sale_result_detail>& lines) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    // Each text goes in with its length, so that no two different lines give the same bytes.
+    const auto add = [&](std::string_view text) {
+        const auto size = static_cast<std::uint64_t>(text.size());
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(&size), sizeof size));
+        hash.addData(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    };
+    for (const wire::sale_result_detail& line : lines) {
+        add(std::to_string(line.srv_trno) + ' ' + std::to_string(line.qty) + ' ' +
+            std::to_string(line.numbers.size()));
+        add(line.match_pattern);
+        add(line.slno);
+        add(line.fno);
+        for (const std::string& number : line.numbers)
+            add(number);
+    }
+    return hash.result();
 }
 
 /// Enters a ticket's row. A draw that was booked before finds its own row, whose draw may be over by now.
@@ -209,6 +232,7 @@ Sales::Acceptance Sales::accept(const wire::Frame& frame, const wire::SaleReply&
         if (!game)
             continue;
 
+        row.bets.reserve(group.lines.size());
         for (const wire::sale_result_detail& line : group.lines) {
             auto bet = game->readLine(line);
             if (!bet)
@@ -240,18 +264,20 @@ Sales::Acceptance Sales::accept(const wire::Frame& frame, const wire::SaleReply&
     // are one draw, and a ticket without a schedule has one draw whatever its groups say.
     std::vector<std::pair<std::uint32_t, std::string>> draws;
     std::vector<bool> booked;
+    std::vector<QByteArray> digests;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& draw = draws.emplace_back(ticket.groups[i].srv_trno, rows[i].play_draw);
         const auto held = booked_.find(draw);
+        const QByteArray& digest = digests.emplace_back(digestOf(reply.groups[i].lines));
         booked.push_back(std::ranges::count(draws, draw) > 1 ||
-                         (held != booked_.end() && held->second == reply.groups[i].lines));
+                         (held != booked_.end() && held->second == digest));
         if (game && !booked.back() && heldApart(rows[i], ofSeveralDraws))
             return Acceptance::NumberInUse;
     }
     const bool booksAny = std::ranges::count(booked, false) > 0;
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (!booked[i])
-            booked_[draws[i]] = reply.groups[i].lines;
+            booked_[draws[i]] = digests[i];
     login.Server_Error = "Bet Placed Successfully\n Transaction Id = " + std::to_string(frame.srv_trno);
     if (game)
         for (std::size_t i = 0; i < rows.size(); ++i)

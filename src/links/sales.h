@@ -44,10 +44,10 @@ private:
     wire::lottery soldGame_;
     /// A sale has gone out and its reply has not come.
     bool awaitingReply_ = false;
-    /// The lines of each draw of the tickets that have been booked, by ticket number and draw time, so
-    /// that a reply that comes again is not counted twice, and one that gives a held number to other
-    /// bets is told from it.
-    std::map<std::pair<std::uint32_t, std::string>, std::vector<wire::sale_result_detail>> booked_;
+    /// A digest of the lines of each draw of the tickets that have been booked, by ticket number and draw
+    /// time, so that a reply that comes again is not counted twice, and one that gives a held number to
+    /// other bets is told from it. A digest, since a day of large tickets would hold megabytes of lines.
+    std::map<std::pair<std::uint32_t, std::string>, QByteArray> booked_;
     Asking wanted_;
     engine::Sequence asking_;
 };
