@@ -14,6 +14,8 @@ void Screens::load(const std::string& name, Steps before) {
 }
 
 Steps Screens::loadSteps(std::string name, Steps before) {
+    // A load that replaced one still rehearsing starts over.
+    rehearsing_ = false;
     report(true, 0.05);
     co_await before;
     Entry& entry = entries_.at(name);
@@ -24,8 +26,17 @@ Steps Screens::loadSteps(std::string name, Steps before) {
         report(true, 0.15 + 0.7 * entry.component->progress());
         co_await nextFrame();
     } while (entry.component->isLoading());
-    report(false, 1);
     show(name, entry);
+    // The software renderer compiles its code for each way of drawing in the frame that first draws so: a
+    // 3D view shown at last, a board fading as one picture, a number in a new style. Drawn in those looks
+    // now, under a cover that hides them, the screen's shows find that code made, or read from the disk.
+    rehearsing_ = true;
+    for (int frame = 0; frame < rehearsalFrames; ++frame) {
+        report(true, 0.85 + 0.15 * (frame + 1) / rehearsalFrames);
+        co_await nextFrame();
+    }
+    rehearsing_ = false;
+    report(false, 1);
     co_await settle();
 }
 

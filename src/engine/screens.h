@@ -16,6 +16,8 @@ class Screens : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool loading MEMBER loading_ NOTIFY progressChanged)
     Q_PROPERTY(double progress MEMBER progress_ NOTIFY progressChanged)
+    /// The new screen is drawn under the loading cover, looking as it will in its shows.
+    Q_PROPERTY(bool rehearsing MEMBER rehearsing_ NOTIFY progressChanged)
 
 public:
     using Factory = std::function<std::unique_ptr<QObject>()>;
@@ -31,6 +33,9 @@ public:
     void add(const std::string& name, QUrl view, Factory makeController);
     bool has(const std::string& name) const { return entries_.contains(name); }
 
+    /// Frames in which a new screen is drawn under the loading cover as it looks in its shows.
+    static constexpr int rehearsalFrames = 2;
+
     /// Replaces the open screen in a later frame, so a controller may ask for its own end. `before` runs
     /// first, with the loading cover shown, for what the new screen starts from.
     void load(const std::string& name, Steps before = nothing());
@@ -41,6 +46,7 @@ public:
     void renewRenderer();
 
     bool loading() const { return loading_; }
+    bool rehearsing() const { return rehearsing_; }
     const std::string& name() const { return name_; }
     QObject* controller() const { return controller_.get(); }
 
@@ -77,6 +83,7 @@ private:
     std::unique_ptr<QObject> holding_;
     std::unique_ptr<QObject> view_;
     bool loading_ = false;
+    bool rehearsing_ = false;
     double progress_ = 0;
     Sequence load_;
     Sequence renew_;

@@ -300,8 +300,12 @@ void Driver::settle() {
         const Connectivity& links = terminal_->links();
         return terminal_->screens().loading() || links.loggingIn() || links.trdb.fetching();
     };
-    for (int frames = 0; waiting() && frames < mostWaitingFrames; ++frames)
+    for (int frames = 0; waiting() && frames < mostWaitingFrames; ++frames) {
         runFrame(0ns);
+        // A new screen's first frames are drawn under the loading cover, as the terminal draws them.
+        if (terminal_->screens().rehearsing())
+            draw();
+    }
     runFrame(0ns);
 }
 

@@ -12,7 +12,8 @@ Rectangle {
     objectName: "Loader"
     anchors.fill: parent
     visible: screens.loading
-    color: "#c0000000"
+    // Over the screen before, dimmed; over the new one, while it is drawn as in its shows, whole.
+    color: screens.rehearsing ? "black" : "#c0000000"
 
     onVisibleChanged: visible ? forceActiveFocus() : stage.forceActiveFocus()
     Keys.onPressed: event => event.accepted = true

@@ -38,6 +38,11 @@ Window {
         property: "pixelScale"
         value: window.zoom * window.Screen.devicePixelRatio
     }
+    Binding {
+        target: Theme
+        property: "rehearsing"
+        value: window.screens.rehearsing
+    }
 
     Item {
         width: Math.round(window.width / window.zoom)

@@ -78,6 +78,7 @@ FocusScope {
     readonly property alias ground: backdrop
     // A screen with a 3D scene is drawn straight into the window rather than into a picture of its own.
     property bool drawnInPlace: false
+    readonly property bool rehearsing: Theme.rehearsing
     // Stands in the bottom bar after the chips, or where a game without chips would have them.
     property alias tools: bottomBar.tools
     // Lies over the bars, for a game's own windows.
@@ -107,7 +108,7 @@ FocusScope {
     Item {
         id: sceneryArea
         anchors.fill: parent
-        visible: frame.screen.started
+        visible: frame.screen.started || frame.rehearsing
     }
     Item {
         id: loseTarget
@@ -117,7 +118,7 @@ FocusScope {
     GameBottomBar {
         id: bottomBar
         table: frame
-        visible: topBar.visible && frame.screen.started
+        visible: topBar.visible && (frame.screen.started || frame.rehearsing)
     }
     Item {
         id: boardArea
@@ -125,7 +126,7 @@ FocusScope {
         y: Math.round(topBar.height + (parent.height - topBar.height - bottomBar.height - height) / 2)
         width: 1280
         height: 564
-        visible: frame.screen.started
+        visible: frame.screen.started || frame.rehearsing
     }
     Loader {
         anchors.fill: parent

@@ -1,23 +1,17 @@
 import QtQuick
+import Vesk.Ui
 
-// Shows what it holds as far as `shown`, yet draws it unseen in the first frames of its screen. Nothing is
-// drawn of an item at an opacity of 0, so a 3D view that waits there for its show would compile its shaders
-// and send its pictures to the graphics in the show's first frame, which then takes half a second.
+// Shows what it holds as far as `shown`, yet whole while its screen is drawn under the loading cover in the
+// looks of its shows. Nothing is drawn of an item at an opacity of 0, and an item drawn faint is drawn in
+// other ways than a whole one: a 3D view that waited so for its show would have the software renderer make
+// its shaders and its code for drawing them whole in the show's first frame, which then took a tenth of a
+// second and more.
 Item {
     id: prepared
 
     property real shown: 1
-    // Drawn at all, yet no pixel changes by more than a rounding.
-    readonly property real unseen: 0.002
-    property int framesToPrepare: 3
-    readonly property real preparedOpacity: framesToPrepare > 0 ? Math.max(shown, unseen) : shown
+    readonly property real preparedOpacity: Theme.rehearsing ? 1 : shown
 
     opacity: preparedOpacity
     visible: opacity > 0
-
-    Connections {
-        target: prepared.Window.window
-        enabled: prepared.framesToPrepare > 0
-        function onFrameSwapped() { prepared.framesToPrepare -= 1 }
-    }
 }

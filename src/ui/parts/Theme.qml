@@ -15,6 +15,10 @@ QtObject {
     property color tint: brand.felt
     // Device pixels to a design pixel, so that pictures are painted as sharp as they are shown.
     property real pixelScale: 1
+    // The new screen is drawn under the loading cover in the looks of its shows, before it is seen: the
+    // software renderer makes its code for each way of drawing in the frame that first draws so, and what
+    // fades or first comes in a show is drawn so now.
+    property bool rehearsing: false
 
     readonly property color ivory: "#f8f1dd"
     readonly property color muted: "#c9c1ad"

@@ -14,7 +14,7 @@ Panel {
     width: 620
     height: 470
     radius: 22
-    visible: race.phase === "podium"
+    visible: race.phase === "podium" || Theme.rehearsing
     border.color: Theme.brass
     border.width: 2
 

@@ -47,7 +47,8 @@ Item {
     Label {
         x: parent.width - width - 16
         y: 16
-        text: view.screen.ticketText
+        // Under the loading cover, a ticket's number as a race will show one.
+        text: Theme.rehearsing ? "0" : view.screen.ticketText
         strong: true
         style: Text.Outline
     }
@@ -58,7 +59,7 @@ Item {
         y: parent.height - height - 12
         width: 608
         height: 96
-        visible: view.race.boardShown
+        visible: view.race.boardShown || Theme.rehearsing
 
         Plate {
             id: board
@@ -112,7 +113,7 @@ Item {
         y: 78
         width: 190
         height: 3 * 76 + 2 * 8
-        visible: view.race.phase === "replay"
+        visible: view.race.phase === "replay" || Theme.rehearsing
 
         Column {
             spacing: 8

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick3D
+import Vesk.Ui
 import Vesk.Derby
 
 View3D {
@@ -83,7 +84,7 @@ View3D {
     Part { name: "rails"; materials: rail }
     Part {
         name: "line"
-        visible: view.race.lineShown
+        visible: view.race.lineShown || Theme.rehearsing
         materials: Wire {
             property vector2d viewport: Qt.vector2d(view.width, view.height)
 
@@ -93,7 +94,7 @@ View3D {
         }
     }
     Node {
-        visible: view.race.gatesShown
+        visible: view.race.gatesShown || Theme.rehearsing
 
         Part { name: "gates"; materials: plain }
         Part { name: "gates"; materials: shadow }

@@ -61,7 +61,8 @@ View3D {
             Model {
                 position: die.pose.position
                 rotation: die.pose.rotation
-                opacity: die.pose.opacity
+                // Under the loading cover, as a die fades.
+                opacity: Theme.rehearsing ? 0.5 : die.pose.opacity
                 geometry: body
                 materials: PrincipledMaterial { baseColor: tray.colors[die.index]; roughness: 0.25 }
 

@@ -10,6 +10,10 @@ Panel {
     // {number, color}, the newest first.
     required property var model
 
+    // Under the loading cover, while its screen is drawn as in its shows, an empty strip shows a ball, so
+    // that the first number's raised letters are not drawn for the first time in a show.
+    readonly property bool sampled: model.length === 0 && Theme.rehearsing
+
     objectName: "strip"
 
     Sphere {
@@ -17,10 +21,10 @@ Panel {
         x: 10
         y: 8
         size: 88
-        visible: strip.model.length > 0
+        visible: strip.model.length > 0 || strip.sampled
         collar: true
         color: strip.model[0]?.color ?? Theme.green
-        text: strip.model[0]?.number ?? ""
+        text: strip.model[0]?.number ?? (strip.sampled ? "0" : "")
     }
     GridView {
         id: earlier

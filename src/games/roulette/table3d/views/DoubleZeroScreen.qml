@@ -61,7 +61,7 @@ RouletteTableFrame {
         height: parent.height
         // Drawn unseen once the ball lies at rest, so that the picture is painted again for what the draw
         // changed in the close-up's frames, not in the first frame of the way back.
-        opacity: Math.max(1 - root.focused, root.screen.wheel.pocketText !== "" ? 0.002 : 0)
+        opacity: Theme.rehearsing ? 0.5 : Math.max(1 - root.focused, root.screen.wheel.pocketText !== "" ? 0.002 : 0)
         visible: opacity > 0
 
         LimitsPanel {

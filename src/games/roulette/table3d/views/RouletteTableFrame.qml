@@ -74,7 +74,8 @@ GameFrame {
         ResultPanel {
             id: resultPanel
             visible: !!drawn.number
-            drawn: frame.screen.drawn
+            // Under the loading cover, a number as the draw will show one.
+            drawn: frame.rehearsing ? { number: "0", facts: ["1st 12"] } : frame.screen.drawn
         }
     }
 

@@ -10,7 +10,7 @@ RouletteTableFrame {
 
     title: "Roulette"
     // The wheel, shown at all, draws the ground under itself, and fades in over it.
-    sceneryCovers: wheelShown > 0
+    sceneryCovers: wheelShown > 0 || rehearsing
     tint: "#0f5a38"
     // Its chips, in the bar as on the side page, sound as the pointer comes over them.
     chipHoverSound: "chip-select"
@@ -35,7 +35,7 @@ RouletteTableFrame {
 
     Item {
         anchors.fill: parent
-        opacity: 1 - root.wheelShown
+        opacity: root.rehearsing ? 0.5 : 1 - root.wheelShown
         visible: opacity > 0
         // While it fades it is drawn from one picture of itself, over the wheel.
         layer.enabled: opacity < 1

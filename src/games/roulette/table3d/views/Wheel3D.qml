@@ -38,7 +38,8 @@ Stretched {
         readonly property real upper: 1 - 2 * (from > 0 ? from + 4 : 0) / view.height
         readonly property real lower: 1 - 2 * (to < view.height ? to - 4 : to) / view.height
 
-        visible: upper - lower > 0.01
+        // Under the loading cover, as the bars will cover the wheel in the close-up.
+        visible: upper - lower > 0.01 || Theme.rehearsing
         source: "#Rectangle"
         z: -distance
         y: halfHeight * (upper + lower) / 2
