@@ -93,6 +93,10 @@ protected:
                       [](const house::Ticket& ticket) { return ticket.win.has_value(); });
     }
 
+    /// The drive keeps the sounds that the terminal asked for until a script asks for them, up to a hundred
+    /// thousand: a wheel's ticks are some 40,000 in an hour, which held about 4 MB. Nothing asks here.
+    void forgetSoundsHeard() { driver().outside.unasked.clear(); }
+
     /// One round, stakes to result, and what the screen then shows of the balance.
     void playRound(int round, bool card) {
         const bool wide = round % 2 == 0;
@@ -181,6 +185,7 @@ TEST_P(Soak, HoldsItsMemoryAndTheHousesBalance) {
     while (elapsed() < minutes && !HasFailure()) {
         ASSERT_NO_FATAL_FAILURE(playRound(rounds, card));
         forgetSettledTickets();
+        forgetSoundsHeard();
         ++rounds;
     }
     whileWaiting = nullptr;

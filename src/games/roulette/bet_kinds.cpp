@@ -39,6 +39,8 @@ QString payRatio(int tupple, const QString& colon, int pockets) {
 
 std::optional<Globals::SoldBet> soldBetOf(const wire::sale_result_detail& line) {
     Globals::SoldBet bet{.tupple = static_cast<int>(line.numbers.size()), .nbet = line.qty};
+    // The bet stays in the history for the whole visit, in as little room as it needs.
+    bet.nballs.reserve(line.numbers.size());
     for (const std::string& text : line.numbers) {
         const std::optional<int> number = wire::parseInt(text);
         if (!number)
@@ -46,6 +48,7 @@ std::optional<Globals::SoldBet> soldBetOf(const wire::sale_result_detail& line) 
         bet.nballs.push_back(*number);
         bet.series += *number == doubleZero ? "00" : wire::trimmed(text);
     }
+    bet.series.shrink_to_fit();
     return bet;
 }
 
