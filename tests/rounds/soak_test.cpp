@@ -94,7 +94,7 @@ protected:
     }
 
     /// The drive keeps the sounds that the terminal asked for until a script asks for them, up to a hundred
-    /// thousand: a wheel's ticks are some 40,000 in an hour, which held about 4 MB. Nothing asks here.
+    /// thousand: a wheel's ticks are some 40,000 in an hour, which held about 3 MB. Nothing asks here.
     void forgetSoundsHeard() { driver().outside.unasked.clear(); }
 
     /// One round, stakes to result, and what the screen then shows of the balance.
