@@ -235,7 +235,8 @@ TEST_F(Shell, NothingUnderTheLoadingCoverTakesAPressOrAKey) {
     EXPECT_EQ(lobby().property("chosenMenu").toInt(), 1);
 
     house()->results.delaying = false;
-    waitUntil([&] { return shown("level:1"); }, 2);
+    // The new screen is drawn for a frame or two under the cover before the cover goes.
+    waitUntil([&] { return shown("level:1") && !shown("Loader"); }, 2);
     const QQuickItem* focused = driver().terminal().window().activeFocusItem();
     ASSERT_TRUE(focused);
     EXPECT_NE(focused->objectName(), "Loader") << "the screen that the cover gave way to has the keys";
