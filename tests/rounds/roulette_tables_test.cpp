@@ -1056,6 +1056,68 @@ TEST_P(Roulette3D, TheWheelStandsWholeBetweenTheBarsThroughTheShowsStart) {
     }
 }
 
+// The edge filter draws only where the wheel and its shadow stand: however the camera stands, none of them
+// lies outside what it draws, and a wheel parked beside the table leaves most of its view undrawn.
+TEST_P(Roulette3D, TheFilterDrawsTheWholeWheelAndItsShadowWhereverTheCameraStands) {
+    open(GetParam().spin);
+    const auto drawnArea = [&](QQuickItem* holder) {
+        return QRectF(
+            QPointF(holder->property("drawnLeft").toDouble(), holder->property("drawnTop").toDouble()),
+            QPointF(holder->property("drawnRight").toDouble(), holder->property("drawnBottom").toDouble()));
+    };
+    const auto look = [&] {
+        QQuickItem* view = ofType("QQuick3DViewport");
+        QQuickItem* holder = ofType("Wheel3D");
+        // The single-zero wheel shows only as the camera comes to it.
+        if (!view || !holder)
+            return;
+        const QRectF drawn = drawnArea(holder);
+        const double band[] = {holder->property("bandTop").toDouble(),
+                               holder->property("bandBottom").toDouble()};
+        // The rim's top and foot, and the shadow, which lies a little in front of the middle.
+        for (const auto& [radius, height, ahead] :
+             {std::tuple{106.0, 17.0, 0.0}, {106.0, -12.0, 0.0}, {126.0, -13.0, 4.0}})
+            for (int degrees = 0; degrees < 360; degrees += 3) {
+                const double angle = degrees * M_PI / 180;
+                QVector3D onView;
+                QMetaObject::invokeMethod(view, "mapFrom3DScene", Q_RETURN_ARG(QVector3D, onView),
+                                          Q_ARG(QVector3D, QVector3D(radius * std::cos(angle), height,
+                                                                     ahead + radius * std::sin(angle))));
+                const QPointF at = view->mapToItem(holder, QPointF(onView.x(), onView.y()));
+                // What the bars cover need not be drawn.
+                if (at.y() < band[0] || at.y() > band[1] || at.x() < 0 || at.x() > holder->width())
+                    continue;
+                if (!drawn.adjusted(-0.5, -0.5, 0.5, 0.5).contains(at)) {
+                    ADD_FAILURE() << "focus " << wheel()->property("focus").toDouble() << ", closeness "
+                                  << wheel()->property("closeness").toDouble() << ": " << at.x() << ","
+                                  << at.y() << " is not drawn";
+                    return;
+                }
+            }
+    };
+
+    click("spot:17");
+    if (GetParam().spin == "AmericanRouletteSpin") {
+        look();
+        QQuickItem* holder = ofType("Wheel3D");
+        const QRectF parked = drawnArea(holder);
+        EXPECT_LT(parked.width() * parked.height(), 0.5 * holder->width() * holder->height());
+    }
+    fixDraw(code(), {"17"});
+    click("play");
+    int looks = 0;
+    whileWaiting = [&] {
+        if (!testing::Test::HasFailure() && wheel()->property("focus").toDouble() > 0) {
+            look();
+            ++looks;
+        }
+    };
+    waitForResult();
+    waitForNextRound();
+    whileWaiting = nullptr;
+    EXPECT_GT(looks, 20);
+}
+
 INSTANTIATE_TEST_SUITE_P(, Roulette3D, testing::ValuesIn(tables),
                          [](const auto& info) { return info.param.spin; });
 

@@ -18,10 +18,12 @@ Prepared {
     // compiles a pass anew for other pictures, in the frame in which they come.
     property Item ground: null
     property bool coversGround: false
-    // The band of the holder that the filter draws, from its top: what lies above and below it is covered,
-    // such as by the bars, and drawing it would be lost work.
+    // The part of the holder that the filter draws: what lies around it is covered, such as by the bars, or
+    // empty, and drawing it would be lost work.
     property real drawnTop: 0
     property real drawnBottom: height
+    property real drawnLeft: 0
+    property real drawnRight: width
     default property alias content: inner.data
 
     opacity: smoothsEdges && coversGround ? 1 : preparedOpacity
@@ -46,9 +48,11 @@ Prepared {
         readonly property Item source: holder.smoothsEdges ? inner.children[0] ?? null : null
         readonly property size reach: Qt.size(0.87 / inner.width, 0.87 / inner.height)
         readonly property real upsideDown: GraphicsInfo.api === GraphicsInfo.OpenGL ? 1 : 0
-        // The band of the picture that it draws.
-        readonly property rect sourceArea: holder.height > 0 ? Qt.rect(0, y / holder.height, 1, height / holder.height)
-                                                             : Qt.rect(0, 0, 1, 1)
+        // The part of the picture that it draws.
+        readonly property rect sourceArea: holder.width > 0 && holder.height > 0
+                                           ? Qt.rect(x / holder.width, y / holder.height, width / holder.width,
+                                                     height / holder.height)
+                                           : Qt.rect(0, 0, 1, 1)
         readonly property real grounded: holder.smoothsEdges && holder.coversGround && holder.ground !== null ? 1 : 0
         // How far the view is shown over the ground that the filter draws.
         readonly property real fade: grounded ? holder.preparedOpacity : 1
@@ -66,9 +70,10 @@ Prepared {
 
         // Blending stays on over a ground too: a change of it had the software renderer compile the pass anew,
         // in the show's frame that it came in.
+        x: Math.max(0, Math.floor(holder.drawnLeft))
         y: Math.max(0, Math.floor(holder.drawnTop))
-        width: parent.width
-        height: Math.min(parent.height, Math.ceil(holder.drawnBottom)) - y
+        width: Math.max(0, Math.min(parent.width, Math.ceil(holder.drawnRight)) - x)
+        height: Math.max(0, Math.min(parent.height, Math.ceil(holder.drawnBottom)) - y)
         visible: source !== null
         fragmentShader: "qrc:/qt/qml/Vesk/Ui/shaders/edges.frag.qsb"
     }

@@ -12,28 +12,38 @@ namespace {
 
 struct CameraPlace {
     double distance = 0;
-    /// Of the point at which it looks, over the wheel's middle.
+    /// Of the point at which it looks, over the wheel's middle and in front of it.
     double lift = 0;
+    double pivot = 5;
     /// Down from the level, in degrees.
     double pitch = 0;
     /// Vertical, in degrees.
     double fieldOfView = 0;
 };
 
+/// Where a point of the wheel's lies before the camera: across, up, each in halves of the view's height from
+/// its middle, and how far ahead. The camera's yaw turns it about the wheel's axis, which changes nothing of
+/// what is round about that axis, and is left out.
+struct Seen {
+    double across, up, depth;
+};
+
+Seen seenBy(const CameraPlace& camera, double x, double height, double z) {
+    const double pitch = camera.pitch * std::numbers::pi / 180;
+    const double spread = std::tan(camera.fieldOfView * std::numbers::pi / 360);
+    const double y = height - camera.lift, towards = z - camera.pivot;
+    const double depth = camera.distance - y * std::sin(pitch) - towards * std::cos(pitch);
+    return {x / depth / spread, (y * std::cos(pitch) - towards * std::sin(pitch)) / depth / spread, depth};
+}
+
 /// The highest and lowest points of the wheel's rim on screen, in halves of the view's height above its
 /// middle. The rim's profile is that of its mesh; its extremes lie on the far and near side.
 std::pair<double, double> rimSpan(const CameraPlace& camera) {
     constexpr std::pair<double, double> profile[] = {{97, -12}, {105, -2}, {106, 11}, {100, 17}};
-    // The camera turns about a point a little in front of the wheel's middle.
-    constexpr double pivotZ = 5;
-    const double pitch = camera.pitch * std::numbers::pi / 180;
-    const double spread = std::tan(camera.fieldOfView * std::numbers::pi / 360);
     double top = -1e9, bottom = 1e9;
     for (const auto& [radius, height] : profile) {
         for (const double z : {-radius, radius}) {
-            const double y = height - camera.lift, towards = z - pivotZ;
-            const double depth = camera.distance - y * std::sin(pitch) - towards * std::cos(pitch);
-            const double up = (y * std::cos(pitch) - towards * std::sin(pitch)) / depth / spread;
+            const double up = seenBy(camera, 0, height, z).up;
             top = std::max(top, up);
             bottom = std::min(bottom, up);
         }
@@ -103,6 +113,7 @@ void BallAnimation::removeBall() {
 void BallAnimation::fitView(double width, double height, double freeTop, double freeBottom) {
     if (width <= 0 || height <= 0)
         return;
+    view_ = {width, height};
     struct Band {
         double from, to, fieldOfView;
     };
@@ -131,6 +142,52 @@ void BallAnimation::fitView(double width, double height, double freeTop, double 
     focusDistance_ = camera.distance;
     focusLift_ = camera.lift;
     emit moved();
+}
+
+double BallAnimation::cameraDistance() const {
+    return farDistance - (farDistance - focusDistance_) * focus_ -
+           (focusDistance_ - closeUpDistance) * closeness();
+}
+
+double BallAnimation::cameraPitch() const {
+    return tablePitch + (focusPitch - tablePitch) * focus_ + closeUpPitch * closeness();
+}
+
+QRectF BallAnimation::wheelArea() const {
+    const QRectF whole({}, view_);
+    if (view_.isEmpty())
+        return whole;
+    const CameraPlace camera{.distance = cameraDistance(),
+                             .lift = cameraLift(),
+                             .pivot = cameraPivot(),
+                             .pitch = cameraPitch(),
+                             .fieldOfView = fieldOfView_};
+    // Rings about the rim's top and its foot, and about the shadow, which lies a little off the middle. Each
+    // is a polygon whose sides touch its circle, so that what the camera sees of it holds the circle.
+    struct Ring {
+        double radius, height;
+    };
+    constexpr Ring rings[] = {{106, 17}, {106, -12}, {126 + 4, -13}};
+    constexpr int sides = 32;
+    double left = 1e9, right = -1e9, top = -1e9, bottom = 1e9;
+    for (const Ring& ring : rings) {
+        const double corner = ring.radius / std::cos(std::numbers::pi / sides);
+        for (int side = 0; side < sides; ++side) {
+            const double angle = 2 * std::numbers::pi * side / sides;
+            const Seen seen = seenBy(camera, corner * std::sin(angle), ring.height, corner * std::cos(angle));
+            // A point behind the camera: the wheel may stand anywhere.
+            if (seen.depth <= 1)
+                return whole;
+            left = std::min(left, seen.across);
+            right = std::max(right, seen.across);
+            top = std::max(top, seen.up);
+            bottom = std::min(bottom, seen.up);
+        }
+    }
+    const double half = view_.height() / 2, middle = view_.width() / 2;
+    return QRectF(QPointF(middle + left * half, half - top * half),
+                  QPointF(middle + right * half, half - bottom * half))
+        .intersected(whole);
 }
 
 QString BallAnimation::pocketText() const {

@@ -4,6 +4,7 @@
 #include "games/roulette/table3d/ball_throw.h"
 
 #include <QObject>
+#include <QRectF>
 
 namespace vesk::roulette {
 
@@ -25,6 +26,16 @@ class BallAnimation : public QObject {
     /// How far the camera stands from the wheel once it has come to it, and how high it then looks.
     Q_PROPERTY(double focusDistance MEMBER focusDistance_ NOTIFY moved)
     Q_PROPERTY(double focusLift MEMBER focusLift_ NOTIFY moved)
+    /// Where the camera stands: it turns about a point `cameraPivot` in front of the wheel's middle and
+    /// `cameraLift` above it, looks `cameraPitch` degrees down from the level, and stands `cameraDistance`
+    /// back from that point.
+    Q_PROPERTY(double cameraDistance READ cameraDistance NOTIFY moved)
+    Q_PROPERTY(double cameraLift READ cameraLift NOTIFY moved)
+    Q_PROPERTY(double cameraPivot READ cameraPivot NOTIFY moved)
+    Q_PROPERTY(double cameraPitch READ cameraPitch NOTIFY moved)
+    /// Where the wheel and its shadow stand in the view last fitted, in its coordinates; around them, the
+    /// view shows nothing.
+    Q_PROPERTY(QRectF wheelArea READ wheelArea NOTIFY moved)
 
 public:
     explicit BallAnimation(int pockets) : pockets_(pockets) {}
@@ -41,8 +52,12 @@ public:
     /// the wheel, in degrees down from the level, as `Wheel3D` has them. It comes no nearer than
     /// `nearestFocus`.
     static constexpr double farDistance = 520;
+    static constexpr double tablePitch = 47;
     static constexpr double focusPitch = 54;
     static constexpr double nearestFocus = 425;
+    /// Over the drawn pocket, the camera stands that far back and looks that much further down.
+    static constexpr double closeUpDistance = 250;
+    static constexpr double closeUpPitch = 9;
 
     /// Fits the camera to a view of that size, whose band from `freeTop` to `freeBottom` the bars leave
     /// free: its field of view to the screen's shape, and once it has come to the wheel, the wheel's whole
@@ -59,6 +74,12 @@ public:
     QString pocketText() const;
     double closeness() const { return approach_ * focus_; }
     double cameraYaw() const { return pocketBearing_ * closeness(); }
+    double cameraDistance() const;
+    double cameraLift() const { return focusLift_ * (focus_ - closeness()); }
+    /// From a little in front of the wheel's middle to the drawn pocket's side of it.
+    double cameraPivot() const { return 5 - 41 * closeness(); }
+    double cameraPitch() const;
+    QRectF wheelArea() const;
 
 signals:
     void moved();
@@ -75,6 +96,7 @@ private:
     double fieldOfView_ = 28;
     double focusDistance_ = nearestFocus;
     double focusLift_ = 0;
+    QSizeF view_;
     engine::Sequence turning_;
     engine::Sequence focusing_;
 };

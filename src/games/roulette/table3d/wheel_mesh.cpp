@@ -10,7 +10,7 @@ using scene::Mesh;
 using Profile = std::vector<QVector2D>;
 using namespace bowl;
 
-constexpr int roundness = 96;
+constexpr int roundness = 72;
 
 QVector2D at(double radius, double height) {
     return {static_cast<float>(radius), static_cast<float>(height)};

@@ -19,10 +19,26 @@ Stretched {
 
     objectName: "result"
     smoothsEdges: true
-    // The bars cover the rest: the band between them, in the view's own coordinates, which may be moved and
-    // scaled about its centre. A wheel parked small beside the table is drawn whole, with its shadow.
-    drawnTop: Math.max(0, height / 2 + (freeTop - y - height / 2) / scale)
-    drawnBottom: Math.min(height, height / 2 + (freeBottom - y - height / 2) / scale)
+    // The band between the bars, in the view's own coordinates, which may be moved and scaled about its
+    // centre; the bars cover the rest. A wheel parked small beside the table stands whole in it.
+    readonly property real bandTop: Math.max(0, height / 2 + (freeTop - y - height / 2) / scale)
+    readonly property real bandBottom: Math.min(height, height / 2 + (freeBottom - y - height / 2) / scale)
+    // Over the ground that it draws itself, the whole band is drawn; over the screen's ground only where the
+    // wheel and its shadow stand, and the few pixels around them that the filter reads.
+    readonly property rect drawnArea: {
+        if (coversGround)
+            return Qt.rect(0, bandTop, width, bandBottom - bandTop)
+        const margin = 4
+        const wheel = spin.wheelArea
+        const top = Math.max(bandTop, wheel.y - margin)
+        return Qt.rect(wheel.x - margin, top, wheel.width + 2 * margin,
+                       Math.min(bandBottom, wheel.y + wheel.height + margin) - top)
+    }
+
+    drawnTop: drawnArea.y
+    drawnBottom: drawnArea.y + drawnArea.height
+    drawnLeft: drawnArea.x
+    drawnRight: drawnArea.x + drawnArea.width
     onFramingChanged: spin.fitView(width, height, freeTop, freeBottom)
     Component.onCompleted: spin.fitView(width, height, freeTop, freeBottom)
 
@@ -64,19 +80,19 @@ Stretched {
             // From 520 away at a pitch of 47 while the table is in view, to where BallAnimation fits the wheel
             // between the bars at a pitch of 54, and on to 250 over the drawn pocket.
             Node {
-                y: view.spin.focusLift * (view.spin.focus - view.spin.closeness)
-                z: 5 - 41 * view.spin.closeness
-                eulerRotation.x: -47 - 7 * view.spin.focus - 9 * view.spin.closeness
+                y: view.spin.cameraLift
+                z: view.spin.cameraPivot
+                eulerRotation.x: -view.spin.cameraPitch
 
                 PerspectiveCamera {
                     id: camera
-                    z: 520 - (520 - view.spin.focusDistance) * view.spin.focus - (view.spin.focusDistance - 250) * view.spin.closeness
+                    z: view.spin.cameraDistance
                     fieldOfView: view.spin.fieldOfView
                     clipNear: 100
                     clipFar: 800
 
-                    Mask { from: 0; to: view.drawnTop }
-                    Mask { from: view.drawnBottom; to: view.height }
+                    Mask { from: 0; to: view.bandTop }
+                    Mask { from: view.bandBottom; to: view.height }
                 }
             }
         }
