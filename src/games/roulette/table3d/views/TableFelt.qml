@@ -1,4 +1,5 @@
 import QtQuick
+import Vesk.Ui
 import Vesk.Roulette
 
 // The felt of a 3D table, which also takes a dragged rectangle.
@@ -9,7 +10,9 @@ Felt {
     readonly property int hoveredTupple: pointed?.modelData.numbers.length ?? 0
 
     pockets: table.screen.pockets
-    trophies: table.screen.trophy < 0 ? [] : [table.screen.trophy]
+    // Under the loading cover a trophy stands on 0, so that the first draw's trophy finds its picture's
+    // kind of file known and its picture made.
+    trophies: Theme.rehearsing ? [0] : table.screen.trophy < 0 ? [] : [table.screen.trophy]
 
     DragBetting {
         z: 4
