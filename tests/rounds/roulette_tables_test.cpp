@@ -1057,7 +1057,9 @@ TEST_P(Roulette3D, TheWheelStandsWholeBetweenTheBarsThroughTheShowsStart) {
 }
 
 // The edge filter draws only where the wheel and its shadow stand: however the camera stands, none of them
-// lies outside what it draws, and a wheel parked beside the table leaves most of its view undrawn.
+// lies outside what it draws, and a wheel parked beside the table leaves most of its view undrawn. Over the
+// ground that the wheel draws itself, what the filter leaves of the band between the bars is drawn from the
+// ground: the parts cover the band, and none lies over another.
 TEST_P(Roulette3D, TheFilterDrawsTheWholeWheelAndItsShadowWhereverTheCameraStands) {
     open(GetParam().spin);
     const auto drawnArea = [&](QQuickItem* holder) {
@@ -1074,6 +1076,28 @@ TEST_P(Roulette3D, TheFilterDrawsTheWholeWheelAndItsShadowWhereverTheCameraStand
         const QRectF drawn = drawnArea(holder);
         const double band[] = {holder->property("bandTop").toDouble(),
                                holder->property("bandBottom").toDouble()};
+        if (holder->property("coversGround").toBool()) {
+            const QRectF whole(0, std::floor(band[0]), holder->width(),
+                               std::ceil(band[1]) - std::floor(band[0]));
+            QList<QRectF> parts;
+            double covered = 0;
+            for (QQuickItem* child : holder->childItems()) {
+                if (!child->inherits("QQuickShaderEffect") || !child->isVisible())
+                    continue;
+                const QRectF part(child->position(), child->size());
+                EXPECT_TRUE(whole.contains(part))
+                    << part.x() << "," << part.y() << " " << part.width() << "x" << part.height();
+                for (const QRectF& other : parts)
+                    EXPECT_TRUE(part.intersected(other).isEmpty());
+                parts.append(part);
+                covered += part.width() * part.height();
+            }
+            if (covered != whole.width() * whole.height()) {
+                ADD_FAILURE() << "focus " << wheel()->property("focus").toDouble() << ": " << covered
+                              << " of " << whole.width() * whole.height() << " pixels of the band are drawn";
+                return;
+            }
+        }
         // The rim's top and foot, and the shadow, which lies a little in front of the middle.
         for (const auto& [radius, height, ahead] :
              {std::tuple{106.0, 17.0, 0.0}, {106.0, -12.0, 0.0}, {126.0, -13.0, 4.0}})

@@ -24,6 +24,11 @@ Prepared {
     property real drawnBottom: height
     property real drawnLeft: 0
     property real drawnRight: width
+    // The band of the holder that the bars leave free, all of which a holder over its ground must draw. What
+    // the filter leaves of it, where the view shows nothing, is drawn straight from the ground: one sample a
+    // pixel where the filter takes five.
+    property real coveredTop: 0
+    property real coveredBottom: height
     default property alias content: inner.data
 
     opacity: smoothsEdges && coversGround ? 1 : preparedOpacity
@@ -42,6 +47,54 @@ Prepared {
             transformOrigin: Item.TopLeft
         }
     }
+
+    // Where the holder lies on the ground, in the ground's coordinates: its corner and the size of one of its
+    // pixels. It is found again as the holder comes to cover its ground and as the sizes change; a holder that
+    // covers its ground stands still.
+    readonly property rect groundFrame: {
+        if (filter.grounded === 0 || ground.width <= 0 || ground.height <= 0 || width <= 0 || height <= 0)
+            return Qt.rect(0, 0, 0, 0)
+        const corner = mapToItem(ground, 0, 0)
+        const far = mapToItem(ground, width, height)
+        return Qt.rect(corner.x / ground.width, corner.y / ground.height, (far.x - corner.x) / ground.width / width,
+                       (far.y - corner.y) / ground.height / height)
+    }
+    // The parts of the band that the filter leaves: above and below it, left and right of it.
+    readonly property list<rect> aroundFilter: {
+        const top = Math.floor(coveredTop), bottom = Math.ceil(coveredBottom)
+        const right = filter.x + filter.width, below = filter.y + filter.height
+        return [Qt.rect(0, top, width, filter.y - top), Qt.rect(0, below, width, bottom - below),
+                Qt.rect(0, filter.y, filter.x, filter.height), Qt.rect(right, filter.y, width - right, filter.height)]
+    }
+
+    // Where a part of the holder lies on the ground, in the ground's coordinates.
+    function onTheGround(part: Item): rect {
+        return Qt.rect(groundFrame.x + part.x * groundFrame.width, groundFrame.y + part.y * groundFrame.height,
+                       part.width * groundFrame.width, part.height * groundFrame.height)
+    }
+
+    Repeater {
+        model: 4
+
+        // Also under the loading cover, so that its pass is made before the show that first needs it.
+        ShaderEffect {
+            id: part
+
+            required property int index
+            readonly property rect place: holder.aroundFilter[index]
+            readonly property Item source: holder.ground
+            readonly property rect area: holder.onTheGround(part)
+
+            x: place.x
+            y: place.y
+            width: Math.max(0, place.width)
+            height: Math.max(0, place.height)
+            visible: source !== null && filter.visible && (filter.grounded > 0 || Theme.rehearsing) && width > 0
+                     && height > 0
+            blending: false
+            fragmentShader: "qrc:/qt/qml/Vesk/Ui/shaders/ground.frag.qsb"
+        }
+    }
     ShaderEffect {
         id: filter
 
@@ -58,15 +111,7 @@ Prepared {
         readonly property real fade: grounded ? holder.preparedOpacity : 1
         // Without a ground, the picture stands in for it and is not read.
         readonly property Item ground: holder.ground ?? source
-        // Where the band lies on the ground, in the ground's coordinates. It is found again as the sizes change;
-        // a holder that covers its ground stands still.
-        readonly property rect groundArea: {
-            if (!grounded || ground.width <= 0 || ground.height <= 0)
-                return Qt.rect(0, 0, 1, 1)
-            const corner = filter.mapToItem(ground, 0, 0)
-            return Qt.rect(corner.x / ground.width, corner.y / ground.height, width / ground.width,
-                           height / ground.height)
-        }
+        readonly property rect groundArea: holder.onTheGround(filter)
 
         // Blending stays on over a ground too: a change of it had the software renderer compile the pass anew,
         // in the show's frame that it came in.

@@ -23,11 +23,9 @@ Stretched {
     // centre; the bars cover the rest. A wheel parked small beside the table stands whole in it.
     readonly property real bandTop: Math.max(0, height / 2 + (freeTop - y - height / 2) / scale)
     readonly property real bandBottom: Math.min(height, height / 2 + (freeBottom - y - height / 2) / scale)
-    // Over the ground that it draws itself, the whole band is drawn; over the screen's ground only where the
-    // wheel and its shadow stand, and the few pixels around them that the filter reads.
+    // The filter draws only where the wheel and its shadow stand, and the few pixels around them that it
+    // reads; over the ground that it draws itself, the rest of the band is drawn straight from the ground.
     readonly property rect drawnArea: {
-        if (coversGround)
-            return Qt.rect(0, bandTop, width, bandBottom - bandTop)
         const margin = 4
         const wheel = spin.wheelArea
         const top = Math.max(bandTop, wheel.y - margin)
@@ -39,6 +37,8 @@ Stretched {
     drawnBottom: drawnArea.y + drawnArea.height
     drawnLeft: drawnArea.x
     drawnRight: drawnArea.x + drawnArea.width
+    coveredTop: bandTop
+    coveredBottom: bandBottom
     onFramingChanged: spin.fitView(width, height, freeTop, freeBottom)
     Component.onCompleted: spin.fitView(width, height, freeTop, freeBottom)
 
