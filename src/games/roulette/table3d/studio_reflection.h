@@ -16,6 +16,11 @@ class StudioReflection : public QQuick3DTextureData {
     /// What a matt surface facing each way receives, in place of what it mirrors.
     Q_PROPERTY(bool diffuse MEMBER diffuse_)
 
+public:
+    /// The brightest light that the picture holds, in the studio's units; the materials read it back with the
+    /// same figure. The studio's lamps, mirrored sharp, come to just under it.
+    static constexpr double brightest = 8;
+
 protected:
     void componentComplete() override;
 

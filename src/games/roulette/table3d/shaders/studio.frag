@@ -5,6 +5,9 @@ VARYING vec3 facing;
 VARYING vec2 grain;
 VARYING vec3 received;
 
+// The studio's pictures hold the square root of a share of this light, as StudioReflection writes them.
+const float brightest = 8.0;
+
 void MAIN()
 {
     vec3 painted = texture(painting, grain).rgb * tint;
@@ -21,6 +24,7 @@ void MAIN()
     seen /= abs(seen.x) + abs(seen.y) + abs(seen.z);
     vec2 at = seen.y >= 0.0 ? seen.xz : (1.0 - abs(seen.zx)) * vec2(seen.x >= 0.0 ? 1.0 : -1.0, seen.z >= 0.0 ? 1.0 : -1.0);
     vec3 mirrored = texture(mirror, at * 0.5 + 0.5).rgb;
+    mirrored *= mirrored * brightest;
     vec3 lit = base * ((1.0 - metalness) * matt) * received + mirrored * mix(vec3(fresnel), base, metalness) + glow;
     FRAGCOLOR = vec4(sqrt(min(lit * exposure, vec3(1.0))), 1.0);
 }
