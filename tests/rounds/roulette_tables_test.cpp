@@ -1061,7 +1061,6 @@ TEST_P(Roulette3D, TheWheelStandsWholeBetweenTheBarsThroughTheShowsStart) {
 // ground that the wheel draws itself, what the filter leaves of the band between the bars is drawn from the
 // ground: the parts cover the band, and none lies over another.
 TEST_P(Roulette3D, TheFilterDrawsTheWholeWheelAndItsShadowWhereverTheCameraStands) {
-    open(GetParam().spin);
     const auto drawnArea = [&](QQuickItem* holder) {
         return QRectF(
             QPointF(holder->property("drawnLeft").toDouble(), holder->property("drawnTop").toDouble()),
@@ -1120,26 +1119,32 @@ TEST_P(Roulette3D, TheFilterDrawsTheWholeWheelAndItsShadowWhereverTheCameraStand
             }
     };
 
-    click("spot:17");
-    if (GetParam().spin == "AmericanRouletteSpin") {
-        look();
-        QQuickItem* holder = ofType("Wheel3D");
-        const QRectF parked = drawnArea(holder);
-        EXPECT_LT(parked.width() * parked.height(), 0.5 * holder->width() * holder->height());
-    }
-    fixDraw(code(), {"17"});
-    click("play");
-    int looks = 0;
-    whileWaiting = [&] {
-        if (!testing::Test::HasFailure() && wheel()->property("focus").toDouble() > 0) {
+    for (const QSize size : {QSize(1280, 720), QSize(960, 720), QSize(1600, 720)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        restart();
+        options.size = size;
+        open(GetParam().spin);
+        click("spot:17");
+        if (GetParam().spin == "AmericanRouletteSpin" && size.width() == 1280) {
             look();
-            ++looks;
+            QQuickItem* holder = ofType("Wheel3D");
+            const QRectF parked = drawnArea(holder);
+            EXPECT_LT(parked.width() * parked.height(), 0.5 * holder->width() * holder->height());
         }
-    };
-    waitForResult();
-    waitForNextRound();
-    whileWaiting = nullptr;
-    EXPECT_GT(looks, 20);
+        fixDraw(code(), {"17"});
+        click("play");
+        int looks = 0;
+        whileWaiting = [&] {
+            if (!testing::Test::HasFailure() && wheel()->property("focus").toDouble() > 0) {
+                look();
+                ++looks;
+            }
+        };
+        waitForResult();
+        waitForNextRound();
+        whileWaiting = nullptr;
+        EXPECT_GT(looks, 20);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, Roulette3D, testing::ValuesIn(tables),
