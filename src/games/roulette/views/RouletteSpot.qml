@@ -10,13 +10,16 @@ BetSpot {
     property real chipSize: 36
     // "right" or "below" in a box whose name should stay readable beside the chip.
     property string chipSide: ""
-    readonly property bool pointedAt: hover.hovered || pressed
+    readonly property bool pointedAt: hover.enabled && hover.hovered || pressed
 
     spot: modelData.spot
     label: modelData.label
     hasSecondary: true
 
-    HoverHandler { id: hover }
+    HoverHandler {
+        id: hover
+        enabled: place.table.spotsFollowPointer ?? true
+    }
     SweptChips {
         anchors.centerIn: parent
         anchors.horizontalCenterOffset: place.chipSide === "right" ? place.width / 2 - size / 2 - 6 : 0

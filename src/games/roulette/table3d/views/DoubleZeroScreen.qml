@@ -26,6 +26,7 @@ RouletteTableFrame {
     title: "American Roulette"
     // The wheel, fully shown over the whole window, draws the ground under itself.
     sceneryCovers: focused === 1 && enlarged === 0
+    spotsFollowPointer: focused === 0
     tint: "#153f73"
     chipsGrowOnHover: true
     chipSize: screen.zoomed ? 78 : 60

@@ -10,6 +10,10 @@ GameFrame {
     // Paragraphs on what only this table has.
     property var ownRules: []
     property alias resultPanel: resultPanel
+    // Whether the spots of the table light under the pointer. While the wheel stands in front of the table or in
+    // its place they do not: the pointer's hover is handed again to every spot in every frame in which
+    // something on the screen moved, which on the way to the wheel and back was a tenth of the main thread's work.
+    property bool spotsFollowPointer: true
 
     detailHoverScale: 1.5
     drawnInPlace: true

@@ -11,6 +11,7 @@ RouletteTableFrame {
     title: "Roulette"
     // The wheel, shown at all, draws the ground under itself, and fades in over it.
     sceneryCovers: wheelShown > 0 || rehearsing
+    spotsFollowPointer: wheelShown === 0
     tint: "#0f5a38"
     // Its chips, in the bar as on the side page, sound as the pointer comes over them.
     chipHoverSound: "chip-select"
