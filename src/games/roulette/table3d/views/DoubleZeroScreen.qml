@@ -60,10 +60,10 @@ RouletteTableFrame {
         x: root.focused * 900
         width: parent.width
         height: parent.height
-        // Drawn unseen once the ball lies at rest, so that the picture is painted again for what the draw
+        // Kept painted once the ball lies at rest, so that the picture is painted again for what the draw
         // changed in the close-up's frames, not in the first frame of the way back.
-        opacity: Theme.rehearsing ? 0.5 : Math.max(1 - root.focused, root.screen.wheel.pocketText !== "" ? 0.002 : 0)
-        visible: opacity > 0
+        shown: Theme.rehearsing ? 0.5 : 1 - root.focused
+        keptPainted: root.screen.wheel.pocketText !== ""
 
         LimitsPanel {
             x: 12
