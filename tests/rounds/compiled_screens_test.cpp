@@ -20,8 +20,8 @@ void write(const QString& path, const QByteArray& text) {
     file.write(text);
 }
 
-/// Loads User.qml in a terminal's process of its own, the way the terminal starts, and says where its child
-/// went: under the part that Base.qml gives its children, or the error.
+/// Loads User.qml in a process of its own, started as the terminal is, and says where its child went: under
+/// the part that Base.qml gives its children, or the error.
 std::string loadUser(const QString& folder, const QString& cache) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -36,6 +36,7 @@ std::string loadUser(const QString& folder, const QString& cache) {
     return (at < 0 ? output : output.mid(at + 6).section('\n', 0, 0)).toStdString();
 }
 
+// Run only by the test below, in a process of its own.
 TEST(CompiledScreens, DISABLED_LoadUser) {
     QQmlEngine engine;
     QQmlComponent component(&engine,
@@ -51,9 +52,9 @@ TEST(CompiledScreens, DISABLED_LoadUser) {
 }
 
 // After an update the terminal must show every screen as it now is. Qt keeps the screens that it compiled on
-// disk and checks each against its own file only: a screen that had not changed, built on a part that had,
-// came from that cache as compiled against the old part, and failed to load. The terminal compiles its
-// screens afresh.
+// disk and checks each against its own file only: a screen that had not changed, built through another on a
+// part that had, came from that cache as compiled against the old part, and failed to load. The terminal
+// compiles its screens afresh.
 TEST(CompiledScreens, AScreenLoadsAfterAPartThatItBuildsOnChanged) {
     QTemporaryDir folder, cache;
     ASSERT_TRUE(folder.isValid() && cache.isValid());
