@@ -34,9 +34,9 @@ void Terminal::prepareProcess() {
     // Shows are computed on the main thread, frame by frame; a render thread would only add a handover.
     qputenv("QSG_RENDER_LOOP", "basic");
     // Qt keeps the screens that it compiled on disk and checks each against its own file only, so that after
-    // an update a screen that had not changed, built on a part that had, came from there as it was compiled
-    // against the old part, and failed to load. Compiled afresh, the screens open no later: the time from the
-    // lobby to a board and to the first screen measured the same either way.
+    // an update a screen that had not changed, built through another on a part that had, came from there as
+    // compiled against the old part, and failed to load. Compiled afresh, the screens open no later: the time
+    // from the lobby to a board and to the first screen measured the same either way.
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     // A depth buffer lets the renderer skip what lies under opaque drawings. The screens are mostly rounded,
     // blended shapes, so there is little to skip, and the software renderer spends more on keeping it.
