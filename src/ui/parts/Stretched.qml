@@ -99,13 +99,16 @@ Prepared {
         id: filter
 
         readonly property Item source: holder.smoothsEdges ? inner.children[0] ?? null : null
-        readonly property size reach: Qt.size(0.87 / inner.width, 0.87 / inner.height)
+        readonly property size reach: source ? Qt.size(0.87 / source.width, 0.87 / source.height) : Qt.size(0, 0)
         readonly property real upsideDown: GraphicsInfo.api === GraphicsInfo.OpenGL ? 1 : 0
-        // The part of the picture that it draws.
-        readonly property rect sourceArea: holder.width > 0 && holder.height > 0
-                                           ? Qt.rect(x / holder.width, y / holder.height, width / holder.width,
-                                                     height / holder.height)
-                                           : Qt.rect(0, 0, 1, 1)
+        // The part of the picture that it draws. The view may cover a part of the holder alone.
+        readonly property rect sourceArea: {
+            if (!source || source.width <= 0 || source.height <= 0)
+                return Qt.rect(0, 0, 1, 1)
+            const across = source.width / holder.detail, down = source.height / holder.detail
+            return Qt.rect((x - source.x / holder.detail) / across, (y - source.y / holder.detail) / down,
+                           width / across, height / down)
+        }
         readonly property real grounded: holder.smoothsEdges && holder.coversGround && holder.ground !== null ? 1 : 0
         // How far the view is shown over the ground that the filter draws.
         readonly property real fade: grounded ? holder.preparedOpacity : 1

@@ -28,6 +28,7 @@ RouletteTableFrame {
         height: parent.height
         freeTop: root.sceneryTop
         freeBottom: root.sceneryBottom
+        keepsToBand: true
         spin: root.screen.wheel
         shown: root.wheelShown
         ground: root.ground

@@ -14,7 +14,7 @@ Stretched {
     property real freeBottom: height
     readonly property string text: spin.pocketText
     // How wide the wheel is on screen before the camera closes in.
-    readonly property real wheelWidth: 106 * height / (520 * Math.tan(camera.fieldOfView * Math.PI / 360))
+    readonly property real wheelWidth: 106 * height / (520 * Math.tan(spin.fieldOfView * Math.PI / 360))
     readonly property var framing: [width, height, freeTop, freeBottom]
 
     objectName: "result"
@@ -33,6 +33,14 @@ Stretched {
                        Math.min(bandBottom, wheel.y + wheel.height + margin) - top)
     }
 
+    // Draws the band between the bars alone, with a camera that sees only what lies in it: what the bars cover
+    // is then neither shaded nor sorted into the renderer's tiles. For a view that stands still: the picture
+    // of one that moves and scales would change its size on the way, which costs the frame in which it does.
+    property bool keepsToBand: false
+    // The rows of the view's own picture that it draws.
+    readonly property int pictureTop: keepsToBand ? Math.floor(bandTop * detail) : 0
+    readonly property int pictureBottom: keepsToBand ? Math.ceil(bandBottom * detail) : Math.round(height * detail)
+
     drawnTop: drawnArea.y
     drawnBottom: drawnArea.y + drawnArea.height
     drawnLeft: drawnArea.x
@@ -44,18 +52,19 @@ Stretched {
 
     // Covers a band of the view, from `from` to `to` down from its top, just beyond the camera's near plane, and
     // what lies behind it is not shaded: under the bars, the wheel in the close-up would be shaded for nothing.
-    // It stops a few pixels short of what is shown, which the filter reads around each pixel.
+    // It stops a few pixels short of what is shown, which the filter reads around each pixel. A view that keeps
+    // to the band needs none.
     component Mask: Model {
         required property real from
         required property real to
         readonly property real distance: camera.clipNear + 1
         // Half the view's height at that distance, and the band's edges, from 1 at the top to -1 at the bottom.
-        readonly property real halfHeight: distance * Math.tan(camera.fieldOfView * Math.PI / 360)
+        readonly property real halfHeight: distance * Math.tan(view.spin.fieldOfView * Math.PI / 360)
         readonly property real upper: 1 - 2 * (from > 0 ? from + 4 : 0) / view.height
         readonly property real lower: 1 - 2 * (to < view.height ? to - 4 : to) / view.height
 
         // Under the loading cover, as the bars will cover the wheel in the close-up.
-        visible: upper - lower > 0.01 || Theme.rehearsing
+        visible: !view.keepsToBand && (upper - lower > 0.01 || Theme.rehearsing)
         source: "#Rectangle"
         z: -distance
         y: halfHeight * (upper + lower) / 2
@@ -68,7 +77,9 @@ Stretched {
     }
 
     View3D {
-        anchors.fill: parent
+        y: view.pictureTop
+        width: parent.width
+        height: view.pictureBottom - view.pictureTop
         camera: camera
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Transparent
@@ -84,12 +95,21 @@ Stretched {
                 z: view.spin.cameraPivot
                 eulerRotation.x: -view.spin.cameraPitch
 
-                PerspectiveCamera {
+                FrustumCamera {
                     id: camera
+
+                    // Half the view's height on the near plane, and the rows of the whole view's picture, of
+                    // which it sees those drawn.
+                    readonly property real half: clipNear * Math.tan(view.spin.fieldOfView * Math.PI / 360)
+                    readonly property real rows: view.height * view.detail
+
                     z: view.spin.cameraDistance
-                    fieldOfView: view.spin.fieldOfView
                     clipNear: 100
                     clipFar: 800
+                    top: half * (1 - 2 * view.pictureTop / rows)
+                    bottom: half * (1 - 2 * view.pictureBottom / rows)
+                    right: half * view.width / view.height
+                    left: -right
 
                     Mask { from: 0; to: view.bandTop }
                     Mask { from: view.bandBottom; to: view.height }
