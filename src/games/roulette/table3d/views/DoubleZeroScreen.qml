@@ -60,10 +60,11 @@ RouletteTableFrame {
         x: root.focused * 900
         width: parent.width
         height: parent.height
-        // Kept painted once the ball lies at rest, so that the picture is painted again for what the draw
-        // changed in the close-up's frames, not in the first frame of the way back.
+        // Kept painted through the close-up, in which little changes on the table: the result, whose frame
+        // paints the picture again as the camera sets off, so that the busier frames after it need not. Were it
+        // not painted unseen, showing it again would also cost its first frame a pass over every item in it.
         shown: Theme.rehearsing ? 0.5 : 1 - root.focused
-        keptPainted: root.screen.wheel.pocketText !== ""
+        keptPainted: true
 
         LimitsPanel {
             x: 12
