@@ -2,6 +2,8 @@
 
 #include "games/roulette/table3d/statistics.h"
 
+#include <utility>
+
 namespace vesk::roulette {
 
 /// Only its clock goes from green to yellow to red, and stays red through the draw; the time stays white.
@@ -79,10 +81,13 @@ void DoubleZeroTable::refreshResults() {
             list << entryOf(number);
         return list;
     };
-    statistics_ = {{"red", day.red.c_str()},         {"black", day.black.c_str()},
-                   {"odd", day.odd.c_str()},         {"even", day.even.c_str()},
-                   {"hot", entries(day.hotNumbers)}, {"cold", entries(day.coldNumbers)}};
-    emit statisticsChanged();
+    const QVariantMap now = {{"red", day.red.c_str()},         {"black", day.black.c_str()},
+                             {"odd", day.odd.c_str()},         {"even", day.even.c_str()},
+                             {"hot", entries(day.hotNumbers)}, {"cold", entries(day.coldNumbers)}};
+    // The round's clear asks again for the same results: the panel's numbers are made anew only when they
+    // change.
+    if (std::exchange(statistics_, now) != now)
+        emit statisticsChanged();
 }
 
 } // namespace vesk::roulette
