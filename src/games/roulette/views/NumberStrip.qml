@@ -16,6 +16,32 @@ Panel {
 
     objectName: "strip"
 
+    // The numbers before the newest, as the view shows them. Each round puts one number at the front: it is
+    // put in alone, and the entries already shown are kept rather than made anew.
+    function showEarlier() {
+        const earlier = model.slice(1)
+        const sameAs = (entry, at) => {
+            const shown = earlierNumbers.get(at)
+            return shown.number === String(entry.number) && shown.color === String(entry.color)
+        }
+        const oneMore = earlier.length === earlierNumbers.count + 1
+                        && earlier.every((entry, at) => at === 0 || sameAs(entry, at - 1))
+        if (oneMore) {
+            earlierNumbers.insert(0, { number: String(earlier[0].number), color: String(earlier[0].color) })
+            return
+        }
+        earlierNumbers.clear()
+        for (const entry of earlier)
+            earlierNumbers.append({ number: String(entry.number), color: String(entry.color) })
+    }
+
+    onModelChanged: showEarlier()
+    Component.onCompleted: showEarlier()
+
+    ListModel {
+        id: earlierNumbers
+    }
+
     Sphere {
         objectName: "strip:0"
         x: 10
@@ -37,16 +63,16 @@ Panel {
         cellHeight: 42
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        model: strip.model.slice(1)
+        model: earlierNumbers
 
         delegate: Sphere {
             required property int index
-            required property var modelData
+            required property string number
+            required color
 
             objectName: "strip:" + (index + 1)
             size: 40
-            color: modelData.color
-            text: modelData.number
+            text: number
         }
     }
     StripEnds {

@@ -34,16 +34,21 @@ Panel {
                 color: line.modelData.color
             }
             Repeater {
-                model: panel.statistics[line.modelData.name.toLowerCase()] ?? []
+                id: balls
+
+                readonly property var numbers: panel.statistics[line.modelData.name.toLowerCase()] ?? []
+
+                // As many as there are: when only the numbers change, the balls are kept and take the new ones.
+                model: numbers.length
 
                 Sphere {
                     required property int index
-                    required property var modelData
+                    readonly property var entry: balls.numbers[index] ?? {}
 
                     objectName: line.modelData.name + (index + 1)
                     size: 40
-                    color: modelData.color
-                    text: modelData.number
+                    color: entry.color ?? Theme.black
+                    text: entry.number ?? ""
                 }
             }
         }
