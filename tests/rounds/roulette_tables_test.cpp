@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QPolygonF>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QVector3D>
@@ -1059,13 +1060,16 @@ TEST_P(Roulette3D, TheWheelStandsWholeBetweenTheBarsThroughTheShowsStart) {
 // The edge filter draws only where the wheel and its shadow stand: however the camera stands, none of them
 // lies outside what it draws, and a wheel parked beside the table leaves most of its view undrawn. Over the
 // ground that the wheel draws itself, what the filter leaves of the band between the bars is drawn from the
-// ground: the parts cover the band, and none lies over another.
+// ground: the parts cover the band, and none lies over another. Where the filter draws the picture alone,
+// without the ground, the wheel covers all that it reads, and in a close-up that is much of the wheel.
 TEST_P(Roulette3D, TheFilterDrawsTheWholeWheelAndItsShadowWhereverTheCameraStands) {
     const auto drawnArea = [&](QQuickItem* holder) {
         return QRectF(
             QPointF(holder->property("drawnLeft").toDouble(), holder->property("drawnTop").toDouble()),
             QPointF(holder->property("drawnRight").toDouble(), holder->property("drawnBottom").toDouble()));
     };
+    // How often the filter drew a large part of the wheel from the picture alone.
+    int opaqueLooks = 0;
     const auto look = [&] {
         QQuickItem* view = ofType("QQuick3DViewport");
         QQuickItem* holder = ofType("Wheel3D");
@@ -1081,9 +1085,14 @@ TEST_P(Roulette3D, TheFilterDrawsTheWholeWheelAndItsShadowWhereverTheCameraStand
             QList<QRectF> parts;
             double covered = 0;
             for (QQuickItem* child : holder->childItems()) {
-                if (!child->inherits("QQuickShaderEffect") || !child->isVisible())
+                // The filter's two passes cover the holder, and draw what it says: the one around the opaque
+                // part, and that part within it.
+                const QVariant ring = child->property("ring");
+                if (!child->inherits("QQuickShaderEffect") || !child->isVisible() ||
+                    (ring.isValid() && ring.toDouble() == 0))
                     continue;
-                const QRectF part(child->position(), child->size());
+                const QRectF part = ring.isValid() ? holder->property("filtered").toRectF()
+                                                   : QRectF(child->position(), child->size());
                 EXPECT_TRUE(whole.contains(part))
                     << part.x() << "," << part.y() << " " << part.width() << "x" << part.height();
                 for (const QRectF& other : parts)
@@ -1096,6 +1105,37 @@ TEST_P(Roulette3D, TheFilterDrawsTheWholeWheelAndItsShadowWhereverTheCameraStand
                               << " of " << whole.width() * whole.height() << " pixels of the band are drawn";
                 return;
             }
+        }
+        // Where the filter draws the picture alone, the rim's top edge stands around, with room for what the
+        // filter reads around each pixel.
+        const QRectF opaque = holder->property("opaqueInside").toRectF();
+        if (!opaque.isEmpty()) {
+            QPolygonF rim;
+            for (int degrees = 0; degrees < 360; degrees += 3) {
+                const double angle = degrees * M_PI / 180;
+                QVector3D onView;
+                QMetaObject::invokeMethod(
+                    view, "mapFrom3DScene", Q_RETURN_ARG(QVector3D, onView),
+                    Q_ARG(QVector3D, QVector3D(100 * std::cos(angle), 17, 100 * std::sin(angle))));
+                rim << view->mapToItem(holder, QPointF(onView.x(), onView.y()));
+            }
+            for (int degrees = 0; degrees < 360; degrees += 5) {
+                const double angle = degrees * M_PI / 180;
+                const QPointF edge = opaque.center() + QPointF(opaque.width() / 2 * std::cos(angle),
+                                                               opaque.height() / 2 * std::sin(angle));
+                for (int around = 0; around < 8; ++around) {
+                    const QPointF read =
+                        edge + 3 * QPointF(std::cos(around * M_PI / 4), std::sin(around * M_PI / 4));
+                    if (!rim.containsPoint(read, Qt::OddEvenFill)) {
+                        ADD_FAILURE() << "focus " << wheel()->property("focus").toDouble() << ", closeness "
+                                      << wheel()->property("closeness").toDouble() << ": " << read.x() << ","
+                                      << read.y() << " is read outside the rim";
+                        return;
+                    }
+                }
+            }
+            if (opaque.height() > 200)
+                ++opaqueLooks;
         }
         // The rim's top and foot, and the shadow, which lies a little in front of the middle.
         for (const auto& [radius, height, ahead] :
@@ -1140,10 +1180,12 @@ TEST_P(Roulette3D, TheFilterDrawsTheWholeWheelAndItsShadowWhereverTheCameraStand
                 ++looks;
             }
         };
+        opaqueLooks = 0;
         waitForResult();
         waitForNextRound();
         whileWaiting = nullptr;
         EXPECT_GT(looks, 20);
+        EXPECT_GT(opaqueLooks, looks / 4);
     }
 }
 

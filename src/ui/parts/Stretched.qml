@@ -29,6 +29,10 @@ Prepared {
     // pixel where the filter takes five.
     property real coveredTop: 0
     property real coveredBottom: height
+    // An upright ellipse, given by the rectangle around it, within which the view's picture is opaque: while the
+    // holder is shown whole, the filter draws there, a few pixels in from its edge, from the picture alone,
+    // neither reading the ground nor blending.
+    property rect opaqueEllipse: Qt.rect(0, 0, 0, 0)
     default property alias content: inner.data
 
     opacity: smoothsEdges && coversGround ? 1 : preparedOpacity
@@ -48,11 +52,34 @@ Prepared {
         }
     }
 
+    // The view's picture, which the filter shows.
+    readonly property Item picture: smoothsEdges ? inner.children[0] ?? null : null
+    readonly property real grounded: smoothsEdges && coversGround && ground !== null ? 1 : 0
+    // How far the view is shown over the ground that the filter draws.
+    readonly property real fade: grounded ? preparedOpacity : 1
+    // What the filter draws, in whole pixels.
+    readonly property rect filtered: {
+        const left = Math.max(0, Math.floor(drawnLeft)), top = Math.max(0, Math.floor(drawnTop))
+        return Qt.rect(left, top, Math.max(0, Math.min(width, Math.ceil(drawnRight)) - left),
+                       Math.max(0, Math.min(height, Math.ceil(drawnBottom)) - top))
+    }
+    // The ellipse drawn from the picture alone: `opaqueEllipse` made smaller about its middle, so that what the
+    // filter reads around each of its pixels, at most three pixels away, lies within the whole one.
+    readonly property rect opaqueInside: {
+        const margin = 4
+        const shorter = Math.min(opaqueEllipse.width, opaqueEllipse.height) / 2
+        if (opacity < 1 || fade < 1 || shorter <= margin)
+            return Qt.rect(0, 0, 0, 0)
+        const kept = 1 - margin / shorter
+        return Qt.rect(opaqueEllipse.x + opaqueEllipse.width * (1 - kept) / 2,
+                       opaqueEllipse.y + opaqueEllipse.height * (1 - kept) / 2, opaqueEllipse.width * kept,
+                       opaqueEllipse.height * kept)
+    }
     // Where the holder lies on the ground, in the ground's coordinates: its corner and the size of one of its
     // pixels. It is found again as the holder comes to cover its ground and as the sizes change; a holder that
     // covers its ground stands still.
     readonly property rect groundFrame: {
-        if (filter.grounded === 0 || ground.width <= 0 || ground.height <= 0 || width <= 0 || height <= 0)
+        if (grounded === 0 || ground.width <= 0 || ground.height <= 0 || width <= 0 || height <= 0)
             return Qt.rect(0, 0, 0, 0)
         const corner = mapToItem(ground, 0, 0)
         const far = mapToItem(ground, width, height)
@@ -62,9 +89,10 @@ Prepared {
     // The parts of the band that the filter leaves: above and below it, left and right of it.
     readonly property list<rect> aroundFilter: {
         const top = Math.floor(coveredTop), bottom = Math.ceil(coveredBottom)
-        const right = filter.x + filter.width, below = filter.y + filter.height
-        return [Qt.rect(0, top, width, filter.y - top), Qt.rect(0, below, width, bottom - below),
-                Qt.rect(0, filter.y, filter.x, filter.height), Qt.rect(right, filter.y, width - right, filter.height)]
+        const right = filtered.x + filtered.width, below = filtered.y + filtered.height
+        return [Qt.rect(0, top, width, filtered.y - top), Qt.rect(0, below, width, bottom - below),
+                Qt.rect(0, filtered.y, filtered.x, filtered.height),
+                Qt.rect(right, filtered.y, width - right, filtered.height)]
     }
 
     // Where a part of the holder lies on the ground, in the ground's coordinates.
@@ -89,40 +117,58 @@ Prepared {
             y: place.y
             width: Math.max(0, place.width)
             height: Math.max(0, place.height)
-            visible: source !== null && filter.visible && (filter.grounded > 0 || Theme.rehearsing) && width > 0
-                     && height > 0
+            visible: source !== null && holder.picture !== null && (holder.grounded > 0 || Theme.rehearsing)
+                     && width > 0 && height > 0
             blending: false
             fragmentShader: "qrc:/qt/qml/Vesk/Ui/shaders/ground.frag.qsb"
         }
     }
-    ShaderEffect {
+    // Shows the view's picture through the filter, laid out by edges.vert over the holder, which it covers: as
+    // the view moves, only the numbers of its pass change, not its corners, whose moves cost the main thread
+    // more with every pass.
+    component Filter: ShaderEffect {
         id: filter
 
-        readonly property Item source: holder.smoothsEdges ? inner.children[0] ?? null : null
+        required property real ring
+        readonly property Item source: holder.picture
         readonly property size reach: source ? Qt.size(0.87 / source.width, 0.87 / source.height) : Qt.size(0, 0)
         readonly property real upsideDown: GraphicsInfo.api === GraphicsInfo.OpenGL ? 1 : 0
-        // The part of the picture that it draws. The view may cover a part of the holder alone.
+        // The holder's place in the picture. The view may cover a part of the holder alone.
         readonly property rect sourceArea: {
             if (!source || source.width <= 0 || source.height <= 0)
                 return Qt.rect(0, 0, 1, 1)
             const across = source.width / holder.detail, down = source.height / holder.detail
-            return Qt.rect((x - source.x / holder.detail) / across, (y - source.y / holder.detail) / down,
-                           width / across, height / down)
+            return Qt.rect(-source.x / holder.detail / across, -source.y / holder.detail / down,
+                           holder.width / across, holder.height / down)
         }
-        readonly property real grounded: holder.smoothsEdges && holder.coversGround && holder.ground !== null ? 1 : 0
-        // How far the view is shown over the ground that the filter draws.
-        readonly property real fade: grounded ? holder.preparedOpacity : 1
+        readonly property real grounded: holder.grounded
+        readonly property real fade: holder.fade
         // Without a ground, the picture stands in for it and is not read.
         readonly property Item ground: holder.ground ?? source
         readonly property rect groundArea: holder.onTheGround(filter)
+        readonly property size extent: Qt.size(holder.width, holder.height)
+        readonly property rect filtered: holder.filtered
+        readonly property rect opaque: holder.opaqueInside
+        readonly property real slabs: 8
 
-        // Blending stays on over a ground too: a change of it had the software renderer compile the pass anew,
-        // in the show's frame that it came in.
-        x: Math.max(0, Math.floor(holder.drawnLeft))
-        y: Math.max(0, Math.floor(holder.drawnTop))
-        width: Math.max(0, Math.min(parent.width, Math.ceil(holder.drawnRight)) - x)
-        height: Math.max(0, Math.min(parent.height, Math.ceil(holder.drawnBottom)) - y)
+        width: holder.width
+        height: holder.height
         visible: source !== null
+        // A column of quads: for the rectangles, or for what lies around them, with the ladder's jumps.
+        mesh: GridMesh { resolution: Qt.size(1, filter.ring ? filter.slabs * 4 + 5 : filter.slabs * 2 - 1) }
+        vertexShader: "qrc:/qt/qml/Vesk/Ui/shaders/edges.vert.qsb"
+    }
+
+    // Blending stays on over a ground too: a change of it had the software renderer compile the pass anew,
+    // in the show's frame that it came in.
+    Filter {
+        ring: 1
         fragmentShader: "qrc:/qt/qml/Vesk/Ui/shaders/edges.frag.qsb"
+    }
+    // Its pass, too, is made under the loading cover, where the holder is shown whole. It draws opaque, and
+    // blends all the same: drawn without blending, it had every frame at the table cost a tenth more.
+    Filter {
+        ring: 0
+        fragmentShader: "qrc:/qt/qml/Vesk/Ui/shaders/opaque_edges.frag.qsb"
     }
 }

@@ -6,6 +6,9 @@
 // and its neighbours on every side, and find an edge of any direction; a step of a stretched picture then fades
 // over about two pixels. Four samples at the corners looked the same, and each sample is a good part of the
 // pass.
+//
+// Built with OPAQUE, it draws where the picture is opaque, and so are the pixels that it reads around each:
+// there no ground shows, and it need not be read.
 
 layout(location = 0) in vec2 qt_TexCoord0;
 layout(location = 0) out vec4 fragColor;
@@ -24,10 +27,19 @@ layout(std140, binding = 0) uniform buf {
     float grounded;
     float fade;
     vec4 groundArea;
+    // Where edges.vert lays the pass out: the holder's size, what the filter draws, the ellipse in which the
+    // picture is opaque, in how many rectangles it is drawn, and whether this pass draws around them.
+    vec2 extent;
+    vec4 filtered;
+    vec4 opaque;
+    float slabs;
+    float ring;
 };
 
 layout(binding = 1) uniform sampler2D source;
+#ifndef OPAQUE
 layout(binding = 2) uniform sampler2D ground;
+#endif
 
 float brightness(vec4 colour)
 {
@@ -45,6 +57,10 @@ void main()
     float here = brightness(centre);
     float contrast = max(max(abs(brightness(a) - here), abs(brightness(b) - here)), abs(brightness(c) - here));
     vec4 picture = mix(centre, (a + b + c) * (1.0 / 3.0), smoothstep(0.04, 0.2, contrast));
+#ifdef OPAQUE
+    fragColor = vec4(picture.rgb, 1.0);
+#else
     vec4 under = grounded * texture(ground, groundArea.xy + qt_TexCoord0 * groundArea.zw);
     fragColor = (under + fade * (picture - picture.a * under)) * qt_Opacity;
+#endif
 }

@@ -63,6 +63,15 @@ double liftCentring(CameraPlace camera, double middle) {
     return camera.lift;
 }
 
+/// Where the animation has its camera now.
+CameraPlace placeOf(const BallAnimation& animation, double fieldOfView) {
+    return {.distance = animation.cameraDistance(),
+            .lift = animation.cameraLift(),
+            .pivot = animation.cameraPivot(),
+            .pitch = animation.cameraPitch(),
+            .fieldOfView = fieldOfView};
+}
+
 } // namespace
 
 engine::Steps BallAnimation::roll(BallThrow spin, bool closeUp) {
@@ -157,11 +166,7 @@ QRectF BallAnimation::wheelArea() const {
     const QRectF whole({}, view_);
     if (view_.isEmpty())
         return whole;
-    const CameraPlace camera{.distance = cameraDistance(),
-                             .lift = cameraLift(),
-                             .pivot = cameraPivot(),
-                             .pitch = cameraPitch(),
-                             .fieldOfView = fieldOfView_};
+    const CameraPlace camera = placeOf(*this, fieldOfView_);
     // Rings about the rim's top and its foot, and about the shadow, which lies a little off the middle. Each
     // is a polygon whose sides touch its circle, so that what the camera sees of it holds the circle.
     struct Ring {
@@ -188,6 +193,31 @@ QRectF BallAnimation::wheelArea() const {
     return QRectF(QPointF(middle + left * half, half - top * half),
                   QPointF(middle + right * half, half - bottom * half))
         .intersected(whole);
+}
+
+QRectF BallAnimation::opaqueEllipse() const {
+    if (view_.isEmpty())
+        return {};
+    // The rim's top is rounded at its edge, at 100 from the middle; every ray through this circle meets the
+    // wheel.
+    constexpr double radius = 96, height = 17;
+    constexpr int steps = 180;
+    const CameraPlace camera = placeOf(*this, fieldOfView_);
+    // Its highest and lowest points lie on the far and the near side; its widest, in between.
+    const Seen far = seenBy(camera, 0, height, -radius), near = seenBy(camera, 0, height, radius);
+    double across = 0;
+    for (int step = 0; step <= steps; ++step) {
+        const double angle = std::numbers::pi * step / steps;
+        const Seen seen = seenBy(camera, radius * std::sin(angle), height, radius * std::cos(angle));
+        if (seen.depth <= 1)
+            return {};
+        across = std::max(across, seen.across);
+    }
+    if (far.depth <= 1 || near.depth <= 1)
+        return {};
+    const double half = view_.height() / 2, middle = view_.width() / 2;
+    return QRectF(QPointF(middle - across * half, half - far.up * half),
+                  QPointF(middle + across * half, half - near.up * half));
 }
 
 QString BallAnimation::pocketText() const {

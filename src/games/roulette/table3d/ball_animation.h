@@ -36,6 +36,10 @@ class BallAnimation : public QObject {
     /// Where the wheel and its shadow stand in the view last fitted, in its coordinates; around them, the
     /// view shows nothing.
     Q_PROPERTY(QRectF wheelArea READ wheelArea NOTIFY moved)
+    /// In that view the wheel is opaque within an ellipse: what the camera sees of a circle a little inside
+    /// the rim's edge. The camera looks along the wheel's plane of symmetry, so that the ellipse stands
+    /// upright; this is the rectangle around it, empty where a part of the circle lies behind the camera.
+    Q_PROPERTY(QRectF opaqueEllipse READ opaqueEllipse NOTIFY moved)
 
 public:
     explicit BallAnimation(int pockets) : pockets_(pockets) {}
@@ -80,6 +84,7 @@ public:
     double cameraPivot() const { return 5 - 41 * closeness(); }
     double cameraPitch() const;
     QRectF wheelArea() const;
+    QRectF opaqueEllipse() const;
 
 signals:
     void moved();

@@ -41,6 +41,7 @@ Stretched {
     readonly property int pictureTop: keepsToBand ? Math.floor(bandTop * detail) : 0
     readonly property int pictureBottom: keepsToBand ? Math.ceil(bandBottom * detail) : Math.round(height * detail)
 
+    opaqueEllipse: spin.opaqueEllipse
     drawnTop: drawnArea.y
     drawnBottom: drawnArea.y + drawnArea.height
     drawnLeft: drawnArea.x
