@@ -31,7 +31,7 @@ Prepared {
     property real coveredBottom: height
     // An upright ellipse, given by the rectangle around it, within which the view's picture is opaque: while the
     // holder is shown whole, the filter draws there, a few pixels in from its edge, from the picture alone,
-    // neither reading the ground nor blending.
+    // without reading the ground.
     property rect opaqueEllipse: Qt.rect(0, 0, 0, 0)
     default property alias content: inner.data
 
