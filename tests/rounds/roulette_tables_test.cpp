@@ -1060,8 +1060,9 @@ TEST_P(Roulette3D, TheWheelStandsWholeBetweenTheBarsThroughTheShowsStart) {
 // The edge filter draws only where the wheel and its shadow stand: however the camera stands, none of them
 // lies outside what it draws, and a wheel parked beside the table leaves most of its view undrawn. Over the
 // ground that the wheel draws itself, what the filter leaves of the band between the bars is drawn from the
-// ground: the parts cover the band, and none lies over another. Where the filter draws the picture alone,
-// without the ground, the wheel covers all that it reads, and in a close-up that is much of the wheel.
+// ground: the band is covered, also while the double-zero wheel moves and shrinks. Where the filter draws the
+// picture alone, without the ground, the wheel covers all that it reads, and in a close-up that is much of
+// the wheel.
 TEST_P(Roulette3D, TheFilterDrawsTheWholeWheelAndItsShadowWhereverTheCameraStands) {
     const auto drawnArea = [&](QQuickItem* holder) {
         return QRectF(
@@ -1080,29 +1081,22 @@ TEST_P(Roulette3D, TheFilterDrawsTheWholeWheelAndItsShadowWhereverTheCameraStand
         const double band[] = {holder->property("bandTop").toDouble(),
                                holder->property("bandBottom").toDouble()};
         if (holder->property("coversGround").toBool()) {
-            const QRectF whole(0, std::floor(band[0]), holder->width(),
-                               std::ceil(band[1]) - std::floor(band[0]));
-            QList<QRectF> parts;
-            double covered = 0;
-            for (QQuickItem* child : holder->childItems()) {
-                // The filter's two passes cover the holder, and draw what it says: the one around the opaque
-                // part, and that part within it.
-                const QVariant ring = child->property("ring");
-                if (!child->inherits("QQuickShaderEffect") || !child->isVisible() ||
-                    (ring.isValid() && ring.toDouble() == 0))
-                    continue;
-                const QRectF part = ring.isValid() ? holder->property("filtered").toRectF()
-                                                   : QRectF(child->position(), child->size());
-                EXPECT_TRUE(whole.contains(part))
-                    << part.x() << "," << part.y() << " " << part.width() << "x" << part.height();
-                for (const QRectF& other : parts)
-                    EXPECT_TRUE(part.intersected(other).isEmpty());
-                parts.append(part);
-                covered += part.width() * part.height();
-            }
-            if (covered != whole.width() * whole.height()) {
-                ADD_FAILURE() << "focus " << wheel()->property("focus").toDouble() << ": " << covered
-                              << " of " << whole.width() * whole.height() << " pixels of the band are drawn";
+            // The window between the bars, in the holder's coordinates, which it may reach beyond: the
+            // ground's pass covers all of it but what the filter draws, which lies within it.
+            QQuickItem* top = ofType("GameTopBar");
+            QQuickItem* bottom = ofType("GameBottomBar");
+            const QRectF free(holder->mapFromScene(top->mapToScene({0, top->height()})),
+                              holder->mapFromScene(bottom->mapToScene({bottom->width(), 0})));
+            const QRectF covered = holder->property("band").toRectF();
+            const QRectF filtered = holder->property("filtered").toRectF();
+            if (!covered.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(free) ||
+                !free.adjusted(-1, -1, 1, 1).contains(covered) || !covered.contains(filtered)) {
+                ADD_FAILURE() << "focus " << wheel()->property("focus").toDouble() << ": the band "
+                              << free.left() << "," << free.top() << " to " << free.right() << ","
+                              << free.bottom() << " is covered from " << covered.left() << ","
+                              << covered.top() << " to " << covered.right() << "," << covered.bottom()
+                              << ", the filter from " << filtered.left() << "," << filtered.top() << " to "
+                              << filtered.right() << "," << filtered.bottom();
                 return;
             }
         }

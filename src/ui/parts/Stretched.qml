@@ -24,11 +24,14 @@ Prepared {
     property real drawnBottom: height
     property real drawnLeft: 0
     property real drawnRight: width
-    // The band of the holder that the bars leave free, all of which a holder over its ground must draw. What
-    // the filter leaves of it, where the view shows nothing, is drawn straight from the ground: one sample a
-    // pixel where the filter takes five.
+    // The band of the window that the bars leave free, in the holder's own coordinates, all of which a holder
+    // over its ground must draw: a holder that is moved or made smaller leaves some of it beyond its edges.
+    // What the filter leaves of it, where the view shows nothing, is drawn straight from the ground: one sample
+    // a pixel where the filter takes five.
     property real coveredTop: 0
     property real coveredBottom: height
+    property real coveredLeft: 0
+    property real coveredRight: width
     // An upright ellipse, given by the rectangle around it, within which the view's picture is opaque: while the
     // holder is shown whole, the filter draws there, a few pixels in from its edge, from the picture alone,
     // without reading the ground.
@@ -57,11 +60,17 @@ Prepared {
     readonly property real grounded: smoothsEdges && coversGround && ground !== null ? 1 : 0
     // How far the view is shown over the ground that the filter draws.
     readonly property real fade: grounded ? preparedOpacity : 1
-    // What the filter draws, in whole pixels.
+    // The covered band in whole pixels.
+    readonly property rect band: {
+        const left = Math.floor(coveredLeft), top = Math.floor(coveredTop)
+        return Qt.rect(left, top, Math.ceil(coveredRight) - left, Math.ceil(coveredBottom) - top)
+    }
+    // What the filter draws, in whole pixels, within the holder and the band.
     readonly property rect filtered: {
-        const left = Math.max(0, Math.floor(drawnLeft)), top = Math.max(0, Math.floor(drawnTop))
-        return Qt.rect(left, top, Math.max(0, Math.min(width, Math.ceil(drawnRight)) - left),
-                       Math.max(0, Math.min(height, Math.ceil(drawnBottom)) - top))
+        const left = Math.max(0, band.x, Math.floor(drawnLeft)), top = Math.max(0, band.y, Math.floor(drawnTop))
+        const right = Math.min(width, band.x + band.width, Math.ceil(drawnRight))
+        const bottom = Math.min(height, band.y + band.height, Math.ceil(drawnBottom))
+        return Qt.rect(left, top, Math.max(0, right - left), Math.max(0, bottom - top))
     }
     // The ellipse drawn from the picture alone: `opaqueEllipse` made smaller about its middle, so that what the
     // filter reads around each of its pixels, at most three pixels away, lies within the whole one.
@@ -75,53 +84,37 @@ Prepared {
                        opaqueEllipse.y + opaqueEllipse.height * (1 - kept) / 2, opaqueEllipse.width * kept,
                        opaqueEllipse.height * kept)
     }
-    // Where the holder lies on the ground, in the ground's coordinates: its corner and the size of one of its
-    // pixels. It is found again as the holder comes to cover its ground and as the sizes change; a holder that
-    // covers its ground stands still.
-    readonly property rect groundFrame: {
-        if (grounded === 0 || ground.width <= 0 || ground.height <= 0 || width <= 0 || height <= 0)
+    // Where the holder lies on the ground, in the ground's coordinates. It is found again as the holder comes
+    // to cover its ground, as the sizes change and as the holder moves or scales; the items that hold it stand
+    // still.
+    readonly property rect groundArea: {
+        // Read here so that the binding follows the holder's place and scale, which mapToItem() does not tell it.
+        const placed = x + y + scale
+        if (grounded === 0 || ground.width <= 0 || ground.height <= 0 || width <= 0 || height <= 0
+                || !isFinite(placed) || scale <= 0)
             return Qt.rect(0, 0, 0, 0)
         const corner = mapToItem(ground, 0, 0)
         const far = mapToItem(ground, width, height)
-        return Qt.rect(corner.x / ground.width, corner.y / ground.height, (far.x - corner.x) / ground.width / width,
-                       (far.y - corner.y) / ground.height / height)
-    }
-    // The parts of the band that the filter leaves: above and below it, left and right of it.
-    readonly property list<rect> aroundFilter: {
-        const top = Math.floor(coveredTop), bottom = Math.ceil(coveredBottom)
-        const right = filtered.x + filtered.width, below = filtered.y + filtered.height
-        return [Qt.rect(0, top, width, filtered.y - top), Qt.rect(0, below, width, bottom - below),
-                Qt.rect(0, filtered.y, filtered.x, filtered.height),
-                Qt.rect(right, filtered.y, width - right, filtered.height)]
+        return Qt.rect(corner.x / ground.width, corner.y / ground.height, (far.x - corner.x) / ground.width,
+                       (far.y - corner.y) / ground.height)
     }
 
-    // Where a part of the holder lies on the ground, in the ground's coordinates.
-    function onTheGround(part: Item): rect {
-        return Qt.rect(groundFrame.x + part.x * groundFrame.width, groundFrame.y + part.y * groundFrame.height,
-                       part.width * groundFrame.width, part.height * groundFrame.height)
-    }
+    // What the filter leaves of the band, drawn from the ground, laid out by ground.vert over the holder. Also
+    // under the loading cover, so that its pass is made before the show that first needs it.
+    ShaderEffect {
+        readonly property Item source: holder.ground
+        readonly property rect area: holder.groundArea
+        readonly property size extent: Qt.size(holder.width, holder.height)
+        readonly property rect band: holder.band
+        readonly property rect filtered: holder.filtered
 
-    Repeater {
-        model: 4
-
-        // Also under the loading cover, so that its pass is made before the show that first needs it.
-        ShaderEffect {
-            id: part
-
-            required property int index
-            readonly property rect place: holder.aroundFilter[index]
-            readonly property Item source: holder.ground
-            readonly property rect area: holder.onTheGround(part)
-
-            x: place.x
-            y: place.y
-            width: Math.max(0, place.width)
-            height: Math.max(0, place.height)
-            visible: source !== null && holder.picture !== null && (holder.grounded > 0 || Theme.rehearsing)
-                     && width > 0 && height > 0
-            blending: false
-            fragmentShader: "qrc:/qt/qml/Vesk/Ui/shaders/ground.frag.qsb"
-        }
+        width: holder.width
+        height: holder.height
+        visible: source !== null && holder.picture !== null && (holder.grounded > 0 || Theme.rehearsing)
+        blending: false
+        mesh: GridMesh { resolution: Qt.size(1, 7) }
+        vertexShader: "qrc:/qt/qml/Vesk/Ui/shaders/ground.vert.qsb"
+        fragmentShader: "qrc:/qt/qml/Vesk/Ui/shaders/ground.frag.qsb"
     }
     // Shows the view's picture through the filter, laid out by edges.vert over the holder, which it covers: as
     // the view moves, only the numbers of its pass change, not its corners, whose moves cost the main thread
@@ -145,7 +138,7 @@ Prepared {
         readonly property real fade: holder.fade
         // Without a ground, the picture stands in for it and is not read.
         readonly property Item ground: holder.ground ?? source
-        readonly property rect groundArea: holder.onTheGround(filter)
+        readonly property rect groundArea: holder.groundArea
         readonly property size extent: Qt.size(holder.width, holder.height)
         readonly property rect filtered: holder.filtered
         readonly property rect opaque: holder.opaqueInside

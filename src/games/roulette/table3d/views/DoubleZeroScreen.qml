@@ -24,8 +24,9 @@ RouletteTableFrame {
     }
 
     title: "American Roulette"
-    // The wheel, fully shown over the whole window, draws the ground under itself.
-    sceneryCovers: focused === 1 && enlarged === 0
+    // The wheel draws the ground under itself and all around it between the bars, wherever it stands, while
+    // the enlarged felt does not fade it.
+    sceneryCovers: enlarged === 0
     spotsFollowPointer: focused === 0
     tint: "#153f73"
     chipsGrowOnHover: true

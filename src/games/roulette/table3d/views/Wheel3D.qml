@@ -19,10 +19,10 @@ Stretched {
 
     objectName: "result"
     smoothsEdges: true
-    // The band between the bars, in the view's own coordinates, which may be moved and scaled about its
-    // centre; the bars cover the rest. A wheel parked small beside the table stands whole in it.
-    readonly property real bandTop: Math.max(0, height / 2 + (freeTop - y - height / 2) / scale)
-    readonly property real bandBottom: Math.min(height, height / 2 + (freeBottom - y - height / 2) / scale)
+    // The band between the bars within the view, whose rest the bars cover. A wheel parked small beside the
+    // table stands whole in it.
+    readonly property real bandTop: Math.max(0, coveredTop)
+    readonly property real bandBottom: Math.min(height, coveredBottom)
     // The filter draws only where the wheel and its shadow stand, and the few pixels around them that it
     // reads; over the ground that it draws itself, the rest of the band is drawn straight from the ground.
     readonly property rect drawnArea: {
@@ -46,8 +46,12 @@ Stretched {
     drawnBottom: drawnArea.y + drawnArea.height
     drawnLeft: drawnArea.x
     drawnRight: drawnArea.x + drawnArea.width
-    coveredTop: bandTop
-    coveredBottom: bandBottom
+    // The window between the bars, in the view's own coordinates: the view may be moved and scaled about its
+    // centre, and the band then reaches beyond its edges. Over its ground, the view draws all of it.
+    coveredTop: height / 2 + (freeTop - y - height / 2) / scale
+    coveredBottom: height / 2 + (freeBottom - y - height / 2) / scale
+    coveredLeft: width / 2 + (-x - width / 2) / scale
+    coveredRight: width / 2 + ((parent?.width ?? width) - x - width / 2) / scale
     onFramingChanged: spin.fitView(width, height, freeTop, freeBottom)
     Component.onCompleted: spin.fitView(width, height, freeTop, freeBottom)
 
