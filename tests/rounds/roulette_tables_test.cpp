@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QPolygonF>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -1181,6 +1182,22 @@ TEST_P(Roulette3D, TheFilterDrawsTheWholeWheelAndItsShadowWhereverTheCameraStand
         EXPECT_GT(looks, 20);
         EXPECT_GT(opaqueLooks, looks / 4);
     }
+}
+
+// Before the game starts, the choice of a level stands on the screen's ground, which the wheel covers only
+// once it is drawn.
+TEST_P(Roulette3D, TheLevelChoiceStandsOnTheGround) {
+    logIn();
+    driver().browseTo(QString::fromStdString(GetParam().spin));
+    click(GetParam().spin);
+    ASSERT_TRUE(shown("level:1"));
+    wait(0.2);
+    const QImage shot = driver().terminal().window().grabWindow();
+    const QRectF level = driver().find("level:1")->area;
+    // Beside the panels, under the top bar.
+    const QPoint beside(shot.width() / 2, static_cast<int>(ofType("GameTopBar")->height()) + 20);
+    ASSERT_LT(beside.y(), level.top());
+    EXPECT_NE(shot.pixelColor(beside).rgb(), QColor(Qt::black).rgb());
 }
 
 INSTANTIATE_TEST_SUITE_P(, Roulette3D, testing::ValuesIn(tables),

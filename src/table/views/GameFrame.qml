@@ -103,7 +103,8 @@ FocusScope {
     Backdrop {
         id: backdrop
         pattern: "felt"
-        visible: !frame.sceneryCovers
+        // A scenery covers it only while it is drawn: not behind the choice of a level, before the game starts.
+        visible: !(frame.sceneryCovers && sceneryArea.visible)
     }
     Item {
         id: sceneryArea
