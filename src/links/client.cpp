@@ -95,8 +95,11 @@ bool Client::logIn(const std::optional<wire::Frame>& frame) {
         return fail(connectionFailed);
 
     const bool refused = frame->srv_trno < 0;
-    if (frame->srv_trno == wire::OPERATION_FAIL)
-        return fail(wire::systran_err(frame->srv_trno));
+    // The header alone says that the operation failed; the login panel stays, without a word.
+    if (frame->srv_trno == wire::OPERATION_FAIL) {
+        login.Server_Error = wire::systran_err(frame->srv_trno);
+        return false;
+    }
     if (!frame->data.empty() && isOneOf(static_cast<char>(frame->data[0]), "MSU")) {
         login.TempCh = static_cast<char>(frame->data[0]);
         login.UserType = 1;

@@ -2,7 +2,6 @@
 
 #include "engine/random.h"
 #include "state/globals.h"
-#include "state/message_box.h"
 
 namespace vesk {
 namespace {
@@ -32,7 +31,6 @@ engine::Steps Connectivity::logIn(std::string user, std::string password, bool& 
         co_return;
     co_await trdb.ConnectToTRDB(std::move(password), connected);
     if (!connected) {
-        MessageBox::Show(Globals::login.Server_Error);
         disconnect();
         co_return;
     }

@@ -1,6 +1,7 @@
 #include "links/trdb.h"
 
 #include "state/globals.h"
+#include "state/message_box.h"
 #include "wire/text.h"
 
 namespace vesk {
@@ -105,9 +106,15 @@ engine::Steps TRDB::ConnectToTRDB(std::string password, bool& connected) {
                                                                           Globals::GetServerTime(), user)))
             co_await awaitReply(deadline, reply, whole);
     }
-    connected = whole && wire::Reader(reply.data).i16() == 0;
+    const bool refused = whole && wire::Reader(reply.data).i16() != 0;
+    connected = whole && !refused;
     if (!connected) {
-        login.Server_Error = connectionFailed;
+        // A refusal is the server's answer, which the login panel takes without a word; a link that
+        // could not be made, or that did not answer in time, is explained.
+        if (refused)
+            login.Server_Error = connectionFailed;
+        else
+            MessageBox::ShowError(connectionFailed);
         TRDBDisconnect();
         co_return;
     }

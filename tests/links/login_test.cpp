@@ -48,20 +48,25 @@ TEST_F(Login, EachFailureIsExplainedAndLeavesNoSocketOpen) {
     Globals::deployment.patience = 400ms;
     using Inside = house::House::Access;
     const auto swallow = [](house::Server::Peer&, const wire::Frame&) { return true; };
-    const std::pair<std::function<void(Inside)>, std::string> cases[] = {
-        {[](Inside in) { in.game.login.refusal = -5; }, " Invalid Password"},
-        {[](Inside in) { in.game.login.refusal = -1; }, " Operation Fail "},
-        {[](Inside in) { in.game.login.status = 'U'; }, "Invalid Login "},
-        {[](Inside in) { in.game.login.offline = true; }, "Server is Offline!!\nPlease Try After Sometime!!"},
-        {[](Inside in) { in.game.login.minorVersion = 19; }, ""},
-        {[](Inside in) { in.game.silent = true; }, "Connection Failed..."},
-        {[&](Inside in) { in.game.intercept = swallow; }, "Connection Failed..."},
-        {[](Inside in) { in.results.refusesLogin = true; }, "TRDB Connection Failed!!"},
+    // What is shown, and what is kept as the last error where nothing is shown.
+    const std::tuple<std::function<void(Inside)>, std::string, std::string> cases[] = {
+        {[](Inside in) { in.game.login.refusal = -5; }, " Invalid Password", " Invalid Password"},
+        {[](Inside in) { in.game.login.refusal = -1; }, "", " Operation Fail "},
+        {[](Inside in) { in.game.login.status = 'U'; }, "Invalid Login ", "Invalid Login "},
+        {[](Inside in) { in.game.login.offline = true; }, "Server is Offline!!\nPlease Try After Sometime!!",
+         "Server is Offline!!\nPlease Try After Sometime!!"},
+        {[](Inside in) { in.game.login.minorVersion = 19; }, "", ""},
+        {[](Inside in) { in.game.silent = true; }, "Connection Failed...", "Connection Failed..."},
+        {[&](Inside in) { in.game.intercept = swallow; }, "Connection Failed...", "Connection Failed..."},
+        {[](Inside in) { in.results.refusesLogin = true; }, "", "TRDB Connection Failed!!"},
     };
-    for (const auto& [spoil, text] : cases) {
+    for (const auto& [spoil, text, kept] : cases) {
+        login.Server_Error.clear();
+        messages.CloseButtonClick();
         spoil(house.access());
         EXPECT_FALSE(logIn());
         EXPECT_EQ(message(), text);
+        EXPECT_EQ(login.Server_Error, kept) << text;
         const Inside in = house.access();
         EXPECT_EQ(in.game.connections() + in.results.connections(), 0U) << text;
         in.game.login = {};
