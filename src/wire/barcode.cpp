@@ -37,7 +37,8 @@ std::optional<std::uint32_t> GenerateTranString(std::string_view barcodeString) 
     const std::string_view hidden = barcodeString.substr(2, barcodeString.size() - 4);
     const std::string key =
         std::string(barcodeString.substr(0, 2)).append(barcodeString.substr(2 + hidden.size()));
-    if (key.find_first_not_of("123456789") != std::string::npos)
+    // The printed key never holds a 0, but a 0 subtracts as well as any other digit.
+    if (key.find_first_not_of("0123456789") != std::string::npos)
         return std::nullopt;
 
     std::uint64_t tranNo = 0;

@@ -18,8 +18,12 @@ TEST(Barcode, ADamagedTextGivesNoNumber) {
     EXPECT_EQ(GenerateTranString("1222462234X39"), std::nullopt) << "a digit above 9";
     EXPECT_EQ(GenerateTranString("1202341234134"), std::nullopt) << "a digit below 0";
     EXPECT_EQ(GenerateTranString("121234123Z134"), std::nullopt) << "not a symbol";
-    EXPECT_EQ(GenerateTranString("0212341234134"), std::nullopt) << "0 in the key";
     EXPECT_EQ(GenerateTranString("1212341234A34"), 9U);
+}
+
+TEST(Barcode, AKeyDigit0SubtractsNothing) {
+    EXPECT_EQ(GenerateTranString("0012345678900"), 123'456'789U);
+    EXPECT_EQ(GenerateTranString("0212341234134"), 100'010'001U);
 }
 
 TEST(Barcode, ALongerNumberIsPrintedWithItsTrueLength) {
