@@ -34,9 +34,11 @@ protected:
                                              "totalWin|countdown|countdownRing|play|"
                                              "remove|undo|clear|lastBet|doubleUp|auto|draws|chip:.*)$");
         std::vector<drive::Driver::Item> items = driver().list();
-        // An empty text has no width, and takes no room.
-        std::erase_if(items,
-                      [&](const drive::Driver::Item& item) { return item.area.isEmpty() || scenery(item); });
+        // An empty text has no width, and takes no room. The frame time is laid over every screen's top, and
+        // takes no press.
+        std::erase_if(items, [&](const drive::Driver::Item& item) {
+            return item.area.isEmpty() || scenery(item) || item.name == "frameRate";
+        });
         for (const drive::Driver::Item& item : items)
             EXPECT_TRUE(window.adjusted(-0.5, -0.5, 0.5, 0.5).contains(item.area))
                 << item.name.toStdString() << " is cut off";

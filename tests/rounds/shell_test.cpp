@@ -3,6 +3,8 @@
 #include "rounds/round_test.h"
 #include "shell/menu_script.h"
 #include "state/globals.h"
+#include "wire/bytes.h"
+#include "wire/frame.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -217,6 +219,72 @@ TEST_F(Shell, APrintedTicketScansOnce) {
         EXPECT_EQ(takeMessage(), answer);
         EXPECT_EQ(text("scan"), "");
     }
+}
+
+// A ticket whose key digits are 0 is claimed like any other: the key only subtracts.
+TEST_F(Shell, AScannedLineWhoseKeyDigitsAre0IsClaimed) {
+    logIn();
+    house()->game.recording = true;
+    driver().type("N00123456789"
+                  "00");
+    wait(0.2);
+    EXPECT_EQ(text("scan"), "");
+    const auto in = house().access();
+    ASSERT_EQ(in.game.requests.size(), 1U);
+    EXPECT_EQ(in.game.requests[0].tran_type, wire::CRWINNING2);
+    EXPECT_EQ(wire::Reader(in.game.requests[0].data).i32(), 123'456'789);
+}
+
+// A login reply whose header says only that the operation failed, and a result server that refuses the
+// login, leave the login panel as it was, without a word, to be tried again.
+TEST_F(Shell, ALoginFailedByTheHeaderOrRefusedByTheResultServerSaysNothing) {
+    const std::pair<const char*, std::function<void(house::House::Access)>> spoils[] = {
+        {"header -1", [](house::House::Access in) { in.game.login.refusal = -1; }},
+        {"result server", [](house::House::Access in) { in.results.refusesLogin = true; }},
+    };
+    for (const auto& [name, spoil] : spoils) {
+        SCOPED_TRACE(name);
+        spoil(house().access());
+        submitLogin();
+        wait(0.5);
+        EXPECT_FALSE(shown("message"));
+        EXPECT_FALSE(Globals::login.isLoggedIn);
+        EXPECT_TRUE(shown("USERNAME") && shown("PASSWORD") && enabled("login"));
+
+        {
+            const auto in = house().access();
+            in.game.login = {};
+            in.results.refusesLogin = false;
+        }
+        logIn();
+        EXPECT_TRUE(shown("menu:Wheels")) << "the next attempt gets in";
+        restart();
+    }
+}
+
+// The frame time stands at the top left, white, as high as two hundredths of the window.
+TEST_F(Shell, TheFrameTimeStandsAtTheTopLeftAsHighAsTwoHundredthsOfTheWindow) {
+    for (const QSize size : {QSize(1280, 720), QSize(1920, 1080), QSize(960, 720)}) {
+        SCOPED_TRACE(size.height());
+        options.size = size;
+        wait(1);
+        const auto label = driver().find("frameRate");
+        ASSERT_TRUE(label);
+        EXPECT_TRUE(QRegularExpression(R"(^\d+\.\d ms \(\d+ fps\)$)").match(label->text).hasMatch())
+            << label->text.toStdString();
+        EXPECT_EQ(label->area.topLeft(), QPointF(0, 0));
+        EXPECT_EQ(label->area.width(), size.width());
+        EXPECT_NEAR(label->area.height(), size.height() * 2 / 100, 1);
+        restart();
+    }
+}
+
+// A menu is heard as it is pressed.
+TEST_F(Shell, AMenuPressSoundsItsClick) {
+    logIn();
+    soundsAsked();
+    click("menu:Cards");
+    EXPECT_EQ(soundsAsked(), std::vector<std::string>{"button"});
 }
 
 TEST_F(Shell, NothingUnderTheLoadingCoverTakesAPressOrAKey) {

@@ -47,6 +47,7 @@ FocusScope {
                     display: true
                     size: Math.min(30, Math.round(470 / modelData.length))
                     selected: lobby.menu.chosenMenu === index
+                    sound: "button"
                     onClicked: lobby.menu.MenuItemClick(index)
                 }
             }

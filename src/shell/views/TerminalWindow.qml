@@ -55,13 +55,27 @@ Window {
             anchors.fill: parent
             focus: true
         }
+        // Across the top, as high as two hundredths of the window in its own pixels.
         Label {
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.rightMargin: 4
+            objectName: "frameRate"
+            width: parent.width
+            height: size
+            size: Math.floor(window.height * 2 / 100) / window.zoom
+            color: "white"
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignTop
+            leftPadding: 4
+            rightPadding: 4
             text: Terminal.frameRate
-            size: 10
-            opacity: 0.3
+
+            // Whatever the screen shows beneath, the figures stay readable.
+            Rectangle {
+                z: -1
+                width: parent.contentWidth + parent.leftPadding + parent.rightPadding
+                height: parent.height
+                radius: 3
+                color: Qt.rgba(0, 0, 0, 0.6)
+            }
         }
         VirtualKeybourdScript {}
         LoadingCover { screens: window.screens; stage: stage }
