@@ -66,8 +66,10 @@ engine::Steps AutoSpinControler::rounds() {
 
         left_ = --spin_;
         emit changed();
-        if (spin_ > 0)
-            game_.lastBet();
+        if (spin_ == 0)
+            break;
+        // The last bet stands for a while before the next round is played; the last round has none.
+        game_.lastBet();
         if (settings_.between > 0)
             co_await engine::wait(settings_.between);
     }

@@ -28,7 +28,7 @@ public:
     };
 
     struct Settings {
-        /// Pauses before the first round is played, and between rounds.
+        /// Pauses before the first round is played, and between the last bet laid again and the next round.
         double leadIn = 0;
         double between = 0;
         std::string noBet = "Please Place a Bet";

@@ -3,6 +3,7 @@
 #include "table/game_screen.h"
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace vesk::test {
@@ -13,6 +14,8 @@ struct AutoPlayCase {
     std::vector<std::string> presses;
     /// The panel closes once the rounds are played, or stays open with the rounds field showing 0.
     bool closesAtTheEnd;
+    /// Seconds from the last bet laid again to the next round's sale.
+    double pause = 0;
 };
 
 void PrintTo(const AutoPlayCase& game, std::ostream* out) {
@@ -90,6 +93,33 @@ INSTANTIATE_TEST_SUITE_P(, AutoPlayCount,
                                          AutoPlayCase{"JPSingleTargetTimer", {"spot:7"}, false},
                                          AutoPlayCase{"MatkaSpin", {"chip:10", "spot:7"}, false},
                                          AutoPlayCase{"3DiceSpin", {"chip:10", "spot:FOUR"}, false}),
+                         [](const auto& info) { return info.param.button; });
+
+// Matka lets the last bet stand for two seconds before it plays the next round; the others play it at once.
+class AutoPlayPause : public AutoPlayCount {};
+
+TEST_P(AutoPlayPause, ThePauseBetweenTheLastBetAndTheNextSaleIsTheGames) {
+    start("2");
+    waitUntil([&] {
+        return tickets().size() == 1 && Globals::round.boolInteractable && text("totalBet") == "0.00";
+    });
+    std::optional<double> laidAt, soldAt;
+    for (double at = 0; !soldAt && at < 10; at += 0.1) {
+        wait(0.1);
+        if (!laidAt && text("totalBet") != "0.00")
+            laidAt = at;
+        if (laidAt && !Globals::round.boolInteractable)
+            soldAt = at;
+    }
+    ASSERT_TRUE(laidAt && soldAt);
+    EXPECT_NEAR(*soldAt - *laidAt, GetParam().pause, 0.15);
+    waitUntil([&] { return !running(); });
+    EXPECT_EQ(tickets().size(), 2U);
+}
+
+INSTANTIATE_TEST_SUITE_P(, AutoPlayPause,
+                         testing::Values(AutoPlayCase{"MatkaSpin", {"chip:10", "spot:7"}, false, 2},
+                                         AutoPlayCase{"3DiceSpin", {"chip:10", "spot:FOUR"}, false, 0}),
                          [](const auto& info) { return info.param.button; });
 
 struct WindowCase {

@@ -29,6 +29,8 @@ ChipTable::Setup setup() {
                                       .history = {.betTitle = inPoints ? "BET POINTS" : "TOTAL BET",
                                                   .winTitle = inPoints ? "WIN POINTS" : "TOTAL WIN",
                                                   .resultsOfSalesOnly = true},
+                                      // The last bet stands for a while before the next round is played.
+                                      .autoPlay = {.between = 2},
                                       .ticketCaption = "Tran Id: "},
                            .chips = {.values = matka_Chipvalue},
                            .texts = {.closed = "No more bets please! ",
