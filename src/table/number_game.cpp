@@ -127,8 +127,13 @@ void NumberGame::placeOnLine(const std::vector<int>& spots, int margin, const st
         newSpots += stake == 0;
         changes.push_back({spot, amount});
     }
-    if (hasRoomFor(newSpots))
+    if (setup_.lineHeardBeforeTheCount) {
+        engine::Sound::play("chip");
+        if (hasRoomFor(newSpots))
+            commit(changes);
+    } else if (hasRoomFor(newSpots)) {
         place(changes);
+    }
 }
 
 void NumberGame::place(const Stakes& changes, const std::string& sound) {
@@ -241,6 +246,8 @@ engine::Steps NumberGame::show(wire::Draw draw) {
     }
     const Result result = *rules().resultOf(*entry);
     co_await wheel_.spin(rules().digitsOf(result.number), result.multiplier);
+    if (!setup_.wheelsFollowTheListAfterTheShow)
+        drawsAtTheStop_ = Globals::round.DrawResultList.size();
     if (stripTakesTheRound())
         GameScreen::refreshResults();
     co_await settle(result);
@@ -258,7 +265,7 @@ QVariant NumberGame::stripEntry(const wire::Draw& draw) const {
 void NumberGame::refreshResults() {
     GameScreen::refreshResults();
     // Spins within one second share a draw time, so only a timed game's list is sure to end with the latest.
-    if (const auto& draws = Globals::round.DrawResultList; timed() && !draws.empty())
+    if (const auto& draws = Globals::round.DrawResultList; timed() && draws.size() > drawsAtTheStop_)
         if (const auto latest = rules().resultOf(draws.back().details.front()))
             wheel_.rest(rules().digitsOf(latest->number), latest->multiplier);
 }

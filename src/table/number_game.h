@@ -35,6 +35,14 @@ public:
             Every
         };
         LimitCheck limitsAtPlay = LimitCheck::None;
+        /// What a last bet and a double-up sound like as they lay their stakes.
+        std::string repeatSound = "chip";
+        /// A line is heard before the count of occupied spots is tested, so that a line refused there
+        /// clicks as well.
+        bool lineHeardBeforeTheCount = false;
+        /// After the show, the wheels turn to the latest draw of the list, which another draw may have
+        /// joined meanwhile; otherwise they keep the one shown until a later draw comes.
+        bool wheelsFollowTheListAfterTheShow = true;
     };
 
     explicit NumberGame(Setup setup);
@@ -83,6 +91,7 @@ protected:
 
     bool stakesAreValid() override;
     void saleNotSent() override;
+    std::string layingSound() const override { return setup_.repeatSound; }
     bool answers(Control control) const override;
     void answer(Control control) override;
     Refusal lastBetRefusal() const override;
@@ -98,6 +107,8 @@ private:
     /// By the boards' rows.
     std::vector<float> pays_;
     WheelSpin wheel_;
+    /// How many draws the list held as the wheels stopped, where they keep the draw shown.
+    std::size_t drawsAtTheStop_ = 0;
 };
 
 } // namespace vesk

@@ -24,6 +24,15 @@ protected:
         EXPECT_EQ(text("totalBet"), std::to_string(total) + ".00") << name;
     }
     GameScreen& game() { return *qobject_cast<GameScreen*>(driver().terminal().screens().controller()); }
+    /// The single 7, and then the first `lines` rows of the triples, ten to a pane.
+    void stakeOnSevenAndTripleRows(int lines) {
+        click("spot:7");
+        openBoard("triple");
+        for (int line = 0; line < lines; ++line) {
+            click("board:" + std::to_string(line / 10) + "00");
+            click("row:" + std::to_string(line % 10));
+        }
+    }
     void startAutoPlay(const char* rounds) {
         if (!shown("autoCount"))
             click("auto");
@@ -89,12 +98,7 @@ TEST_F(NumberBoards, LinesAndLuckyPicks) {
 
 TEST_F(NumberBoards, AThousandStakesAreTheMostAndSellAsOneTicket) {
     enter("TrippleJPSpin");
-    click("spot:7");
-    openBoard("triple");
-    for (int line = 0; line < 100; ++line) {
-        click("board:" + std::to_string(line / 10) + "00");
-        click("row:" + std::to_string(line % 10));
-    }
+    stakeOnSevenAndTripleRows(100);
     EXPECT_EQ(takeMessage(), "Bet Limit reached");
     for (int number = 990; number < 999; ++number)
         click("spot:" + std::to_string(number));
@@ -106,6 +110,48 @@ TEST_F(NumberBoards, AThousandStakesAreTheMostAndSellAsOneTicket) {
     waitForNextRound();
     EXPECT_EQ(tickets().at(0).lines.size(), 1000U);
     expectBalance("10828.00");
+}
+
+// A line is heard before the count of occupied spots is tested, so that a line refused there clicks too.
+TEST_F(NumberBoards, ALineRefusedAtTheThousandthStakeStillClicks) {
+    for (const char* button : {"TargetSpin", "TrippleJPSpin"}) {
+        SCOPED_TRACE(button);
+        enter(button);
+        stakeOnSevenAndTripleRows(99);
+        ASSERT_EQ(takeMessage(), "");
+        ASSERT_EQ(text("totalBet"), "1982.00");
+        click("board:900");
+        soundsAsked();
+        expectPress("row:9", 1982, "Bet Limit reached");
+        EXPECT_EQ(soundsAsked(), std::vector<std::string>{"chip"});
+        expectPress("spot:990", 1984, "");
+        click("exit");
+    }
+}
+
+// Five seconds before a timed draw the open board goes home. The toggles take presses as soon as the boards
+// rest, but none opens its board again before the draw has been shown.
+TEST_F(NumberBoards, TheCloseBeforeATimedDrawShutsTheBoardsAndLeavesTheirTogglesPressable) {
+    for (const char* button : {"TargetTimer", "TrippleJPTimer"}) {
+        SCOPED_TRACE(button);
+        open(button);
+        openBoard("double");
+        ASSERT_TRUE(shown("spot:07"));
+        const QObject* countdown = game().property("countdown").value<QObject*>();
+        waitUntil([&] {
+            const int left = countdown->property("counter").toInt();
+            return left > 0 && left < 6;
+        });
+        wait(0.6);
+        EXPECT_FALSE(shown("spot:07"));
+        EXPECT_TRUE(enabled("board:double") && enabled("board:single") && enabled("board:triple"));
+        openBoard("double");
+        EXPECT_FALSE(shown("spot:07"));
+        waitForNextRound();
+        openBoard("double");
+        EXPECT_TRUE(shown("spot:07"));
+        click("exit");
+    }
 }
 
 TEST_F(NumberBoards, AStakeBelowTheMinimumStopsPlayAndIsNeverMarkedAsWon) {
@@ -427,7 +473,11 @@ TEST_F(NumberBoards, TheTripleBoardsCloseForTheShowAndStayClosedUntilTheirToggle
         click("spot:07");
         sendBets();
         waitForResult();
-        EXPECT_FALSE(shown("spot:07") || enabled("board:double"));
+        // The toggle takes the press once the boards rest, but its board stays shut.
+        EXPECT_FALSE(shown("spot:07"));
+        EXPECT_TRUE(enabled("board:double"));
+        openBoard("double");
+        EXPECT_FALSE(shown("spot:07"));
         waitForNextRound();
         // Nothing opens a board again but its toggle: what lies under the boards stays in view.
         wait(1);

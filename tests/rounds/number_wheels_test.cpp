@@ -1,4 +1,9 @@
+#include "drive/commands.h"
 #include "rounds/round_test.h"
+#include "state/globals.h"
+#include "table/game_screen.h"
+
+#include <QJsonArray>
 
 namespace vesk::test {
 namespace {
@@ -144,6 +149,121 @@ std::vector<WheelCase> wheelCases() {
 
 INSTANTIATE_TEST_SUITE_P(, NumberWheels, testing::ValuesIn(wheelCases()),
                          [](const auto& info) { return info.param.button; });
+
+using WheelScreens = RoundTest;
+
+// Single target and its twin name the player by the terminal's number alone.
+TEST_F(WheelScreens, SingleTargetNamesThePlayerByTheTerminalsNumberAlone) {
+    for (const auto& [button, caption] :
+         {std::pair("SingleTargetSpin", ""), std::pair("JPSingleTargetTimer", ""),
+          std::pair("TargetSpin", "PlayerID: "), std::pair("DoubleJPSpin", "PlayerID: ")}) {
+        enter(button);
+        EXPECT_EQ(text("player"), caption + std::to_string(Globals::login.machine)) << button;
+        click("exit");
+    }
+}
+
+// Triple chance and single target lay a last bet and double it in silence; double chance is heard.
+struct RepeatCase {
+    std::string button;
+    std::string spot;
+    std::vector<std::string> heard;
+};
+
+void PrintTo(const RepeatCase& game, std::ostream* out) {
+    *out << game.button;
+}
+
+class RepeatSounds : public RoundTest, public testing::WithParamInterface<RepeatCase> {};
+
+TEST_P(RepeatSounds, ALastBetAndItsDoublingSoundAsTheGameHasThem) {
+    const RepeatCase& game = GetParam();
+    enter(game.button);
+    click("chip:10");
+    click(game.spot);
+    sendBets();
+    waitForNextRound();
+    soundsAsked();
+    click("lastBet");
+    EXPECT_EQ(text("totalBet"), "10.00");
+    EXPECT_EQ(soundsAsked(), game.heard) << "last bet";
+    click("doubleUp");
+    EXPECT_EQ(text("totalBet"), "20.00");
+    EXPECT_EQ(soundsAsked(), game.heard) << "double-up";
+}
+
+INSTANTIATE_TEST_SUITE_P(, RepeatSounds,
+                         testing::Values(RepeatCase{"TargetSpin", "spot:7", {}},
+                                         RepeatCase{"TrippleJPSpin", "spot:7", {}},
+                                         RepeatCase{"SingleTargetSpin", "spot:7", {}},
+                                         RepeatCase{"JPSingleTargetSpin", "spot:7", {}},
+                                         RepeatCase{"DoubleJPSpin", "spot:57", {"chip"}}),
+                         [](const auto& info) { return info.param.button; });
+
+// Each digit that an odd or even press places is heard as a press of its own, all in the one frame.
+TEST_F(WheelScreens, EachDigitOfAnOddOrEvenPressSoundsItsStake) {
+    enter("JPSingleTargetSpin");
+    click("chip:10");
+    soundsAsked();
+    click("even");
+    EXPECT_EQ(text("totalBet"), "50.00");
+    const QJsonArray heard = drive::execute(driver(), "sounds")["sounds"].toArray();
+    ASSERT_EQ(heard.size(), 5);
+    for (const QJsonValue clip : heard) {
+        EXPECT_EQ(clip["clip"].toString(), "chip");
+        EXPECT_EQ(clip["at"].toDouble(), heard[0]["at"].toDouble());
+    }
+    click("undo");
+    EXPECT_EQ(text("totalBet"), "0.00") << "one undo takes the whole press back";
+}
+
+// A draw for another time that comes while the wheels turn: double chance's round end leaves the wheels and
+// the sphere on the draw shown, where triple chance turns them to the latest draw of the list.
+struct OtherDrawCase {
+    std::string button;
+    std::string code;
+    std::vector<std::string> awaited;
+    std::string awaitedShown;
+    std::vector<std::string> other;
+    std::string otherShown;
+    /// What the wheels and the sphere read once the round is over.
+    std::string after;
+    std::string multiplierAfter;
+};
+
+void PrintTo(const OtherDrawCase& game, std::ostream* out) {
+    *out << game.button;
+}
+
+class WheelsAfterTheShow : public RoundTest, public testing::WithParamInterface<OtherDrawCase> {};
+
+TEST_P(WheelsAfterTheShow, KeepTheDrawShownOrTurnToTheLatestAsTheGameHasIt) {
+    const OtherDrawCase& game = GetParam();
+    enter(game.button);
+    fixDraw(game.code, game.awaited);
+    const auto* screen = qobject_cast<GameScreen*>(driver().terminal().screens().controller());
+    waitUntil([&] { return screen->showing(); });
+    ASSERT_EQ(text("result"), "") << "the wheels turn";
+    {
+        const auto in = house().access();
+        in.game.broadcast(*in.books.table(game.code), "120010", house::outcomeOf(game.other));
+    }
+    waitForResult();
+    EXPECT_EQ(text("result"), game.awaitedShown);
+    waitForNextRound();
+    wait(1);
+    EXPECT_EQ(text("result"), game.after);
+    EXPECT_EQ(text("multiplier"), game.multiplierAfter);
+    EXPECT_TRUE(text("strip:0").starts_with(game.otherShown)) << text("strip:0");
+    EXPECT_TRUE(text("strip:1").starts_with(game.awaitedShown)) << text("strip:1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , WheelsAfterTheShow,
+    testing::Values(
+        OtherDrawCase{"DoubleJPTimer", "DBJPF", {"057 "}, "57", {"083 ", "083 "}, "83", "57", "1x"},
+        OtherDrawCase{"TrippleJPTimer", "TRJPF", {"0472"}, "472", {"0183", "0183"}, "183", "183", "2x"}),
+    [](const auto& info) { return info.param.button; });
 
 } // namespace
 } // namespace vesk::test

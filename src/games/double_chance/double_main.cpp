@@ -23,7 +23,9 @@ NumberGame::Setup setup() {
             .chips = {.values = {1, 5, 10, 20, 50, 100, 500, 1000, 5000}, .selected = 1},
             .rings = {{.seconds = 8, .turns = 5}, {.seconds = 10.5, .turns = -7}},
             // The rings are heard as one spinning sound from the start to the stop, without ticks.
-            .wheelSounds = {.ticks = false}};
+            .wheelSounds = {.ticks = false},
+            // Only a wheel's start turns the rings and the sphere: the round's end leaves the draw shown.
+            .wheelsFollowTheListAfterTheShow = false};
 }
 
 } // namespace

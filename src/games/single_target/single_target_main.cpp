@@ -29,7 +29,8 @@ NumberGame::Setup setupOf(bool jackpot) {
                             .rings = {{.seconds = 8, .turns = 5}},
                             .lowForPress = "No enough balance",
                             .lowForRepeat = "Low Balance",
-                            .limitsAtPlay = NumberGame::Setup::LimitCheck::Every};
+                            .limitsAtPlay = NumberGame::Setup::LimitCheck::Every,
+                            .repeatSound = ""};
     // The plain wheel turns in silence but for its ticks.
     if (!jackpot)
         setup.wheelSounds.spin = "";
@@ -92,10 +93,13 @@ void SingleJPMainScript::PlaceBetOddOrEven(bool odd) {
         return;
     Stakes changes;
     for (const int digit : spotRange(odd ? 1 : 0, 5, 2))
-        if (const auto change = placementOn(digit, static_cast<double>(sumOf(changes))))
+        if (const auto change = placementOn(digit, static_cast<double>(sumOf(changes)))) {
+            // Each digit placed is heard as a press of its own.
+            engine::Sound::play("chip");
             changes.push_back(*change);
+        }
     if (!changes.empty())
-        place(changes);
+        commit(changes);
 }
 
 } // namespace vesk

@@ -18,7 +18,8 @@ void LeftPanelScript::pointerDown() {
 
 void LeftPanelScript::ButtonClick(int board) {
     const double startedAt = std::exchange(pressedAt_, std::nullopt).value_or(engine::now());
-    if (switchable())
+    // While the boards are held shut a toggle takes the press, but its board stays home.
+    if (switchable() && !held_)
         slide_.start(slideTo(board == openBoard_ ? none : board, startedAt));
 }
 

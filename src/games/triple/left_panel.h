@@ -28,7 +28,8 @@ public:
     /// While held, all boards go home and stay there.
     void holdShut(bool held);
 
-    bool switchable() const { return !held_ && !sliding_; }
+    /// The toggles take presses whenever the boards rest, also while they are held shut.
+    bool switchable() const { return !sliding_; }
 
 signals:
     void moved();

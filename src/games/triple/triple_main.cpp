@@ -33,7 +33,9 @@ NumberGame::Setup setupOf(bool jackpot) {
         // The spindle is heard once as the wheels set off, and the studs pass the pointers in silence.
         .wheelSounds = {.spin = "spindle", .spinLoops = false, .ticks = false},
         .limitsAtPlay =
-            jackpot ? NumberGame::Setup::LimitCheck::None : NumberGame::Setup::LimitCheck::UpToTheFirst};
+            jackpot ? NumberGame::Setup::LimitCheck::None : NumberGame::Setup::LimitCheck::UpToTheFirst,
+        .repeatSound = "",
+        .lineHeardBeforeTheCount = true};
 }
 
 } // namespace

@@ -15,6 +15,8 @@ GameFrame {
     pattern: "rays"
     focusAt: -0.55
     showsMeridiem: !screen.jackpot
+    // The terminal's number stands alone.
+    playerCaption: ""
     hasBanner: screen.jackpot
     hasCountdownRing: screen.jackpot
     spotsActOnPress: true
