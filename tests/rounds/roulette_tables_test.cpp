@@ -791,6 +791,40 @@ TEST_P(TimedRouletteTable, ATicketTooLargeToSendIsNotPlacedAndLeavesTheBoard) {
     expectBalance("10000.00");
 }
 
+// A placement of many chips at once is paid for in every chosen draw, as a single chip is: a racetrack
+// group on the single-zero table, a drag on either.
+TEST_P(TimedRouletteTable, APlacementOfManyChipsIsPaidForEveryChosenDraw) {
+    options.house.balance = 100;
+    open(GetParam());
+    click("draws");
+    for (int later = 0; later < 3; ++later)
+        click("draw:" + drawAfter(later));
+    click("drawsClose");
+    if (GetParam() == "RouletteTimer") {
+        // Five chips of 10 in three draws are 150.
+        pressGroup("spot:Orphelins");
+        EXPECT_EQ(takeMessage() + "|" + text("totalBet") + "|" + text("Balance") + "|" + text("spot:1"),
+                  "Low Points|0.00|100.00|");
+        click("sidePage");
+        click("chip:5");
+        pressGroup("spot:Orphelins");
+        EXPECT_EQ(takeMessage() + "|" + text("totalBet") + "|" + text("Balance"), "|75.00|25.00");
+    } else {
+        // Three of the four spots fit in three draws, and the fourth is refused.
+        dragAcross("spot:3", "spot:5");
+        EXPECT_EQ(takeMessage() + "|" + text("totalBet") + "|" + text("Balance"), "Low Points|90.00|10.00");
+    }
+    const std::string staked = text("totalBet");
+    fixDraw(code(), {"5"});
+    sendBets();
+    ASSERT_EQ(tickets().size(), 3U);
+    EXPECT_EQ(3 * tickets()[0].points(), centsOf(staked) / 100);
+    waitForResult();
+    waitForNextRound();
+    expectBalance(text("Balance"));
+    EXPECT_GE(centsOf(text("Balance")), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(, TimedRouletteTable, testing::Values("RouletteTimer", "AmericanRouletteTimer"),
                          [](const auto& info) { return info.param; });
 
@@ -802,6 +836,13 @@ struct Table3D {
     std::string timer;
     /// What a spot says when it is pressed in delete mode.
     Clips removingPress;
+    /// What Last bet and Double make heard: their buttons' clicks and the clear before the last bet, and no
+    /// chip.
+    Clips lastBetPress;
+    Clips doubleUpPress;
+    /// How often the table clicks as it is cleared at the end of a round, and after a refused spin.
+    int roundEndClicks;
+    int refusedSpinClicks;
 };
 
 void PrintTo(const Table3D& table, std::ostream* out) {
@@ -847,8 +888,9 @@ protected:
     }
 };
 
-const Table3D tables[] = {{"RouletteSpin", "RouletteTimer", {"button"}},
-                          {"AmericanRouletteSpin", "AmericanRouletteTimer", {}}};
+const Table3D tables[] = {
+    {"RouletteSpin", "RouletteTimer", {"button"}, {"button", "button"}, {"button"}, 1, 2},
+    {"AmericanRouletteSpin", "AmericanRouletteTimer", {}, {}, {}, 0, 0}};
 
 // A spot sounds as it is pressed, before the limit and the balance are asked; taking one chip off sounds,
 // taking the whole stake off does not; in delete mode the single-zero spots click as buttons, whether or
@@ -884,6 +926,36 @@ TEST_P(Roulette3D, ASpotSoundsBeforeItsChecksAndInDeleteModeAsTheTableHasIt) {
     EXPECT_EQ(heard("spot:1"), GetParam().removingPress) << "a spot without a stake";
     EXPECT_EQ(heard("spot:5"), GetParam().removingPress);
     EXPECT_EQ(text("spot:5") + text("totalBet"), "0.00");
+}
+
+// The single-zero table clicks at every clear, the double-zero table at none; neither the last bet, nor its
+// doubling, nor a drag lays its chips with a sound.
+TEST_P(Roulette3D, ClearsClickAsTheTableHasItAndNoLayingSoundsAChip) {
+    open(GetParam().spin);
+    click("spot:17");
+    click("spot:5");
+    playRound("5");
+    soundsAsked();
+    waitForNextRound();
+    EXPECT_EQ(countOf(soundsAsked(), "button"), GetParam().roundEndClicks) << "the round's end";
+
+    EXPECT_EQ(heard("lastBet"), GetParam().lastBetPress);
+    EXPECT_EQ(text("spot:17") + text("spot:5"), "1010");
+    EXPECT_EQ(heard("doubleUp"), GetParam().doubleUpPress);
+    EXPECT_EQ(text("spot:17") + text("spot:5") + " " + text("totalBet"), "2020 40.00");
+
+    click("clear");
+    soundsAsked();
+    dragAcross("spot:3", "spot:5");
+    EXPECT_EQ(text("totalBet"), "90.00");
+    EXPECT_EQ(soundsAsked(), Clips{}) << "a drag";
+
+    house()->game.refuseNextSale = -7;
+    sendBets();
+    waitForNextRound();
+    EXPECT_EQ(countOf(soundsAsked(), "button"), GetParam().refusedSpinClicks) << "a refused spin";
+    EXPECT_EQ(text("totalBet"), "0.00");
+    expectBalance("10340.00");
 }
 
 // The table that a removal empties starts afresh: undo has nothing to take back until a stake is laid.
