@@ -48,6 +48,36 @@ protected:
         wait(0.1);
     }
 
+    /// The first visible item under the window of which that holds.
+    QQuickItem* item(const std::function<bool(QQuickItem*)>& wanted) {
+        std::vector<QQuickItem*> open{driver().terminal().window().contentItem()};
+        while (!open.empty()) {
+            QQuickItem* item = open.back();
+            open.pop_back();
+            if (!item->isVisible())
+                continue;
+            if (wanted(item))
+                return item;
+            for (QQuickItem* child : item->childItems())
+                open.push_back(child);
+        }
+        return nullptr;
+    }
+    QQuickItem* ofType(const char* type) {
+        return item(
+            [type](QQuickItem* each) { return QString(each->metaObject()->className()).startsWith(type); });
+    }
+    /// A property of the visible item of that name, as QML holds it.
+    QVariant look(const std::string& name, const char* property) {
+        const QQuickItem* found =
+            item([&](QQuickItem* each) { return each->objectName() == QString::fromStdString(name); });
+        EXPECT_TRUE(found) << name;
+        return found ? found->property(property) : QVariant();
+    }
+    std::string colourOf(const std::string& name, const char* property = "color") {
+        return look(name, property).value<QColor>().name().toStdString();
+    }
+
     void pressGroup(const std::string& name, bool secondary = false) {
         click("board:racetrack");
         wait(0.5);
@@ -147,6 +177,8 @@ TEST_F(RouletteTables, ElectronicRouletteWinsLosesAndIsRefused) {
         expectBalance("10190.00");
     }
 }
+
+using Clips = std::vector<std::string>;
 
 /// How often the clip was asked for since the last asking.
 int countOf(const std::vector<std::string>& clips, const std::string& clip) {
@@ -291,6 +323,65 @@ TEST_F(RouletteTables, ElectronicRouletteDeletesAFullCell) {
     click("remove");
     click("spot:5");
     EXPECT_EQ(text("totalBet"), "0.00");
+}
+
+// The electronic table lays its last bet and doubles it cell by cell, and each cell clicks; while the ball
+// runs the win readout stands empty; its red numbers are pure red.
+TEST_F(RouletteTables, ElectronicRouletteClicksForEachCellLaidAndWaitsForTheStopToShowTheWin) {
+    open("dravoniRouletteSpin");
+    for (const char* spot : {"spot:1", "spot:2", "spot:3"})
+        click(spot);
+    fixDraw(code(), {"3"});
+    sendBets();
+    const auto* screen = qobject_cast<GameScreen*>(game());
+    waitUntil([&] { return screen->showing() && text("result").empty(); }, 10);
+    EXPECT_EQ(text("totalWin"), "");
+    waitForResult();
+    EXPECT_EQ(text("totalWin"), "360.00");
+    EXPECT_EQ(colourOf("LastResult"), "#ff0000");
+    waitForNextRound();
+    EXPECT_EQ(text("totalWin"), "0.00");
+    expectBalance("10330.00");
+
+    soundsAsked();
+    click("lastBet");
+    EXPECT_EQ(soundsAsked(), Clips(3, "button"));
+    click("doubleUp");
+    EXPECT_EQ(soundsAsked(), Clips(3, "button"));
+    EXPECT_EQ(text("totalBet"), "60.00");
+}
+
+// The electronic table takes a chip as the pointer goes down on it, so that a press that slides off has
+// chosen it; the 3D tables take theirs at the click.
+TEST_F(RouletteTables, OnlyTheElectronicRouletteTakesAChipAsThePointerGoesDown) {
+    for (const auto& [button, taken] : {std::pair{"dravoniRouletteSpin", 50}, {"AmericanRouletteSpin", 10}}) {
+        restart();
+        open(button);
+        const QPoint chip = driver().find("chip:50")->area.center().toPoint();
+        driver().drag(chip, chip - QPoint(0, 120));
+        wait(0.1);
+        EXPECT_EQ(part("chips")->property("selected").toInt(), taken) << button;
+    }
+}
+
+// The electronic tooltip stands 35 to the right of and 35 below the pointer and follows it, and it stays
+// whole in the window.
+TEST_F(RouletteTables, TheElectronicTooltipFollowsThePointer) {
+    open("dravoniRouletteSpin");
+    EXPECT_FALSE(shown("tooltipBox"));
+    for (const char* spot : {"spot:17", "spot:5-6"}) {
+        driver().hover(spot);
+        wait(0.1);
+        const QPointF pointer = driver().find(spot)->area.center();
+        const QRectF box = driver().find("tooltipBox")->area;
+        EXPECT_NEAR(box.x(), pointer.x() + 35, 1) << spot;
+        EXPECT_NEAR(box.y(), pointer.y() + 35, 1) << spot;
+        EXPECT_EQ(box.size(), QSizeF(160, 115)) << spot;
+    }
+    EXPECT_TRUE(text("tooltip").starts_with("Payout : 10:170\nBet : 0")) << text("tooltip");
+    driver().hover("spot:36");
+    wait(0.1);
+    EXPECT_LE(driver().find("tooltipBox")->area.right(), driver().terminal().window().width());
 }
 
 TEST_F(RouletteTables, PlayOnAnEmptyTableSaysWhy) {
@@ -791,6 +882,65 @@ TEST_P(TimedRouletteTable, ATicketTooLargeToSendIsNotPlacedAndLeavesTheBoard) {
     expectBalance("10000.00");
 }
 
+// Between the rounds of auto play the chips and undo stay out of the bar, and on the single-zero table all
+// that could change the bet too; they come back once the run is over.
+TEST_P(TimedRouletteTable, AutoPlayKeepsTheChipsAwayBetweenItsRounds) {
+    const bool singleZero = GetParam() == "RouletteTimer";
+    const std::vector<std::string> away =
+        singleZero ? std::vector<std::string>{"sidePage", "undo", "clear", "lastBet", "doubleUp", "remove"}
+                   : std::vector<std::string>{"chip:10", "undo"};
+    open(GetParam());
+    click("spot:17");
+    click("auto");
+    click("autoCount");
+    driver().type("3");
+    click("autoStart");
+    playTheDraw();
+    wait(1.5);
+    EXPECT_EQ(text("spot:17"), "10") << "auto play has laid the bet again";
+    for (const std::string& name : away)
+        EXPECT_FALSE(shown(name)) << name;
+    if (!singleZero) {
+        EXPECT_TRUE(shown("clear"));
+    }
+
+    click("autoStop");
+    wait(1.5);
+    EXPECT_EQ(text("totalBet"), "0.00");
+    for (const std::string& name : away)
+        EXPECT_EQ(shown(name), name != "doubleUp") << name;
+}
+
+// A ticket for several draws has a row for each, and the detail of either lists the bets of both, each
+// judged by its own draw.
+TEST_P(TimedRouletteTable, ATicketsDetailGathersTheBetsOfAllItsDraws) {
+    open(GetParam());
+    click("spot:17");
+    click("draws");
+    click("draw:" + drawAfter(1));
+    click("draw:" + drawAfter(0));
+    click("drawsClose");
+    fixDraw(code(), {"17"});
+    playTheDraw();
+    ASSERT_EQ(Globals::round.listHistory.size(), 2U);
+    click("history");
+    const auto detail = [this](const std::string& total) {
+        click(total);
+        std::string lines;
+        for (int line = 0; shown("detail:" + std::to_string(line)); ++line)
+            lines += text("detail:" + std::to_string(line)) + "|";
+        click("closeDetail");
+        return lines;
+    };
+    for (const char* row : {"row:0", "row:1"}) {
+        SCOPED_TRACE(row);
+        const std::string bets = detail(std::string(row) + ":bet");
+        EXPECT_TRUE(bets == "17 10 : 0|17 10 : 360|" || bets == "17 10 : 360|17 10 : 0|") << bets;
+        EXPECT_EQ(detail(std::string(row) + ":win"), "17 10 : 360|");
+    }
+    click("close");
+}
+
 // A placement of many chips at once is paid for in every chosen draw, as a single chip is: a racetrack
 // group on the single-zero table, a drag on either.
 TEST_P(TimedRouletteTable, APlacementOfManyChipsIsPaidForEveryChosenDraw) {
@@ -828,8 +978,6 @@ TEST_P(TimedRouletteTable, APlacementOfManyChipsIsPaidForEveryChosenDraw) {
 INSTANTIATE_TEST_SUITE_P(, TimedRouletteTable, testing::Values("RouletteTimer", "AmericanRouletteTimer"),
                          [](const auto& info) { return info.param; });
 
-using Clips = std::vector<std::string>;
-
 /// The two 3D tables, by what differs between them here.
 struct Table3D {
     std::string spin;
@@ -843,6 +991,8 @@ struct Table3D {
     /// How often the table clicks as it is cleared at the end of a round, and after a refused spin.
     int roundEndClicks;
     int refusedSpinClicks;
+    /// The result strip writes each number in its colour on a black ball, rather than white on its colour.
+    bool inkedStrip;
 };
 
 void PrintTo(const Table3D& table, std::ostream* out) {
@@ -866,31 +1016,11 @@ protected:
         playRound(slno);
         waitForNextRound();
     }
-
-    /// The first visible item under the window of which that holds.
-    QQuickItem* item(const std::function<bool(QQuickItem*)>& wanted) {
-        std::vector<QQuickItem*> open{driver().terminal().window().contentItem()};
-        while (!open.empty()) {
-            QQuickItem* item = open.back();
-            open.pop_back();
-            if (!item->isVisible())
-                continue;
-            if (wanted(item))
-                return item;
-            for (QQuickItem* child : item->childItems())
-                open.push_back(child);
-        }
-        return nullptr;
-    }
-    QQuickItem* ofType(const char* type) {
-        return item(
-            [type](QQuickItem* each) { return QString(each->metaObject()->className()).startsWith(type); });
-    }
 };
 
 const Table3D tables[] = {
-    {"RouletteSpin", "RouletteTimer", {"button"}, {"button", "button"}, {"button"}, 1, 2},
-    {"AmericanRouletteSpin", "AmericanRouletteTimer", {}, {}, {}, 0, 0}};
+    {"RouletteSpin", "RouletteTimer", {"button"}, {"button", "button"}, {"button"}, 1, 2, false},
+    {"AmericanRouletteSpin", "AmericanRouletteTimer", {}, {}, {}, 0, 0, true}};
 
 // A spot sounds as it is pressed, before the limit and the balance are asked; taking one chip off sounds,
 // taking the whole stake off does not; in delete mode the single-zero spots click as buttons, whether or
@@ -956,6 +1086,26 @@ TEST_P(Roulette3D, ClearsClickAsTheTableHasItAndNoLayingSoundsAChip) {
     EXPECT_EQ(countOf(soundsAsked(), "button"), GetParam().refusedSpinClicks) << "a refused spin";
     EXPECT_EQ(text("totalBet"), "0.00");
     expectBalance("10340.00");
+}
+
+TEST_P(Roulette3D, TheResultStripColoursItsNumbersAsTheTableHasIt) {
+    open(GetParam().spin);
+    for (const char* slno : {"5", "0", "8"}) {
+        click("spot:17");
+        settle(slno);
+    }
+    const bool inked = GetParam().inkedStrip;
+    // The newest first: black, zero, red.
+    const std::pair<const char*, const char*> looks[] = {{"#1b1a22", "#ffffff"},
+                                                         {"#12834a", inked ? "#00ff00" : "#ffffff"},
+                                                         {"#c41e32", inked ? "#ff0000" : "#ffffff"}};
+    for (int at = 0; at < 3; ++at) {
+        const std::string ball = "strip:" + std::to_string(at);
+        SCOPED_TRACE(ball);
+        EXPECT_EQ(text(ball), std::string("805").substr(at, 1));
+        EXPECT_EQ(colourOf(ball), inked ? "#17161c" : looks[at].first);
+        EXPECT_EQ(colourOf(ball, "textColor"), looks[at].second);
+    }
 }
 
 // The table that a removal empties starts afresh: undo has nothing to take back until a stake is laid.
