@@ -604,6 +604,13 @@ protected:
             draws.insert(wire::Get_HDR_Time(ticket.dr_time));
         return draws;
     }
+    /// The draws that many later than the awaited one, in this order, for the board's ticket.
+    void chooseDraws(std::initializer_list<int> later) {
+        click("draws");
+        for (const int each : later)
+            click("draw:" + drawAfter(each));
+        click("drawsClose");
+    }
     void playTheDraw() {
         sendBets();
         waitForResult();
@@ -916,10 +923,7 @@ TEST_P(TimedRouletteTable, AutoPlayKeepsTheChipsAwayBetweenItsRounds) {
 TEST_P(TimedRouletteTable, ATicketsDetailGathersTheBetsOfAllItsDraws) {
     open(GetParam());
     click("spot:17");
-    click("draws");
-    click("draw:" + drawAfter(1));
-    click("draw:" + drawAfter(0));
-    click("drawsClose");
+    chooseDraws({1, 0});
     fixDraw(code(), {"17"});
     playTheDraw();
     ASSERT_EQ(Globals::round.listHistory.size(), 2U);
@@ -946,10 +950,7 @@ TEST_P(TimedRouletteTable, ATicketsDetailGathersTheBetsOfAllItsDraws) {
 TEST_P(TimedRouletteTable, APlacementOfManyChipsIsPaidForEveryChosenDraw) {
     options.house.balance = 100;
     open(GetParam());
-    click("draws");
-    for (int later = 0; later < 3; ++later)
-        click("draw:" + drawAfter(later));
-    click("drawsClose");
+    chooseDraws({0, 1, 2});
     if (GetParam() == "RouletteTimer") {
         // Five chips of 10 in three draws are 150.
         pressGroup("spot:Orphelins");
