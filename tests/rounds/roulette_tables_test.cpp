@@ -373,6 +373,7 @@ TEST_F(RouletteTables, TheElectronicTooltipFollowsThePointer) {
         driver().hover(spot);
         wait(0.1);
         const QPointF pointer = driver().find(spot)->area.center();
+        ASSERT_TRUE(shown("tooltipBox")) << spot;
         const QRectF box = driver().find("tooltipBox")->area;
         EXPECT_NEAR(box.x(), pointer.x() + 35, 1) << spot;
         EXPECT_NEAR(box.y(), pointer.y() + 35, 1) << spot;
