@@ -990,8 +990,9 @@ struct Table3D {
     /// chip.
     Clips lastBetPress;
     Clips doubleUpPress;
-    /// How often the table clicks as it is cleared at the end of a round, and after a refused spin.
-    int roundEndClicks;
+    /// How often the table clicks as it is cleared at the end of a round or as the player leaves, and after
+    /// a refused spin.
+    int clearClicks;
     int refusedSpinClicks;
     /// The result strip writes each number in its colour on a black ball, rather than white on its colour.
     bool inkedStrip;
@@ -1069,7 +1070,7 @@ TEST_P(Roulette3D, ClearsClickAsTheTableHasItAndNoLayingSoundsAChip) {
     playRound("5");
     soundsAsked();
     waitForNextRound();
-    EXPECT_EQ(countOf(soundsAsked(), "button"), GetParam().roundEndClicks) << "the round's end";
+    EXPECT_EQ(countOf(soundsAsked(), "button"), GetParam().clearClicks) << "the round's end";
 
     EXPECT_EQ(heard("lastBet"), GetParam().lastBetPress);
     EXPECT_EQ(text("spot:17") + text("spot:5"), "1010");
@@ -1088,6 +1089,8 @@ TEST_P(Roulette3D, ClearsClickAsTheTableHasItAndNoLayingSoundsAChip) {
     EXPECT_EQ(countOf(soundsAsked(), "button"), GetParam().refusedSpinClicks) << "a refused spin";
     EXPECT_EQ(text("totalBet"), "0.00");
     expectBalance("10340.00");
+    click("exit");
+    EXPECT_EQ(countOf(soundsAsked(), "button"), GetParam().clearClicks) << "leaving";
 }
 
 TEST_P(Roulette3D, TheResultStripColoursItsNumbersAsTheTableHasIt) {

@@ -18,9 +18,10 @@ SingleZeroTable::SingleZeroTable() : RouletteMainScript(37, groupCount, {.calm =
     connect(&chips_, &ChipRack::selectedChanged, this, &SingleZeroTable::closeSidePage);
     connect(&countdown_, &Countdown::closed, this, &SingleZeroTable::closePanels);
     connect(&autoPlay_, &AutoSpinControler::started, this, &SingleZeroTable::closePanels);
-    // The clear of the round: at its end, at a refusal, and at the end of auto play. The Clear button's click
-    // is the button's own.
+    // The clear of the round: at its end, at a refusal, and at the end of auto play; and the last one, as the
+    // player leaves. The Clear button's click is the button's own.
     connect(this, &GameScreen::cleared, this, clickOfClear);
+    connect(this, &GameScreen::exited, this, clickOfClear);
 }
 
 /// A refused spin is cleared away twice: at the reply, and again as the table finds the refusal in the next
