@@ -83,8 +83,9 @@ void BoardGame::repeatBet() {
     }
     clearBoard();
     repeated_ = !autoPlay_.running();
-    engine::Sound::play(layingSound());
-    commit(repetition());
+    const Stakes laid = repetition();
+    soundLaying(laid);
+    commit(laid);
 }
 
 void BoardGame::DoubleBet() {
@@ -93,9 +94,14 @@ void BoardGame::DoubleBet() {
     if (const Refusal refusal = doubleUpRefusal())
         return MessageBox::ShowError(*refusal);
     if (const Stakes added = doubling(); !added.empty()) {
-        engine::Sound::play(layingSound());
+        soundLaying(added);
         commit(added);
     }
+}
+
+void BoardGame::soundLaying(const Stakes& laid) const {
+    for (std::size_t times = soundsEachSpotLaid() ? laid.size() : 1; times > 0; --times)
+        engine::Sound::play(layingSound());
 }
 
 void BoardGame::RemoveBet() {

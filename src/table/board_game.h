@@ -54,8 +54,11 @@ protected:
     /// What the last bet puts on the cleared board, and what double-up adds.
     virtual Stakes repetition() const { return book_.lastBet(); }
     virtual Stakes doubling() const { return book_.doublingOfLastBet(); }
-    /// What the last bet and double-up sound like as they lay their stakes.
+    /// What the last bet and double-up sound like as they lay their stakes: once, or once for each spot
+    /// that they lay where `soundsEachSpotLaid()`.
     virtual std::string layingSound() const { return "chip"; }
+    virtual bool soundsEachSpotLaid() const { return false; }
+    void soundLaying(const Stakes& laid) const;
     /// Offers the last bet again in place of double-up.
     void LastBetNotSet() { repeated_ = false; }
     /// Remove mode stays on until the player switches it off: an empty board, a sale, the close of

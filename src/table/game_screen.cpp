@@ -306,6 +306,11 @@ double GameScreen::showTotalWin(bool withBanner) {
     return win;
 }
 
+void GameScreen::hideTotalWin() {
+    totalWin_.clear();
+    emit roundChanged();
+}
+
 void GameScreen::setTicketText(const std::string& text) {
     ticketText_ = QString::fromStdString(text);
     emit roundChanged();

@@ -169,6 +169,8 @@ protected:
     /// Shows what the server has credited for the round, and returns it. A win raises the banner unless
     /// the game has its own moment for that.
     double showTotalWin(bool withBanner = true);
+    /// Empties the win readout until the next win is shown or the round is cleared.
+    void hideTotalWin();
     /// The stakes on the board were sent, so they may be marked as won or lost.
     bool sold() const;
     /// The player has a ticket in the awaited draw, on the board or from an earlier sale.

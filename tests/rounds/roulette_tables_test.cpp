@@ -48,6 +48,36 @@ protected:
         wait(0.1);
     }
 
+    /// The first visible item under the window of which that holds.
+    QQuickItem* item(const std::function<bool(QQuickItem*)>& wanted) {
+        std::vector<QQuickItem*> open{driver().terminal().window().contentItem()};
+        while (!open.empty()) {
+            QQuickItem* item = open.back();
+            open.pop_back();
+            if (!item->isVisible())
+                continue;
+            if (wanted(item))
+                return item;
+            for (QQuickItem* child : item->childItems())
+                open.push_back(child);
+        }
+        return nullptr;
+    }
+    QQuickItem* ofType(const char* type) {
+        return item(
+            [type](QQuickItem* each) { return QString(each->metaObject()->className()).startsWith(type); });
+    }
+    /// A property of the visible item of that name, as QML holds it.
+    QVariant look(const std::string& name, const char* property) {
+        const QQuickItem* found =
+            item([&](QQuickItem* each) { return each->objectName() == QString::fromStdString(name); });
+        EXPECT_TRUE(found) << name;
+        return found ? found->property(property) : QVariant();
+    }
+    std::string colourOf(const std::string& name, const char* property = "color") {
+        return look(name, property).value<QColor>().name().toStdString();
+    }
+
     void pressGroup(const std::string& name, bool secondary = false) {
         click("board:racetrack");
         wait(0.5);
@@ -147,6 +177,8 @@ TEST_F(RouletteTables, ElectronicRouletteWinsLosesAndIsRefused) {
         expectBalance("10190.00");
     }
 }
+
+using Clips = std::vector<std::string>;
 
 /// How often the clip was asked for since the last asking.
 int countOf(const std::vector<std::string>& clips, const std::string& clip) {
@@ -291,6 +323,66 @@ TEST_F(RouletteTables, ElectronicRouletteDeletesAFullCell) {
     click("remove");
     click("spot:5");
     EXPECT_EQ(text("totalBet"), "0.00");
+}
+
+// The electronic table lays its last bet and doubles it cell by cell, and each cell clicks; while the ball
+// runs the win readout stands empty; its red numbers are pure red.
+TEST_F(RouletteTables, ElectronicRouletteClicksForEachCellLaidAndWaitsForTheStopToShowTheWin) {
+    open("dravoniRouletteSpin");
+    for (const char* spot : {"spot:1", "spot:2", "spot:3"})
+        click(spot);
+    fixDraw(code(), {"3"});
+    sendBets();
+    const auto* screen = qobject_cast<GameScreen*>(game());
+    waitUntil([&] { return screen->showing() && text("result").empty(); }, 10);
+    EXPECT_EQ(text("totalWin"), "");
+    waitForResult();
+    EXPECT_EQ(text("totalWin"), "360.00");
+    EXPECT_EQ(colourOf("LastResult"), "#ff0000");
+    waitForNextRound();
+    EXPECT_EQ(text("totalWin"), "0.00");
+    expectBalance("10330.00");
+
+    soundsAsked();
+    click("lastBet");
+    EXPECT_EQ(soundsAsked(), Clips(3, "button"));
+    click("doubleUp");
+    EXPECT_EQ(soundsAsked(), Clips(3, "button"));
+    EXPECT_EQ(text("totalBet"), "60.00");
+}
+
+// The electronic table takes a chip as the pointer goes down on it, so that a press that slides off has
+// chosen it; the 3D tables take theirs at the click.
+TEST_F(RouletteTables, OnlyTheElectronicRouletteTakesAChipAsThePointerGoesDown) {
+    for (const auto& [button, taken] : {std::pair{"dravoniRouletteSpin", 50}, {"AmericanRouletteSpin", 10}}) {
+        restart();
+        open(button);
+        const QPoint chip = driver().find("chip:50")->area.center().toPoint();
+        driver().drag(chip, chip - QPoint(0, 120));
+        wait(0.1);
+        EXPECT_EQ(part("chips")->property("selected").toInt(), taken) << button;
+    }
+}
+
+// The electronic tooltip stands 35 to the right of and 35 below the pointer and follows it, and it stays
+// whole in the window.
+TEST_F(RouletteTables, TheElectronicTooltipFollowsThePointer) {
+    open("dravoniRouletteSpin");
+    EXPECT_FALSE(shown("tooltipBox"));
+    for (const char* spot : {"spot:17", "spot:5-6"}) {
+        driver().hover(spot);
+        wait(0.1);
+        const QPointF pointer = driver().find(spot)->area.center();
+        ASSERT_TRUE(shown("tooltipBox")) << spot;
+        const QRectF box = driver().find("tooltipBox")->area;
+        EXPECT_NEAR(box.x(), pointer.x() + 35, 1) << spot;
+        EXPECT_NEAR(box.y(), pointer.y() + 35, 1) << spot;
+        EXPECT_EQ(box.size(), QSizeF(160, 115)) << spot;
+    }
+    EXPECT_TRUE(text("tooltip").starts_with("Payout : 10:170\nBet : 0")) << text("tooltip");
+    driver().hover("spot:36");
+    wait(0.1);
+    EXPECT_LE(driver().find("tooltipBox")->area.right(), driver().terminal().window().width());
 }
 
 TEST_F(RouletteTables, PlayOnAnEmptyTableSaysWhy) {
@@ -512,6 +604,13 @@ protected:
         for (const house::Ticket& ticket : tickets())
             draws.insert(wire::Get_HDR_Time(ticket.dr_time));
         return draws;
+    }
+    /// The draws that many later than the awaited one, in this order, for the board's ticket.
+    void chooseDraws(std::initializer_list<int> later) {
+        click("draws");
+        for (const int each : later)
+            click("draw:" + drawAfter(each));
+        click("drawsClose");
     }
     void playTheDraw() {
         sendBets();
@@ -791,10 +890,95 @@ TEST_P(TimedRouletteTable, ATicketTooLargeToSendIsNotPlacedAndLeavesTheBoard) {
     expectBalance("10000.00");
 }
 
+// Between the rounds of auto play the chips and undo stay out of the bar, and on the single-zero table all
+// that could change the bet too; they come back once the run is over.
+TEST_P(TimedRouletteTable, AutoPlayKeepsTheChipsAwayBetweenItsRounds) {
+    const bool singleZero = GetParam() == "RouletteTimer";
+    const std::vector<std::string> away =
+        singleZero ? std::vector<std::string>{"sidePage", "undo", "clear", "lastBet", "doubleUp", "remove"}
+                   : std::vector<std::string>{"chip:10", "undo"};
+    open(GetParam());
+    click("spot:17");
+    click("auto");
+    click("autoCount");
+    driver().type("3");
+    click("autoStart");
+    playTheDraw();
+    wait(1.5);
+    EXPECT_EQ(text("spot:17"), "10") << "auto play has laid the bet again";
+    for (const std::string& name : away)
+        EXPECT_FALSE(shown(name)) << name;
+    if (!singleZero) {
+        EXPECT_TRUE(shown("clear"));
+    }
+
+    click("autoStop");
+    wait(1.5);
+    EXPECT_EQ(text("totalBet"), "0.00");
+    for (const std::string& name : away)
+        EXPECT_EQ(shown(name), name != "doubleUp") << name;
+}
+
+// A ticket for several draws has a row for each, and the detail of either lists the bets of both, each
+// judged by its own draw.
+TEST_P(TimedRouletteTable, ATicketsDetailGathersTheBetsOfAllItsDraws) {
+    open(GetParam());
+    click("spot:17");
+    chooseDraws({1, 0});
+    fixDraw(code(), {"17"});
+    playTheDraw();
+    ASSERT_EQ(Globals::round.listHistory.size(), 2U);
+    click("history");
+    const auto detail = [this](const std::string& total) {
+        click(total);
+        std::string lines;
+        for (int line = 0; shown("detail:" + std::to_string(line)); ++line)
+            lines += text("detail:" + std::to_string(line)) + "|";
+        click("closeDetail");
+        return lines;
+    };
+    for (const char* row : {"row:0", "row:1"}) {
+        SCOPED_TRACE(row);
+        const std::string bets = detail(std::string(row) + ":bet");
+        EXPECT_TRUE(bets == "17 10 : 0|17 10 : 360|" || bets == "17 10 : 360|17 10 : 0|") << bets;
+        EXPECT_EQ(detail(std::string(row) + ":win"), "17 10 : 360|");
+    }
+    click("close");
+}
+
+// A placement of many chips at once is paid for in every chosen draw, as a single chip is: a racetrack
+// group on the single-zero table, a drag on either.
+TEST_P(TimedRouletteTable, APlacementOfManyChipsIsPaidForEveryChosenDraw) {
+    options.house.balance = 100;
+    open(GetParam());
+    chooseDraws({0, 1, 2});
+    if (GetParam() == "RouletteTimer") {
+        // Five chips of 10 in three draws are 150.
+        pressGroup("spot:Orphelins");
+        EXPECT_EQ(takeMessage() + "|" + text("totalBet") + "|" + text("Balance") + "|" + text("spot:1"),
+                  "Low Points|0.00|100.00|");
+        click("sidePage");
+        click("chip:5");
+        pressGroup("spot:Orphelins");
+        EXPECT_EQ(takeMessage() + "|" + text("totalBet") + "|" + text("Balance"), "|75.00|25.00");
+    } else {
+        // Three of the four spots fit in three draws, and the fourth is refused.
+        dragAcross("spot:3", "spot:5");
+        EXPECT_EQ(takeMessage() + "|" + text("totalBet") + "|" + text("Balance"), "Low Points|90.00|10.00");
+    }
+    const std::string staked = text("totalBet");
+    fixDraw(code(), {"5"});
+    sendBets();
+    ASSERT_EQ(tickets().size(), 3U);
+    EXPECT_EQ(3 * tickets()[0].points(), centsOf(staked) / 100);
+    waitForResult();
+    waitForNextRound();
+    expectBalance(text("Balance"));
+    EXPECT_GE(centsOf(text("Balance")), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(, TimedRouletteTable, testing::Values("RouletteTimer", "AmericanRouletteTimer"),
                          [](const auto& info) { return info.param; });
-
-using Clips = std::vector<std::string>;
 
 /// The two 3D tables, by what differs between them here.
 struct Table3D {
@@ -802,6 +986,16 @@ struct Table3D {
     std::string timer;
     /// What a spot says when it is pressed in delete mode.
     Clips removingPress;
+    /// What Last bet and Double make heard: their buttons' clicks and the clear before the last bet, and no
+    /// chip.
+    Clips lastBetPress;
+    Clips doubleUpPress;
+    /// How often the table clicks as it is cleared at the end of a round or as the player leaves, and after
+    /// a refused spin.
+    int clearClicks;
+    int refusedSpinClicks;
+    /// The result strip writes each number in its colour on a black ball, rather than white on its colour.
+    bool inkedStrip;
 };
 
 void PrintTo(const Table3D& table, std::ostream* out) {
@@ -825,30 +1019,11 @@ protected:
         playRound(slno);
         waitForNextRound();
     }
-
-    /// The first visible item under the window of which that holds.
-    QQuickItem* item(const std::function<bool(QQuickItem*)>& wanted) {
-        std::vector<QQuickItem*> open{driver().terminal().window().contentItem()};
-        while (!open.empty()) {
-            QQuickItem* item = open.back();
-            open.pop_back();
-            if (!item->isVisible())
-                continue;
-            if (wanted(item))
-                return item;
-            for (QQuickItem* child : item->childItems())
-                open.push_back(child);
-        }
-        return nullptr;
-    }
-    QQuickItem* ofType(const char* type) {
-        return item(
-            [type](QQuickItem* each) { return QString(each->metaObject()->className()).startsWith(type); });
-    }
 };
 
-const Table3D tables[] = {{"RouletteSpin", "RouletteTimer", {"button"}},
-                          {"AmericanRouletteSpin", "AmericanRouletteTimer", {}}};
+const Table3D tables[] = {
+    {"RouletteSpin", "RouletteTimer", {"button"}, {"button", "button"}, {"button"}, 1, 2, false},
+    {"AmericanRouletteSpin", "AmericanRouletteTimer", {}, {}, {}, 0, 0, true}};
 
 // A spot sounds as it is pressed, before the limit and the balance are asked; taking one chip off sounds,
 // taking the whole stake off does not; in delete mode the single-zero spots click as buttons, whether or
@@ -884,6 +1059,58 @@ TEST_P(Roulette3D, ASpotSoundsBeforeItsChecksAndInDeleteModeAsTheTableHasIt) {
     EXPECT_EQ(heard("spot:1"), GetParam().removingPress) << "a spot without a stake";
     EXPECT_EQ(heard("spot:5"), GetParam().removingPress);
     EXPECT_EQ(text("spot:5") + text("totalBet"), "0.00");
+}
+
+// The single-zero table clicks at every clear, the double-zero table at none; neither the last bet, nor its
+// doubling, nor a drag lays its chips with a sound.
+TEST_P(Roulette3D, ClearsClickAsTheTableHasItAndNoLayingSoundsAChip) {
+    open(GetParam().spin);
+    click("spot:17");
+    click("spot:5");
+    playRound("5");
+    soundsAsked();
+    waitForNextRound();
+    EXPECT_EQ(countOf(soundsAsked(), "button"), GetParam().clearClicks) << "the round's end";
+
+    EXPECT_EQ(heard("lastBet"), GetParam().lastBetPress);
+    EXPECT_EQ(text("spot:17") + text("spot:5"), "1010");
+    EXPECT_EQ(heard("doubleUp"), GetParam().doubleUpPress);
+    EXPECT_EQ(text("spot:17") + text("spot:5") + " " + text("totalBet"), "2020 40.00");
+
+    click("clear");
+    soundsAsked();
+    dragAcross("spot:3", "spot:5");
+    EXPECT_EQ(text("totalBet"), "90.00");
+    EXPECT_EQ(soundsAsked(), Clips{}) << "a drag";
+
+    house()->game.refuseNextSale = -7;
+    sendBets();
+    waitForNextRound();
+    EXPECT_EQ(countOf(soundsAsked(), "button"), GetParam().refusedSpinClicks) << "a refused spin";
+    EXPECT_EQ(text("totalBet"), "0.00");
+    expectBalance("10340.00");
+    click("exit");
+    EXPECT_EQ(countOf(soundsAsked(), "button"), GetParam().clearClicks) << "leaving";
+}
+
+TEST_P(Roulette3D, TheResultStripColoursItsNumbersAsTheTableHasIt) {
+    open(GetParam().spin);
+    for (const char* slno : {"5", "0", "8"}) {
+        click("spot:17");
+        settle(slno);
+    }
+    const bool inked = GetParam().inkedStrip;
+    // The newest first: black, zero, red.
+    const std::pair<const char*, const char*> looks[] = {{"#1b1a22", "#ffffff"},
+                                                         {"#12834a", inked ? "#00ff00" : "#ffffff"},
+                                                         {"#c41e32", inked ? "#ff0000" : "#ffffff"}};
+    for (int at = 0; at < 3; ++at) {
+        const std::string ball = "strip:" + std::to_string(at);
+        SCOPED_TRACE(ball);
+        EXPECT_EQ(text(ball), std::string("805").substr(at, 1));
+        EXPECT_EQ(colourOf(ball), inked ? "#17161c" : looks[at].first);
+        EXPECT_EQ(colourOf(ball, "textColor"), looks[at].second);
+    }
 }
 
 // The table that a removal empties starts afresh: undo has nothing to take back until a stake is laid.

@@ -51,12 +51,17 @@ ResultEntry RouletteGame::readResult(const wire::Draw& draw) const {
     return {text, {*number}, {draw.details.back()}};
 }
 
+/// A ticket for several draws has a row for each of them, and its detail lists the bets of them all, each
+/// judged by its own draw's result.
 std::vector<HistorySource::Line> RouletteGame::ticketDetail(const Globals::history_struct& row) const {
-    const auto result = row.resultArray.empty() ? std::nullopt : std::optional(row.resultArray[0]);
     std::vector<Line> lines;
-    lines.reserve(row.bets.size());
-    for (const SoldBet& bet : row.bets)
-        lines.push_back(detailLine(bet.nballs, bet.nbet, result, pockets_));
+    for (const Globals::history_struct& each : Globals::round.listHistory) {
+        if (!each.isSale() || each.trans_id != row.trans_id)
+            continue;
+        const auto result = each.resultArray.empty() ? std::nullopt : std::optional(each.resultArray[0]);
+        for (const SoldBet& bet : each.bets)
+            lines.push_back(detailLine(bet.nballs, bet.nbet, result, pockets_));
+    }
     return lines;
 }
 

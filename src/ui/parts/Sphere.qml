@@ -10,6 +10,7 @@ Art {
     property bool collar: false
     property bool face: false
     property string text
+    property color textColor: face ? Theme.ink : "white"
     property int textSize: Math.round(size * (face ? 0.48 : 0.54))
 
     width: size
@@ -22,7 +23,7 @@ Art {
         width: parent.width * 0.74
         text: sphere.text
         size: sphere.textSize
-        color: sphere.face ? Theme.ink : "white"
+        color: sphere.textColor
         style: sphere.face ? Text.Normal : Text.Raised
         styleColor: "#80000000"
     }

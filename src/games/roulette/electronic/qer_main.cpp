@@ -164,8 +164,7 @@ void QERMainScript::repeatBet() {
     for (const auto [spot, amount] : book().lastBet())
         if (holds(spot, amount))
             changes.push_back({spot, amount - book()[spot]});
-    if (!changes.empty())
-        engine::Sound::play(layingSound());
+    soundLaying(changes);
     lastBetHidden_ = true;
     commit(changes);
 }
@@ -201,6 +200,8 @@ engine::Steps QERMainScript::show(wire::Draw draw) {
     if (!number)
         co_return;
 
+    // The win readout stands empty while the ball runs, until the win is shown at its stop.
+    hideTotalWin();
     engine::Sound::play("ball-circling");
     co_await wheel_.roll(*number, rollSeconds);
     engine::Sound::play("number-" + numberName(*number));

@@ -38,8 +38,9 @@ protected:
     Refusal lastBetRefusal() const override;
     Refusal doubleUpRefusal() const override;
     Stakes doubling() const override;
-    /// A cell that takes its last or doubled stake clicks as a button does.
+    /// Each cell that takes its last or doubled stake clicks as a button does.
     std::string layingSound() const override { return "button"; }
+    bool soundsEachSpotLaid() const override { return true; }
     void clearBoard() override;
     engine::Steps show(wire::Draw draw) override;
 

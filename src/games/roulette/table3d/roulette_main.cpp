@@ -88,6 +88,7 @@ RouletteMainScript::RouletteMainScript(int pockets, int groups, const Countdown:
     connect(&chips_, &ChipRack::picked, this, [this] { setTrophy(-1); });
     connect(this, &BoardGame::stakesChanged, &draws_, &DrawChoice::boardChanged);
     connect(this, &BoardGame::stakesChanged, this, [this] { emptiedByRemoval_ = false; });
+    connect(&autoPlay_, &AutoSpinControler::finished, this, [this] { autoRunSent_ = false; });
     // The sale has taken what was chosen along with the board, the open panel's choice too. Draws chosen
     // for an empty board cannot be bought, and the player hears so rather than lose them in silence.
     connect(&countdown_, &Countdown::closed, this, [this] {
@@ -138,16 +139,19 @@ Controls RouletteMainScript::controls() const {
     // Once the bet is on its way, the chips and what could change it leave the bar until the table is
     // cleared; a spin table's Play with them.
     now.playShown = !timed() && !(onDemand() && sold());
-    if (sold()) {
+    if (barPutAway())
         now.hidden << "chips"
                    << "undo";
-        if (!autoPlay_.running())
-            now.hidden << "auto";
-    }
+    if (sold() && !autoPlay_.running())
+        now.hidden << "auto";
     // A bet on its way keeps the player at the table, and so do the last seconds of a timed draw; the draw
     // of a table without one does not.
     now.exit = (!timed() || now.exit) && !sold();
     return now;
+}
+
+bool RouletteMainScript::barPutAway() const {
+    return sold() || (autoRunSent_ && autoPlay_.running());
 }
 
 void RouletteMainScript::press(int spot) {
@@ -171,24 +175,27 @@ void RouletteMainScript::dragOver(const QList<int>& spots) {
     if (!controls().betting || spots.isEmpty())
         return;
     setRemoving(false);
-    bool placed = false;
+    // Only a click sounds on a spot; the chips of a drag are laid in silence.
     for (const int spot : spots)
-        placed = placeChip(spot) || placed;
-    if (placed)
-        engine::Sound::play("chip");
+        placeChip(spot);
 }
 
 bool RouletteMainScript::placeChip(int spot) {
     const int amount = CheckBetLimit(spot);
-    // A chip lies on the board once for each draw of the ticket.
-    if (!Globals::affords(static_cast<double>(amount) * draws_.covered())) {
-        MessageBox::ShowError("Low Points");
+    if (!affordsOnTicket(amount))
         return false;
-    }
     if (!fits(spot, book()[spot] + amount, limitAt(spot).max))
         return false;
     commit({{spot, amount}});
     return true;
+}
+
+bool RouletteMainScript::affordsOnTicket(int amount) const {
+    // What lies on the board is bought once for each draw of the ticket.
+    if (Globals::affords(static_cast<double>(amount) * draws_.covered()))
+        return true;
+    MessageBox::ShowError("Low Points");
+    return false;
 }
 
 int RouletteMainScript::CheckBetLimit(int spot) const {
@@ -322,6 +329,7 @@ void RouletteMainScript::rememberBet() {
     // A bet of the player's own sends the auto-play window away; one of auto play's rounds leaves it.
     if (!autoPlay_.running())
         autoPlay_.OnClickAutoClose();
+    autoRunSent_ = autoPlay_.running();
     RouletteGame::rememberBet();
     const std::vector<wire::DateTime> chosen = draws_.chosenDraws();
     drawsSent_ = true;

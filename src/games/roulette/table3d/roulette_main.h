@@ -50,6 +50,8 @@ protected:
     /// Returns whether the chip was placed; says why if not.
     virtual bool placeChip(int spot);
 
+    /// Whether the balance covers that much more on the board for every draw of the ticket. Says so if not.
+    bool affordsOnTicket(int amount) const;
     /// Says so when the stake and a chip fall short of the minimum, and then returns the minimum.
     int CheckBetLimit(int spot) const;
     /// What the player has staked on the spot's bet earlier today.
@@ -76,6 +78,11 @@ protected:
     void repeatBet() override;
     Refusal lastBetRefusal() const override;
     Refusal doubleUpRefusal() const override;
+    /// The last bet and double-up lay their chips in silence; only their buttons may click.
+    std::string layingSound() const override { return {}; }
+    /// The bet has gone out, or auto play is between its rounds: the chips and what could change the bet
+    /// stay out of the bar.
+    bool barPutAway() const;
     engine::Steps show(wire::Draw draw) override;
 
     BallAnimation wheel_;
@@ -97,6 +104,9 @@ private:
     bool boardInDraw_ = true;
     /// Its reply is in, so that its rows say what it holds.
     bool boardBooked_ = false;
+    /// Auto play has sent a round of its run, after which the table is not laid out for the player again
+    /// until the run ends.
+    bool autoRunSent_ = false;
     /// A removal has emptied the table, which leaves undo off until the stakes change again.
     bool emptiedByRemoval_ = false;
 

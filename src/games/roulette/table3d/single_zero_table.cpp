@@ -1,22 +1,42 @@
 #include "games/roulette/table3d/single_zero_table.h"
 
 #include "engine/sound.h"
-#include "state/message_box.h"
 #include "state/money.h"
 
 namespace vesk::roulette {
+namespace {
+
+/// Each clear of this table clicks, whatever it finds to clear.
+void clickOfClear() {
+    engine::Sound::play("button");
+}
+
+} // namespace
 
 /// Its time is white while the draw is far, and itself turns yellow and red.
 SingleZeroTable::SingleZeroTable() : RouletteMainScript(37, groupCount, {.calm = Qt::white}) {
     connect(&chips_, &ChipRack::selectedChanged, this, &SingleZeroTable::closeSidePage);
     connect(&countdown_, &Countdown::closed, this, &SingleZeroTable::closePanels);
     connect(&autoPlay_, &AutoSpinControler::started, this, &SingleZeroTable::closePanels);
+    // The clear of the round: at its end, at a refusal, and at the end of auto play; and the last one, as the
+    // player leaves. The Clear button's click is the button's own.
+    connect(this, &GameScreen::cleared, this, clickOfClear);
+    connect(this, &GameScreen::exited, this, clickOfClear);
+}
+
+/// A refused spin is cleared away twice: at the reply, and again as the table finds the refusal in the next
+/// frame.
+void SingleZeroTable::saleRefused() {
+    const bool refusedSpin = sold() && onDemand();
+    RouletteMainScript::saleRefused();
+    if (refusedSpin)
+        clickOfClear();
 }
 
 Controls SingleZeroTable::controls() const {
     Controls now = RouletteMainScript::controls();
     now.play = now.play && !TierZoomBoolVal;
-    if (sold())
+    if (barPutAway())
         now.hidden << "remove"
                    << "lastBet"
                    << "doubleUp"
@@ -46,10 +66,8 @@ bool SingleZeroTable::placeChip(int spot) {
     const std::vector<int>& components = componentsOf(spot);
     const int amount = chip * static_cast<int>(components.size());
     CheckBetLimit(spot);
-    if (!Globals::affords(amount)) {
-        MessageBox::ShowError("Low Points");
+    if (!affordsOnTicket(amount))
         return false;
-    }
     if (!fits(spot, book()[spot] + chip, limit.max))
         return false;
 
@@ -89,6 +107,15 @@ void SingleZeroTable::buildChipMenu() {
 void SingleZeroTable::rememberBet() {
     closePanels();
     RouletteMainScript::rememberBet();
+}
+
+/// The last bet clicks as it is pressed, or as auto play lays it, and again as it clears the table, which it
+/// does unless auto play lays it over what lies there.
+void SingleZeroTable::repeatBet() {
+    engine::Sound::play("button");
+    if (bettingOpen() && !autoPlay_.running())
+        clickOfClear();
+    RouletteMainScript::repeatBet();
 }
 
 Stakes SingleZeroTable::repetition() const {

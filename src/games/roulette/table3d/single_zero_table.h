@@ -17,6 +17,7 @@ public:
     SingleZeroTable();
 
     void press(int spot) override;
+    void saleRefused() override;
     Q_INVOKABLE void zoomInTier();
     Q_INVOKABLE void zoomOutTier();
     Q_INVOKABLE void OpenSidePAge();
@@ -32,6 +33,7 @@ protected:
     Stakes takingOff(int spot, int amount) const override;
     void buildChipMenu() override;
     void rememberBet() override;
+    void repeatBet() override;
     Stakes repetition() const override;
     Stakes doubling() const override;
     engine::Steps throwBall(BallThrow::Aim aim, engine::Random dice) override;

@@ -9,6 +9,9 @@ Panel {
 
     // {number, color}, the newest first.
     required property var model
+    // Each number is written in its colour on a black ball: green for a zero, red for a red number and white
+    // for a black one.
+    property bool inkedNumerals: false
 
     // Under the loading cover, while its screen is drawn as in its shows, an empty strip shows a ball, so
     // that the first number's raised letters are not drawn for the first time in a show.
@@ -22,17 +25,26 @@ Panel {
         const earlier = model.slice(1)
         const sameAs = (entry, at) => {
             const shown = earlierNumbers.get(at)
-            return shown.number === String(entry.number) && shown.color === String(entry.color)
+            return shown.number === String(entry.number) && shown.tone === String(entry.color)
         }
         const oneMore = earlier.length === earlierNumbers.count + 1
                         && earlier.every((entry, at) => at === 0 || sameAs(entry, at - 1))
         if (oneMore) {
-            earlierNumbers.insert(0, { number: String(earlier[0].number), color: String(earlier[0].color) })
+            earlierNumbers.insert(0, { number: String(earlier[0].number), tone: String(earlier[0].color) })
             return
         }
         earlierNumbers.clear()
         for (const entry of earlier)
-            earlierNumbers.append({ number: String(entry.number), color: String(entry.color) })
+            earlierNumbers.append({ number: String(entry.number), tone: String(entry.color) })
+    }
+
+    function ballOf(color) {
+        return inkedNumerals ? Theme.black : color
+    }
+    function inkOf(color) {
+        if (!inkedNumerals)
+            return "white"
+        return Qt.colorEqual(color, Theme.green) ? "#00ff00" : Qt.colorEqual(color, Theme.red) ? "#ff0000" : "white"
     }
 
     onModelChanged: showEarlier()
@@ -49,7 +61,8 @@ Panel {
         size: 88
         visible: strip.model.length > 0 || strip.sampled
         collar: true
-        color: strip.model[0]?.color ?? Theme.green
+        color: strip.ballOf(strip.model[0]?.color ?? Theme.green)
+        textColor: strip.inkOf(strip.model[0]?.color ?? Theme.green)
         text: strip.model[0]?.number ?? (strip.sampled ? "0" : "")
     }
     GridView {
@@ -68,9 +81,12 @@ Panel {
         delegate: Sphere {
             required property int index
             required property string number
-            required color
+            // The entry's colour.
+            required property string tone
 
             objectName: "strip:" + (index + 1)
+            color: strip.ballOf(tone)
+            textColor: strip.inkOf(tone)
             size: 40
             text: number
         }

@@ -10,6 +10,8 @@ GameFrame {
     playerText: Terminal.userName
     tint: backgrounds.cloth
     actions: ["remove", "clear", "lastBet"]
+    // A chip is taken as the pointer goes down on it.
+    chipsActOnPress: true
     // The rack's chips keep their short names; a stake on the table shows its whole amount.
     boardChipLabel: amount => String(amount)
     // Play, Last bet, Double, Clear and History click in the game, and only when they find stakes, a last
@@ -76,32 +78,40 @@ GameFrame {
         height: track.y + track.height - felt.y + 12
         screen: root.screen
     }
-    // Under the felt, where it hides no spot that the pointer could want next.
+    HoverHandler {
+        id: pointer
+    }
+    // The figures of the cell under the pointer, 35 to the right of it and 35 below, following it; on its
+    // other side where the window would cut the box off.
     Panel {
-        readonly property Item cell: felt.pointed
+        id: tooltip
 
-        x: 88
-        y: 340
-        width: 280
-        height: 216
+        readonly property Item cell: felt.pointed
+        // A finger on a cell holds it without a pointer that hovers.
+        readonly property point at: pointer.hovered ? pointer.point.position
+                                                    : cell ? cell.mapToItem(root.boardArea, cell.width / 2, cell.height / 2)
+                                                           : Qt.point(0, 0)
+        // Where the window ends, in the board's terms.
+        readonly property real windowRight: root.width - root.boardArea.x
+        readonly property real windowBottom: root.height - root.boardArea.y
+
+        objectName: "tooltipBox"
+        z: 10
+        x: at.x + 35 + width <= windowRight ? at.x + 35 : at.x - 35 - width
+        y: at.y + 35 + height <= windowBottom ? at.y + 35 : at.y - 35 - height
+        width: 160
+        height: 115
+        radius: 8
         visible: cell !== null && root.screen.controls.betting
 
-        Numeral {
-            x: 12
-            y: 8
-            width: parent.width - 24
-            height: 64
-            text: parent.cell?.label ?? ""
-            size: 48
-            color: Theme.brassLight
-        }
         Label {
             objectName: "tooltip"
-            x: 24
-            y: 76
-            height: parent.height - 84
-            size: 19
-            text: parent.cell?.stake >= 0 ? root.screen.tooltipTxt(parent.cell.spot) : ""
+            anchors.fill: parent
+            anchors.leftMargin: 10
+            anchors.rightMargin: 6
+            size: 16
+            lineHeight: 0.98
+            text: tooltip.cell?.stake >= 0 ? root.screen.tooltipTxt(tooltip.cell.spot) : ""
         }
     }
 

@@ -14,7 +14,7 @@ Panel {
         return entry.number === "0" ? 1 : Qt.colorEqual(entry.color, Theme.red) ? 0 : 2
     }
     function inkOf(entry) {
-        return ["#ff4040", "#00ff00", "#ffeb04"][sideOf(entry)]
+        return ["#ff0000", "#00ff00", "#ffeb04"][sideOf(entry)]
     }
 
     objectName: "strip"

@@ -88,6 +88,7 @@ RouletteTableFrame {
             width: 412
             height: 104
             model: root.screen.results
+            inkedNumerals: true
         }
         // Enlarged, it keeps its width and grows in height only, over the panels above it.
         TableFelt {

@@ -13,10 +13,11 @@ RouletteTableFrame {
     sceneryCovers: wheelShown > 0 || rehearsing
     spotsFollowPointer: wheelShown === 0
     tint: "#0f5a38"
-    // Its chips, in the bar as on the side page, sound as the pointer comes over them.
+    // Its chips, in the bar as on the side page, sound as the pointer comes over them. Last bet clicks in the
+    // game, as auto play's does.
     chipHoverSound: "chip-select"
     buttonSounds: ({ settings: "button", history: "button", info: "button", remove: "button", undo: "button",
-                     clear: "button", lastBet: "button", doubleUp: "button", auto: "button", autoClose: "button",
+                     clear: "button", doubleUp: "button", auto: "button", autoClose: "button",
                      tab: "button", close: "button" })
     ownRules: ["The racetrack bets on a number with its four neighbours on the wheel, or on a whole section of the wheel."]
     resultPanel.x: boardArea.width - resultPanel.width - 40
