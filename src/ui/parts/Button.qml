@@ -23,7 +23,7 @@ Item {
     property bool keepsField: false
 
     readonly property bool lit: enabled && !dimmed && primary || selected
-    readonly property color ink: lit ? Theme.ink : Theme.ivory
+    property color ink: lit ? Theme.ink : Theme.ivory
 
     signal clicked()
 
