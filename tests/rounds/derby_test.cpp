@@ -231,6 +231,24 @@ TEST_F(Derby, TheAdvancedGameWindowStaysOpenUntilTheRace) {
     EXPECT_FALSE(shown("group:next"));
 }
 
+// The grids' own group keys act in either group, as the grids' group buttons do: AltGr+N in the box grid
+// goes to the first pair grid and takes the box's tickets with it, while AltGr+B there changes nothing.
+TEST_F(Derby, TheGroupKeysActInTheGridsAsTheirButtonsDo) {
+    enter("DerbySpin");
+    driver().key("Alt+B");
+    wait(0.1);
+    click("spot:128");
+    driver().type("2");
+    ASSERT_EQ(text("totalQuantity"), "2");
+    driver().key("Alt+B");
+    wait(0.1);
+    EXPECT_EQ(text("totalQuantity") + " " + text("spot:128"), "2 2") << "in the box group already";
+    driver().key("Alt+N");
+    wait(0.1);
+    EXPECT_TRUE(shown("spot:12-")) << "the first pair grid";
+    EXPECT_EQ(text("totalQuantity"), "0");
+}
+
 TEST_F(Derby, TheCountdownIsBlackUntilItsLastFifteenSeconds) {
     enter("DerbyTimer");
     const auto colour = [this] {
