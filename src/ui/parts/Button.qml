@@ -23,6 +23,7 @@ Item {
     property bool keepsField: false
 
     readonly property bool lit: enabled && !dimmed && primary || selected
+    // The colour of the text; a tab row may give its own.
     property color ink: lit ? Theme.ink : Theme.ivory
 
     signal clicked()
