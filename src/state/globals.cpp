@@ -19,6 +19,7 @@ void reset(Deployment chosen) {
     money = {};
     catalogue = {};
     round = {};
+    run = {};
     pays = {};
     keptPays = {};
     preferences = {};

@@ -71,6 +71,14 @@ struct Round {
 
 inline Round round;
 
+/// What outlasts the visits to the games, until the run ends.
+struct Run {
+    /// A race has been watched.
+    bool m_derbyLastBet = false;
+};
+
+inline Run run;
+
 /// The newest history row of the draw that the game is waiting for.
 history_struct* rowOfCurrentDraw();
 /// A ticket for several draws has a row for each of them.

@@ -303,6 +303,49 @@ TEST_F(BoardLooks, OnlyTheJackpotTwinHasACountdownRingASpindleAndColouredRows) {
     }
 }
 
+// Matka's markers are yellow, the wheels' chips keep their colours, and both turn red while presses delete
+// stakes; a panna's cell takes the colour as Matka's chips do.
+TEST_F(BoardLooks, MarkersTakeTheColoursOfTheirGameAndTurnRedWhilePressesDelete) {
+    struct Case {
+        std::string button;
+        std::string tab;
+        std::string spot;
+        /// The item that is drawn in the marker's colour.
+        std::string marker;
+        QColor normal;
+    };
+    const QColor yellow = QColor::fromRgbF(1, 235 / 255.0F, 4 / 255.0F);
+    const Case cases[] = {{"MatkaSpin", "", "spot:7", "chipOn:7", yellow},
+                          {"MatkaSpin", "board:single", "spot:128", "spot:128", yellow},
+                          {"8WheelRolletSpin", "", "spot:17", "chipOn:17", Qt::transparent},
+                          {"3WheelRolletSpin", "", "spot:17", "chipOn:17", Qt::transparent}};
+    for (const Case& game : cases) {
+        openWithChip(game.button);
+        if (!game.tab.empty())
+            click(game.tab);
+        click(game.spot);
+        const auto tint = [&] { return look(game.marker, "tint").value<QColor>(); };
+        EXPECT_EQ(tint(), game.normal) << game.button << " " << game.spot;
+        click("remove");
+        EXPECT_EQ(tint(), QColor(Qt::red)) << game.button << " " << game.spot << " deleting";
+        click("remove");
+        EXPECT_EQ(tint(), game.normal) << game.button << " " << game.spot << " again";
+        restart();
+    }
+}
+
+// The tab that is on has a black label and the others gray ones.
+TEST_F(BoardLooks, MatkasTabsThatAreOffHaveGrayLabels) {
+    enter("MatkaSpin");
+    const QColor gray = QColor::fromRgbF(0.5, 0.5, 0.5);
+    for (const std::string on : {"board:akda", "board:double"}) {
+        click(on);
+        for (const std::string tab : {"board:akda", "board:single", "board:double", "board:triple"})
+            EXPECT_EQ(look(tab, "ink").value<QColor>(), tab == on ? QColor("#24160a") : gray)
+                << on << " " << tab;
+    }
+}
+
 TEST_F(BoardLooks, ALevelCardShowsTheLimitsOfItsGamesKinds) {
     for (const auto& [button, kinds] : {std::pair{"3DiceSpin", 1}, {"TargetSpin", 3}}) {
         restart();

@@ -1,6 +1,8 @@
 #include "games/derby/race/race.h"
 #include "games/derby/race/track.h"
 #include "rounds/round_test.h"
+#include "state/globals.h"
+#include "table/game_screen.h"
 
 #include <map>
 
@@ -13,6 +15,10 @@ protected:
         for (const std::string& toggle : toggles)
             click("spot:" + toggle);
         click("addToCart");
+    }
+    /// A race runs, or its podium stands.
+    bool showing() {
+        return qobject_cast<GameScreen*>(driver().terminal().screens().controller())->showing();
     }
 };
 
@@ -158,6 +164,88 @@ TEST_F(Derby, TheLastBetAndItsDoublingCostWhatTheTicketsCost) {
     EXPECT_EQ(tickets().size(), 1U);
     click("lastBet");
     EXPECT_EQ(takeMessage(), "No last bet available");
+    EXPECT_EQ(text("totalQuantity"), "0");
+}
+
+// The last bet takes presses once a race has been watched in this run and the day has a result, in a new
+// visit too, which has no last bet to lay.
+TEST_F(Derby, AfterARaceOfTheRunANewVisitOffersTheLastBetAndSaysItHasNone) {
+    enter("DerbyTimer");
+    EXPECT_FALSE(enabled("lastBet")) << "no race has been watched";
+    fixDraw("DRBYF", {"0567"});
+    add({"first-6"});
+    sendBets();
+    waitForResult();
+    waitForNextRound();
+    EXPECT_TRUE(enabled("lastBet"));
+
+    click("exit");
+    enter("DerbyTimer");
+    EXPECT_TRUE(enabled("lastBet"));
+    click("lastBet");
+    EXPECT_EQ(takeMessage(), "No last bet available");
+    EXPECT_EQ(text("totalQuantity"), "0");
+
+    // Without the day's results, which a game on demand does not fetch, it takes no press.
+    click("exit");
+    enter("DerbySpin");
+    EXPECT_FALSE(enabled("lastBet"));
+}
+
+// A broadcast of the awaited draw that comes while a race runs is raced, once, after it.
+TEST_F(Derby, ADrawThatComesDuringARaceIsRacedOnceTheBettingScreenIsBack) {
+    enter("DerbySpin");
+    fixDraw("DRBYO", {"0567"});
+    add({"first-6"});
+    sendBets();
+    const auto phase = [this] {
+        const QObject* race = driver().terminal().screens().controller()->property("race").value<QObject*>();
+        return race->property("phase").toString().toStdString();
+    };
+    waitUntil([&] { return phase() == "race"; });
+    wait(2);
+    house()->game.repeatLastBroadcast("DRBYO");
+    waitUntil([&] { return phase() == "podium"; });
+    // Raced again, in the frame after the round's end.
+    waitUntil([&] { return phase() == "race"; }, 10);
+    waitForResult();
+    EXPECT_EQ(text("result"), "678");
+    waitForNextRound();
+    wait(1);
+    EXPECT_FALSE(showing()) << "only once";
+    EXPECT_TRUE(enabled("addToCart"));
+}
+
+// The close of betting leaves the advanced-game window open, though its groups no longer take a press, and
+// the race takes it away.
+TEST_F(Derby, TheAdvancedGameWindowStaysOpenUntilTheRace) {
+    enter("DerbyTimer");
+    click("advancedGame");
+    ASSERT_TRUE(enabled("group:next"));
+    waitUntil([] { return !Globals::round.boolInteractable; });
+    wait(0.5);
+    EXPECT_TRUE(shown("group:next"));
+    EXPECT_FALSE(enabled("group:next"));
+    waitUntil([this] { return showing(); });
+    wait(0.5);
+    EXPECT_FALSE(shown("group:next"));
+}
+
+// The grids' own group keys act in either group, as the grids' group buttons do: AltGr+N in the box grid
+// goes to the first pair grid and takes the box's tickets with it, while AltGr+B there changes nothing.
+TEST_F(Derby, TheGroupKeysActInTheGridsAsTheirButtonsDo) {
+    enter("DerbySpin");
+    driver().key("Alt+B");
+    wait(0.1);
+    click("spot:128");
+    driver().type("2");
+    ASSERT_EQ(text("totalQuantity"), "2");
+    driver().key("Alt+B");
+    wait(0.1);
+    EXPECT_EQ(text("totalQuantity") + " " + text("spot:128"), "2 2") << "in the box group already";
+    driver().key("Alt+N");
+    wait(0.1);
+    EXPECT_TRUE(shown("spot:12-")) << "the first pair grid";
     EXPECT_EQ(text("totalQuantity"), "0");
 }
 

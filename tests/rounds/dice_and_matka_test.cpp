@@ -264,16 +264,66 @@ TEST_F(MatkaBoard, RowsColumnsAndPanelsAreStakedWholeOrNotAtAll) {
     expectBalance("11310.00");
 }
 
-TEST_F(MatkaBoard, ARowIsLiftedToTheMinimumOfEachOfItsSpots) {
+// The first spot of a row or a column decides what each of its spots takes: a spot that holds the
+// minimum already lets the chip through for all of them.
+TEST_F(MatkaBoard, ARowOrAColumnTakesItsAmountFromItsFirstSpot) {
     enter("MatkaSpin", 3);
     click("board:single");
+    click("chip:10");
     click("spot:128");
-    click("chip:1");
-    click("row:0");
     EXPECT_EQ(takeMessage(), "Lower Limit is 50");
-    EXPECT_EQ(text("spot:128"), "100");
-    EXPECT_EQ(text("spot:129"), "50");
+    click("row:0");
+    EXPECT_EQ(takeMessage(), "");
+    EXPECT_EQ(text("spot:128") + " " + text("spot:129"), "60 10");
+    EXPECT_EQ(text("totalBet"), "150.00");
+
+    click("column:0");
+    EXPECT_EQ(takeMessage(), "");
+    EXPECT_EQ(text("spot:128") + " " + text("spot:137") + " " + text("spot:678"), "70 10 10");
+    click("row:4");
+    EXPECT_EQ(takeMessage(), "Lower Limit is 50") << "245 holds only 10";
+    EXPECT_EQ(text("spot:245") + " " + text("spot:237"), "60 50");
 }
+
+// Taking the board's last stake off with the secondary press changes the stake alone: Matka leaves Clear
+// and its delete toggle as they were, and Clear then puts them away. Other boards put them away at once.
+class EmptiedBySecondary : public RoundTest,
+                           public testing::WithParamInterface<std::tuple<std::string, std::string, bool>> {};
+
+TEST_P(EmptiedBySecondary, ClearAndRemoveStayOnlyWhereTheGameLeavesThem) {
+    const auto& [button, spot, stay] = GetParam();
+    enter(button);
+    click("chip:10");
+    click(spot);
+    ASSERT_TRUE(enabled("clear") && enabled("remove"));
+    rclick(spot);
+    ASSERT_EQ(text("totalBet"), "0.00");
+    EXPECT_EQ(enabled("clear"), stay);
+    EXPECT_EQ(enabled("remove"), stay);
+    EXPECT_FALSE(enabled("play"));
+    if (!stay)
+        return;
+    click("remove");
+    click(spot);
+    EXPECT_EQ(takeMessage(), "Nothing to delete");
+    click("remove");
+    click("clear");
+    EXPECT_FALSE(enabled("clear") || enabled("remove")) << "the clear of an empty board";
+
+    // A stake after the secondary press, and its delete.
+    click(spot);
+    rclick(spot);
+    click(spot);
+    click("remove");
+    click(spot);
+    ASSERT_EQ(text("totalBet"), "0.00");
+    EXPECT_FALSE(enabled("clear") || enabled("remove")) << "the delete of the last stake";
+}
+
+INSTANTIATE_TEST_SUITE_P(, EmptiedBySecondary,
+                         testing::Values(std::tuple{"MatkaSpin", "spot:1", true},
+                                         std::tuple{"3DiceSpin", "spot:FOUR", false}),
+                         [](const auto& info) { return std::get<0>(info.param); });
 
 TEST_F(MatkaBoard, DoubleUpNeedsTheLastBetOnTheBoard) {
     enter("MatkaSpin");

@@ -191,6 +191,7 @@ INSTANTIATE_TEST_SUITE_P(, KenoSounds, testing::Values("KenoSpin", "KenoTimer"),
 TEST_F(PressSounds, TheRacesSchemeTabsClickAsTheyGoOn) {
     open("DerbySpin");
     click("advancedGame");
+    soundsAsked();
     click("group:next");
     EXPECT_EQ(soundsAsked(), Clips{}) << "the first pair grid's tab was on";
     for (const auto& [tab, heard] : std::vector<std::pair<std::string, Clips>>{{"2nd-3rd", {"button"}},
@@ -202,10 +203,26 @@ TEST_F(PressSounds, TheRacesSchemeTabsClickAsTheyGoOn) {
                                                                                {"main", {}}})
         EXPECT_EQ(clickHeard("board:" + tab), heard) << tab;
     click("advancedGame");
+    soundsAsked();
     click("group:box");
     EXPECT_EQ(soundsAsked(), Clips{}) << "the box grid's tab was on";
     EXPECT_EQ(clickHeard("board:combinations"), Clips{"button"});
     EXPECT_EQ(clickHeard("board:box"), Clips{"button"});
+}
+
+// The race's scheme and advanced-game buttons click, and so does a grid's lucky pick before it asks for
+// the quantity that it lacks.
+TEST_F(PressSounds, TheRacesSchemeAdvancedGameAndLuckyPickClick) {
+    open("DerbySpin");
+    EXPECT_EQ(clickHeard("info"), Clips{"button"});
+    click("close");
+    soundsAsked();
+    EXPECT_EQ(clickHeard("advancedGame"), Clips{"button"});
+    click("group:box");
+    soundsAsked();
+    EXPECT_EQ(clickHeard("luckyPick:3"), Clips{"lucky-pick"});
+    EXPECT_EQ(takeMessage(), "Please enter the QUANTITY!");
+    EXPECT_EQ(text("totalQuantity"), "0");
 }
 
 // A race is heard through its gate, its horses, its audience and the clap at its end, and nothing else.

@@ -41,10 +41,14 @@ DerbyMainScript::DerbyMainScript() : GameScreen(settings()) {
     connect(&playMode_, &DerbyPlayModeScript::gridChanged, this, &DerbyMainScript::ClearMainScheme);
 }
 
+void DerbyMainScript::begin() {
+    lastBetUsable_ = Globals::run.m_derbyLastBet && !Globals::round.DrawResultList.empty();
+}
+
 Controls DerbyMainScript::controls() const {
     Controls controls = GameScreen::controls();
     controls.clear = controls.betting;
-    controls.lastBet = inMainScheme() && m_derbyLastBet;
+    controls.lastBet = inMainScheme() && lastBetUsable_;
     controls.lastBetShown = !m_lastBetClick;
     controls.doubleUp = inMainScheme();
     controls.doubleUpShown = m_lastBetClick;
@@ -186,14 +190,31 @@ void DerbyMainScript::saleRefused() {
         Globals::RestartBroadcastReseiver(Globals::Gate::Open);
 }
 
+void DerbyMainScript::resultArrived(const wire::Draw& draw, bool current) {
+    if (showing() && current)
+        raceNext_ = draw;
+    else
+        GameScreen::resultArrived(draw, current);
+}
+
 engine::Steps DerbyMainScript::show(wire::Draw draw) {
     const auto winners = winnersOf(draw);
-    if (!winners || !derby::allDifferent(*winners))
-        co_return;
-    co_await race_.run(*winners);
-    m_derbyLastBet = true;
-    showTotalWin();
-    co_await race_.showPodium();
+    if (winners && derby::allDifferent(*winners)) {
+        co_await race_.run(*winners);
+        Globals::run.m_derbyLastBet = lastBetUsable_ = true;
+        showTotalWin();
+        co_await race_.showPodium();
+    }
+    if (raceNext_)
+        nextRace_.start(raceWhenBack());
+}
+
+engine::Steps DerbyMainScript::raceWhenBack() {
+    // The round ends, and betting opens again, once this show has returned.
+    while (showing())
+        co_await engine::nextFrame();
+    if (const auto next = std::exchange(raceNext_, std::nullopt))
+        GameScreen::resultArrived(*next, true);
 }
 
 ResultEntry DerbyMainScript::readResult(const wire::Draw& draw) const {

@@ -39,6 +39,7 @@ public:
     void writeBets(wire::BetWriter& bets) const override;
     wire::TicketLines ticketLines(std::span<const SoldBet>) const override { return {}; }
     void saleRefused() override;
+    void resultArrived(const wire::Draw& draw, bool current) override;
     ResultEntry readResult(const wire::Draw& draw) const override;
 
     std::vector<Line> ticketDetail(const Globals::history_struct& row) const override;
@@ -48,6 +49,7 @@ signals:
     void betsChanged();
 
 private:
+    void begin() override;
     Controls controls() const override;
     bool answers(Control control) const override;
     void answer(Control control) override;
@@ -55,6 +57,7 @@ private:
     void bettingClosed() override;
     void clearBoard() override;
     engine::Steps show(wire::Draw draw) override;
+    engine::Steps raceWhenBack();
     QVariant stripEntry(const wire::Draw& draw) const override;
 
     QObject* cartObject() { return &cart_; }
@@ -78,8 +81,12 @@ private:
     Race race_;
     derby::Places mainBet_ = derby::noPlaces;
     std::vector<MyCart> m_savedLsit;
-    /// A race has been watched.
-    bool m_derbyLastBet = false;
+    /// A race has been watched in this run, and the day has a result: the last bet takes presses, and says
+    /// so when a new visit has none.
+    bool lastBetUsable_ = false;
+    /// The awaited draw came again while a race ran; it is raced once the betting screen is back.
+    std::optional<wire::Draw> raceNext_;
+    engine::Sequence nextRace_;
     /// The cart holds the last bet, which may now be doubled.
     bool m_lastBetClick = false;
 };

@@ -110,9 +110,9 @@ void DerbyPlayModeScript::enter(int field, const QString& text) {
 void DerbyPlayModeScript::LuckyPick(int count, const QString& quantity) {
     if (!hasFills())
         return;
+    engine::Sound::play("lucky-pick");
     if (quantity.isEmpty())
         return MessageBox::Show("Please enter the QUANTITY!");
-    engine::Sound::play("lucky-pick");
     fills_.clear();
     std::erase_if(quantities_, [this](const auto& entry) { return entry.first.first == sheet(); });
     const int cells = static_cast<int>(sheets()[sheet()].cells.size());

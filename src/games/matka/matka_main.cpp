@@ -50,7 +50,9 @@ std::string tagOf(int spot) {
 
 } // namespace
 
-MatkaMainScript::MatkaMainScript() : ChipTable(setup()) {}
+MatkaMainScript::MatkaMainScript() : ChipTable(setup()) {
+    connect(this, &BoardGame::stakesChanged, this, [this] { emptiedBySecondary_ = false; });
+}
 
 QVariantList MatkaMainScript::groups() const {
     QVariantList list;
@@ -63,8 +65,18 @@ QVariantList MatkaMainScript::groups() const {
 
 Controls MatkaMainScript::controls() const {
     Controls now = ChipTable::controls();
+    if (emptiedBySecondary_) {
+        now.clear = now.betting;
+        now.remove = now.betting;
+    }
     now.exit = now.exit && !(onDemand() && sold());
     return now;
+}
+
+void MatkaMainScript::secondaryPress(int spot) {
+    const bool staked = book().total() > 0;
+    ChipTable::secondaryPress(spot);
+    emptiedBySecondary_ = staked && book().total() == 0;
 }
 
 std::string MatkaMainScript::upperLimitText(int spot) const {
@@ -96,9 +108,8 @@ void MatkaMainScript::stakeOn(const Spread& spread) {
     if (chips_.selected() <= 0)
         return MessageBox::Show("Please select chip!");
 
-    // The spot with the least on it decides, so that none is left below the minimum.
-    const int amount =
-        CheckBetLimit(std::ranges::min(spread.spots, {}, [this](int spot) { return book()[spot]; }));
+    // The first spot decides for all, though another may hold less and so stay below its minimum.
+    const int amount = CheckBetLimit(spread.spots.front());
     Stakes added;
     for (const int spot : spread.spots)
         added.push_back({spot, amount});

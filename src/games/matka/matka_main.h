@@ -22,6 +22,7 @@ public:
     Q_INVOKABLE void betRow(int row);
     Q_INVOKABLE void betColumn(int column);
     Q_INVOKABLE void BetAll();
+    void secondaryPress(int spot) override;
     void DoubleBet() override;
 
     QVariantList groups() const;
@@ -65,6 +66,9 @@ private:
     /// What the last bet came to as the latest show began; the balance is held against it, and
     /// against nothing before the screen's first show.
     std::int64_t totalLastBet_ = 0;
+    /// Taking chips off one by one changes only the stake total: the board's last stake may go so, and
+    /// Clear and the delete toggle are left as they were until the board changes again.
+    bool emptiedBySecondary_ = false;
 };
 
 } // namespace vesk

@@ -15,6 +15,10 @@ Item {
     readonly property bool won: table.screen.sweep.winners.includes(spot)
     readonly property bool lit: won && table.screen.sweep.lit
     readonly property bool removable: stake > 0 && table.screen.removing
+    // The colour that the stake's marker takes on; transparent where it keeps its own.
+    readonly property color tint: removable && table.removingTint.a > 0 ? table.removingTint : table.stakeTint
+    // A stake that a press would remove carries a mark, unless a colour of its own tells it.
+    readonly property bool marksRemovable: removable && table.removingTint.a === 0
     readonly property alias pressed: area.containsPress
     readonly property string text: stake > 0 ? stake : ""
 

@@ -48,6 +48,10 @@ FocusScope {
     property Component detailLabel: null
     // A ticket's detail tells the time of its draw beside its number.
     property bool detailShowsDraw: false
+    // The colour of the markers of the board's stakes, and their colour while presses remove stakes, which
+    // then stands for the remove mark; transparent keeps a chip's own colour.
+    property color stakeTint: "transparent"
+    property color removingTint: "transparent"
     // A spot, or a line of spots, takes its stake as the pointer goes down rather than at the click.
     property bool spotsActOnPress: false
     property bool linesActOnPress: false

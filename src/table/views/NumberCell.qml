@@ -14,7 +14,7 @@ BetSpot {
     readonly property bool marked: lit || stake > 0
 
     Rectangle {
-        readonly property color mark: cell.lit ? "#18c964" : "#f1cd6e"
+        readonly property color mark: cell.lit ? "#18c964" : cell.tint.a > 0 ? cell.tint : "#f1cd6e"
 
         anchors.fill: parent
         anchors.margins: cell.pressed ? 3 : 1
@@ -39,11 +39,11 @@ BetSpot {
         opacity: cell.markOpacity
         text: cell.text
         size: cell.tall ? 25 : 20
-        color: cell.lit ? Theme.ink : "#8a0c1e"
+        color: cell.lit || cell.tint.a > 0 ? Theme.ink : "#8a0c1e"
     }
     Loader {
         anchors.fill: parent
-        active: cell.removable
+        active: cell.marksRemovable
         sourceComponent: Item { RemoveMark {} }
     }
 }

@@ -41,7 +41,8 @@ Item {
             amount: chips.place.stake
             text: chips.place.table.boardChipLabel(amount)
             color: Theme.chipColor(chips.chip)
-            removable: chips.place.removable
+            tint: chips.place.tint
+            removable: chips.place.marksRemovable
 
             Glow {
                 z: -1

@@ -23,7 +23,8 @@ Item {
     property bool keepsField: false
 
     readonly property bool lit: enabled && !dimmed && primary || selected
-    readonly property color ink: lit ? Theme.ink : Theme.ivory
+    // The colour of the text; a tab row may give its own.
+    property color ink: lit ? Theme.ink : Theme.ivory
 
     signal clicked()
 

@@ -7,7 +7,9 @@ Item {
 
     property int amount: 0
     property real size: 44
-    property alias color: top.color
+    property color color: Theme.chipColor(amount)
+    // Every chip of the stake takes this colour, unless it is transparent.
+    property color tint: "transparent"
     property alias text: top.text
     // Marks the stake as one that a press would take away.
     property bool removable: false
@@ -26,6 +28,7 @@ Item {
             y: -index * stack.size * 0.075
             size: stack.size
             amount: 10 ** (beneath.count - index)
+            color: stack.tint.a > 0 ? stack.tint : Theme.chipColor(amount)
             text: ""
         }
     }
@@ -34,6 +37,7 @@ Item {
         y: -beneath.count * stack.size * 0.075
         size: stack.size
         amount: stack.amount
+        color: stack.tint.a > 0 ? stack.tint : stack.color
 
         RemoveMark { visible: stack.removable }
     }

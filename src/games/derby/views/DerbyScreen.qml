@@ -20,10 +20,12 @@ GameFrame {
     drawnInPlace: true
     hasBanner: false
     infoPage: "scheme"
+    buttonSounds: ({ info: "button" })
     pages: [{ name: "scheme", title: "Scheme", content: scheme }, { name: "rules", title: "Game rules", content: rules }]
     resultCell: Jerseys { silks: root.screen.silks; horses: parent.row.resultArray; size: 36 }
 
-    onBettingChanged: if (!betting) advanceGameWindow.visible = false
+    // The close of betting leaves the window open; the race takes it away.
+    onRacingChanged: if (racing) advanceGameWindow.visible = false
     Keys.forwardTo: [keys]
 
     // Made with the screen, so that the race's start does not wait for its course and shaders.
@@ -40,6 +42,7 @@ GameFrame {
             height: 64
             icon: "up"
             text: "Advanced game"
+            sound: "button"
             enabled: root.betting
             onClicked: advanceGameWindow.visible = true
         },
@@ -110,6 +113,7 @@ GameFrame {
                     primary: true
                     display: true
                     size: 40
+                    enabled: root.betting
                     onClicked: {
                         advanceGameWindow.visible = false
                         group.index === 0 ? root.playMode.NextButtonOnclick() : root.playMode.BoxButtonOnclick()

@@ -18,6 +18,9 @@ GameFrame {
     choosesChips: true
     buttonSounds: ({ level: "button" })
     chipHoverSound: "chip-select"
+    // A stake's marker is yellow, and red while presses delete stakes.
+    stakeTint: Qt.rgba(1, 235 / 255, 4 / 255, 1)
+    removingTint: Qt.rgba(1, 0, 0, 1)
     pages: [{ name: "rules", title: "Game rules", content: rules }, { name: "payout", title: "Payout", content: payout }]
     banner.anchors.horizontalCenterOffset: 216
     banner.stars: 32
@@ -97,6 +100,8 @@ GameFrame {
             display: true
             size: 26
             selected: root.screen.playScheme === index
+            // The tabs that are off have gray labels.
+            ink: selected ? Theme.ink : Qt.rgba(0.5, 0.5, 0.5, 1)
             onClicked: root.screen.playScheme = index
 
             Rectangle {

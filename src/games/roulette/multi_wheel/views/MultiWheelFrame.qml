@@ -15,6 +15,8 @@ ControllerFrame {
     readonly property bool betting: screen.controls.betting
 
     tint: backgrounds.cloth
+    // The chips keep their colours, and turn red while presses delete stakes.
+    removingTint: Qt.rgba(1, 0, 0, 1)
     // Whether the cloth chosen on an earlier visit comes back.
     property alias restoresBackground: backgrounds.restoresChoice
 
