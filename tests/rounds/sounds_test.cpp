@@ -407,7 +407,10 @@ INSTANTIATE_TEST_SUITE_P(Games, CountdownSounds,
                                          CountdownCase{"DoubleJPTimer", 3, 1, 0, 3},
                                          // The warning stops at the close, and the ticks at the draw.
                                          CountdownCase{"AndarBaharTimer", 10, 2, 5, 5},
-                                         CountdownCase{"AndarBaharTimer", 8, 2, 1, 5, 2, "last-chance"}),
+                                         CountdownCase{"AndarBaharTimer", 8, 2, 1, 5, 2, "last-chance"},
+                                         // Both ticks run their whole count, past the close and the draw.
+                                         CountdownCase{"BaccaratTimer", 10, 1, 10, 5},
+                                         CountdownCase{"BaccaratTimer", 3, 1, 0, 5}),
                          [](const auto& info) {
                              const int layout = info.param.layout;
                              return info.param.button + "From" + std::to_string(info.param.lead) +
