@@ -131,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ChipCase{"TargetSpin", 0, 1, 0}, ChipCase{"SingleTargetSpin", 0, 1, 0},
                     ChipCase{"DoubleJPSpin", 0, 0, 1}, ChipCase{"AndarBaharSpin", 0, 1, 0},
                     ChipCase{"AndarBaharSpin", 2, 0, 1}, ChipCase{"AmericanRouletteSpin", 0, 0, 0},
-                    ChipCase{"RouletteSpin", 0, 1, 0}, ChipCase{"BaccaratSpin", 0, 0, 0}),
+                    ChipCase{"RouletteSpin", 0, 1, 0}, ChipCase{"BaccaratSpin", 0, 1, 0},
+                    ChipCase{"3DiceSpin", 0, 1, 0}),
     [](const auto& info) { return info.param.button + "Layout" + std::to_string(info.param.layout); });
 
 // The single-zero table's chips stand on its side page: they sound as the pointer comes over them, and
