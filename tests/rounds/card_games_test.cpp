@@ -605,15 +605,7 @@ protected:
         waitForNextRound();
     }
 
-    /// How the last bet and double-up stand on the bar: each "hidden", "dim" or "on".
-    std::string bar() {
-        std::string looks;
-        for (const char* name : {"lastBet", "doubleUp"})
-            looks += std::string(looks.empty() ? "" : " ") + (!shown(name)    ? "hidden"
-                                                              : enabled(name) ? "on"
-                                                                              : "dim");
-        return looks;
-    }
+    std::string bar() { return looks({"lastBet", "doubleUp"}); }
 };
 
 TEST_P(Repeats, PlayOnlyDimsLastBetAndDoubleUpUntilTheRoundIsCleared) {

@@ -102,14 +102,7 @@ TEST_P(MultiWheel, AWheelSellsTheFeltOnceMoreAndARefusedSaleKeepsTheWheelsChosen
 
 // Both stand on the bar from the start; which of them takes a press follows the round.
 TEST_P(MultiWheel, LastBetAndDoubleUpStayOnTheBarAndOnlyTheirPressesChange) {
-    const auto bar = [this] {
-        std::string looks;
-        for (const char* name : {"lastBet", "doubleUp"})
-            looks += std::string(looks.empty() ? "" : " ") + (!shown(name)    ? "hidden"
-                                                              : enabled(name) ? "on"
-                                                                              : "dim");
-        return looks;
-    };
+    const auto bar = [this] { return looks({"lastBet", "doubleUp"}); };
     EXPECT_EQ(bar(), "dim dim") << "at the start";
     click("spot:6");
     EXPECT_EQ(bar(), "dim dim") << "no last bet yet";
