@@ -198,6 +198,7 @@ TEST_P(MultiWheelShows, TheRulesStayOpenThroughTheCloseOfBetting) {
     click("tab:rules");
     waitUntil([this] { return shown("mask"); });
     EXPECT_TRUE(shown("tab:rules")) << "the close of betting leaves the rules open";
+    EXPECT_FALSE(enabled("tab:history")) << "but shuts the history";
     click("close");
     EXPECT_FALSE(shown("tab:rules"));
     EXPECT_TRUE(enabled("info"));
