@@ -32,14 +32,14 @@ int BoardGame::chipOrMinimum(int stake, int minimum, const std::string& message)
     return minimum;
 }
 
-void BoardGame::commit(const Stakes& changes) {
+void BoardGame::commit(const Stakes& changes, Emptying emptying) {
     book_.apply(changes);
-    boardChanged();
+    boardChanged(emptying);
 }
 
-void BoardGame::boardChanged() {
+void BoardGame::boardChanged(Emptying emptying) {
     if (book_.total() == 0) {
-        repeated_ = false;
+        repeated_ = repeated_ && emptying == Emptying::KeepsDoubleUp;
         setRemoving(removing_ && removingLasts());
     }
     Globals::setTotalBet(stakeTotal());
@@ -128,7 +128,7 @@ void BoardGame::setRemoving(bool removing) {
 void BoardGame::rememberBet() {
     book_.rememberAsLastBet();
     book_.forgetSteps();
-    repeated_ = false;
+    repeated_ = repeated_ && doubleUpStaysThroughTheSale();
     setRemoving(removing_ && removingLasts());
 }
 

@@ -61,6 +61,9 @@ protected:
     void soundLaying(const Stakes& laid) const;
     /// Offers the last bet again in place of double-up.
     void LastBetNotSet() { repeated_ = false; }
+    /// Double-up keeps the last bet's place through the sale, until the board is cleared or the game
+    /// offers the last bet again itself.
+    virtual bool doubleUpStaysThroughTheSale() const { return false; }
     /// Remove mode stays on until the player switches it off: an empty board, a sale, the close of
     /// betting and auto play leave it as it is.
     virtual bool removingLasts() const { return false; }
@@ -68,11 +71,13 @@ protected:
     /// The chip in hand; or, with a message that ends in it, the minimum where the chip would leave `stake`
     /// below it.
     int chipOrMinimum(int stake, int minimum, const std::string& message = "Lower Limit is ") const;
+    /// What a change that empties the board does to double-up.
+    enum class Emptying { OffersLastBet, KeepsDoubleUp };
     /// Changes the stakes as one step for undo; the total and the balance follow.
-    void commit(const Stakes& changes);
+    void commit(const Stakes& changes, Emptying emptying = Emptying::OffersLastBet);
     /// What the board costs. Called after every change.
     virtual double stakeTotal() const { return static_cast<double>(book_.total()); }
-    void boardChanged();
+    void boardChanged(Emptying emptying = Emptying::OffersLastBet);
     /// Empties the board and lays these stakes on it as they stand, with no step to undo: what is at
     /// stake in a draw, as tickets sold earlier hold it.
     void layOut(const Stakes& stakes);

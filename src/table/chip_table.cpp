@@ -34,6 +34,9 @@ ChipTable::ChipTable(Setup setup)
       spots_(std::move(setup.spots)), texts_(std::move(setup.texts)),
       onlyPlayersStake_(setup.onlyPlayersStake),
       secondaryEmptiesWhileRemoving_(setup.secondaryEmptiesWhileRemoving),
+      secondaryEmptying_(setup.secondaryEmptyingKeepsDoubleUp ? Emptying::KeepsDoubleUp
+                                                              : Emptying::OffersLastBet),
+      doubleUpStaysThroughTheSale_(setup.doubleUpStaysThroughTheSale),
       clearsBeforeLastBet_(setup.clearsBeforeLastBet), warnsBelowMinimum_(setup.warnsBelowMinimum),
       clicksBeforeRemoving_(setup.clicksBeforeRemoving), pressSound_(std::move(setup.pressSound)) {}
 
@@ -116,10 +119,10 @@ void ChipTable::secondaryPress(int spot) {
         return;
     if (stake - chips_.selected() < limitAt(spot).min) {
         if (!removing() || secondaryEmptiesWhileRemoving_)
-            commit({{spot, -stake}});
+            commit({{spot, -stake}}, secondaryEmptying_);
     } else if (!removing()) {
         engine::Sound::play(pressSound_);
-        commit({{spot, -chips_.selected()}});
+        commit({{spot, -chips_.selected()}}, secondaryEmptying_);
     }
 }
 

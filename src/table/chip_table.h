@@ -43,6 +43,10 @@ public:
         bool onlyPlayersStake = false;
         /// In remove mode a secondary press still takes off a stake that one chip less would leave too low.
         bool secondaryEmptiesWhileRemoving = false;
+        /// A secondary press that empties the board leaves double-up in the last bet's place.
+        bool secondaryEmptyingKeepsDoubleUp = false;
+        /// Double-up keeps the last bet's place through the sale, until the board is cleared.
+        bool doubleUpStaysThroughTheSale = false;
         /// The last bet clears the table even when it is then refused.
         bool clearsBeforeLastBet = false;
         /// A spot that loses the selection with a stake under its minimum says so.
@@ -70,6 +74,7 @@ protected:
     void repeatBet() override;
     bool stakesAreValid() override;
     std::optional<int> warnedMinimum(int spot) const override;
+    bool doubleUpStaysThroughTheSale() const override { return doubleUpStaysThroughTheSale_; }
     virtual std::string upperLimitText(int spot) const;
 
     const Spot& spotAt(int spot) const { return spots_.at(spot); }
@@ -93,6 +98,8 @@ private:
     Texts texts_;
     bool onlyPlayersStake_;
     bool secondaryEmptiesWhileRemoving_;
+    Emptying secondaryEmptying_;
+    bool doubleUpStaysThroughTheSale_;
     bool clearsBeforeLastBet_;
     bool warnsBelowMinimum_;
     bool clicksBeforeRemoving_;

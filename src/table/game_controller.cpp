@@ -31,6 +31,7 @@ GameScreen::Settings settingsOf(const JACKPOT_GAMECONTROLLER::Setup& setup) {
             .stripLength = setup.stripLength,
             .noTicket = noTicket,
             .windowsStayForTheDraw = true,
+            .pagesStayThroughTheClose = setup.pagesStayThroughTheClose,
             .emptyPlayWaitsForTheDraw = true};
 }
 

@@ -28,6 +28,8 @@ public:
         bool doublesEmptyCells = false;
         /// Double-up is offered only when every cell took its last bet.
         bool doublesWholeBetOnly = false;
+        /// The countdown's close shuts the history alone; an information page stays open.
+        bool pagesStayThroughTheClose = false;
     };
 
     explicit JACKPOT_GAMECONTROLLER(Setup setup);

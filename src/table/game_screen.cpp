@@ -34,7 +34,8 @@ GameScreen::GameScreen(Settings settings)
     connect(&levels_, &LevelSelector::chosen, this, &GameScreen::start);
     connect(&countdown_, &Countdown::closed, this, [this] {
         closeBetting();
-        closeWindow();
+        if (!settings_.pagesStayThroughTheClose || window_ == "history")
+            closeWindow();
         bettingClosed();
     });
 }

@@ -61,6 +61,8 @@ public:
         std::string noTicket;
         /// Only the countdown's close shuts an open window; a sale or its draw leaves it open.
         bool windowsStayForTheDraw = false;
+        /// The countdown's close shuts the history alone; an information page stays open.
+        bool pagesStayThroughTheClose = false;
         /// A round without a stake leaves the strip as it stood: its draw joins the strip with the next
         /// round that has one.
         bool stripWaitsForAStake = false;

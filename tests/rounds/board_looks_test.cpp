@@ -68,6 +68,11 @@ TEST_F(BoardLooks, WhatAPointedSpotOrGroupLights) {
     const std::vector<std::string> nearSeventeen{"lit:17",      "lit:2",       "lit:25",     "lit:34",
                                                  "lit:6",       "trackLit:17", "trackLit:2", "trackLit:25",
                                                  "trackLit:34", "trackLit:6"};
+    // A section of the wheel lights its numbers on the felt alone, each once.
+    std::vector<std::string> orphelins;
+    for (const int number : {1, 6, 9, 14, 17, 20, 31, 34})
+        orphelins.push_back("lit:" + std::to_string(number));
+    std::ranges::sort(orphelins);
     // A box lights itself with its numbers.
     std::vector<std::string> twelve{"lit:1ST 12"};
     for (int number = 1; number <= 12; ++number)
@@ -83,12 +88,17 @@ TEST_F(BoardLooks, WhatAPointedSpotOrGroupLights) {
         {"dravoniRouletteSpin", "spot:17-20", {"lit:17", "lit:20"}},
         {"dravoniRouletteSpin", "spot:near-17", nearSeventeen},
         {"dravoniRouletteSpin", "spot:Voisins", {}},
+        {"8WheelRolletSpin", "spot:near-17", nearSeventeen},
+        {"8WheelRolletSpin", "spot:Orphelins", orphelins},
+        {"3WheelRolletTimer", "spot:near-17", nearSeventeen},
+        {"3WheelRolletTimer", "spot:Orphelins", orphelins},
     };
     for (const auto& [button, spot, expected] : cases) {
         restart();
         openWithChip(button);
-        // The single-zero table's groups take the pointer in the opened panel.
-        if (button == "RouletteSpin" && (spot == "spot:near-17" || spot == "spot:Voisins")) {
+        // The single-zero and multi-wheel tables' groups take the pointer in the opened racetrack.
+        if ((button == "RouletteSpin" || button.find("WheelRollet") != std::string::npos) &&
+            (spot == "spot:near-17" || spot == "spot:Voisins" || spot == "spot:Orphelins")) {
             click("board:racetrack");
             wait(0.5);
         }

@@ -572,3 +572,87 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 } // namespace vesk::test
+
+namespace vesk::test {
+namespace {
+
+struct RepeatCase {
+    std::string button;
+    std::string code;
+    std::string spot;
+    /// Loses the stake on the spot.
+    Texts losing;
+    /// The last bet and double-up from the start of the show until the round's clear.
+    std::string duringShow;
+    /// Once a secondary press has taken the repeated stake off again.
+    std::string emptied;
+};
+
+void PrintTo(const RepeatCase& game, std::ostream* out) {
+    *out << game.button;
+}
+
+class Repeats : public RoundTest, public testing::WithParamInterface<RepeatCase> {
+protected:
+    void SetUp() override {
+        const RepeatCase& game = GetParam();
+        enter(game.button);
+        fixDraw(game.code, game.losing);
+        fixDraw(game.code, game.losing);
+        click("chip:10");
+        click("spot:" + game.spot);
+        sendBets();
+        waitForNextRound();
+    }
+
+    std::string bar() { return looks({"lastBet", "doubleUp"}); }
+};
+
+TEST_P(Repeats, PlayOnlyDimsLastBetAndDoubleUpUntilTheRoundIsCleared) {
+    const auto* game = qobject_cast<GameScreen*>(driver().terminal().screens().controller());
+    EXPECT_EQ(bar(), "on hidden");
+    click("lastBet");
+    EXPECT_EQ(bar(), "hidden on");
+    sendBets();
+    EXPECT_EQ(bar(), "hidden dim") << "sold";
+    waitUntil([game] { return game->showing(); });
+    wait(0.1);
+    EXPECT_EQ(bar(), GetParam().duringShow) << "the show";
+    waitForNextRound();
+    EXPECT_EQ(bar(), "on hidden") << "the round's clear";
+}
+
+TEST_P(Repeats, ASecondaryPressThatEmptiesTheRepeatedBoardKeepsDoubleUpWhereTheGameSaysSo) {
+    click("lastBet");
+    // Baccarat's rounds begin with the smallest chip in hand.
+    click("chip:10");
+    rclick("spot:" + GetParam().spot);
+    EXPECT_EQ(text("totalBet"), "0.00");
+    EXPECT_EQ(bar(), GetParam().emptied);
+    for (const char* name : {"play", "clear", "remove"})
+        EXPECT_FALSE(enabled(name)) << name;
+    if (enabled("doubleUp")) {
+        click("doubleUp");
+        EXPECT_EQ(takeMessage(), "");
+        EXPECT_EQ(text("totalBet"), "0.00") << "nothing lies there to double";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Repeats,
+    testing::Values(
+        RepeatCase{"AndarBaharSpin", "ANBHO", "Andar", {"BS7 ", "BC7 "}, "hidden dim", "hidden on"},
+        RepeatCase{"AndarBaharTimer", "ANBHF", "Andar", {"BS7 ", "BC7 "}, "hidden dim", "hidden on"},
+        RepeatCase{"BaccaratSpin",
+                   "BACCO",
+                   "Player",
+                   {"BC2 ", "BC9 ", "BD3 ", "BSK ", "    ", "    "},
+                   "hidden dim",
+                   "on hidden"},
+        // The throw takes double-up off the bar.
+        RepeatCase{"3DiceSpin", "DICEO", "FOUR", {"0111"}, "dim hidden", "on hidden"},
+        RepeatCase{"3DiceTimer", "DICEF", "FOUR", {"0111"}, "dim hidden", "on hidden"}),
+    [](const auto& info) { return info.param.button; });
+
+} // namespace
+} // namespace vesk::test

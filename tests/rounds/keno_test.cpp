@@ -193,6 +193,40 @@ TEST_F(Keno, TheDatePickerStopsAtZeroAndKnowsNoCalendar) {
     EXPECT_EQ(text("date"), "32/0/0");
 }
 
+// Cancel only closes the picker: it keeps the date that it read, and its fields open empty, so that a
+// step on an empty field goes on from there. A minus at 0 writes nothing.
+TEST_F(Keno, TheDatePickerKeepsItsDateThroughCancelAndAMinusAtZeroWritesNothing) {
+    enter("KenoSpin");
+    click("results");
+    click("resultSheet");
+    click("date:month:less");
+    EXPECT_EQ(text("date:month"), "");
+    click("date:day");
+    driver().type("5");
+    click("date:day:more");
+    EXPECT_EQ(text("date:day"), "6");
+    click("date:cancel");
+    EXPECT_FALSE(shown("date:day"));
+    click("resultSheet");
+    EXPECT_EQ(text("date:day"), "");
+    click("date:day:more");
+    EXPECT_EQ(text("date:day"), "7");
+    click("date:submit");
+    EXPECT_EQ(text("date"), "7/0/0");
+}
+
+TEST_F(Keno, TheDatePickerStaysOpenThroughTheCloseOfBetting) {
+    enter("KenoTimer");
+    waitUntil([this] { return text("countdown") == "00:00:08"; });
+    click("results");
+    click("resultSheet");
+    waitUntil([] { return !Globals::round.boolInteractable; });
+    wait(1);
+    EXPECT_TRUE(shown("date:day"));
+    click("date:day:more");
+    EXPECT_EQ(text("date:day"), "1");
+}
+
 TEST_F(Keno, TheResultSheetListsTheDrawsOfTheChosenDay) {
     enter("KenoTimer");
     const wire::Draw latest = house()->books.table("KENOF")->results.back();

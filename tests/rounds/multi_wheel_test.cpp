@@ -100,6 +100,32 @@ TEST_P(MultiWheel, AWheelSellsTheFeltOnceMoreAndARefusedSaleKeepsTheWheelsChosen
     }
 }
 
+// Both stand on the bar from the start; which of them takes a press follows the round.
+TEST_P(MultiWheel, LastBetAndDoubleUpStayOnTheBarAndOnlyTheirPressesChange) {
+    const auto bar = [this] { return looks({"lastBet", "doubleUp"}); };
+    EXPECT_EQ(bar(), "dim dim") << "at the start";
+    click("spot:6");
+    EXPECT_EQ(bar(), "dim dim") << "no last bet yet";
+    fixRun(1);
+    sendBets();
+    waitUntil([this] { return shown("mask"); });
+    EXPECT_EQ(bar(), "dim dim") << "sold";
+    waitForResult();
+    waitForNextRound();
+    wait(1.1);
+    EXPECT_EQ(bar(), "on dim") << "the next round";
+    click("lastBet");
+    EXPECT_EQ(bar(), "dim on") << "the last bet lies on the felt again";
+    click("doubleUp");
+    EXPECT_EQ(text("spot:6"), "20");
+    EXPECT_EQ(bar(), "dim on") << "doubled, it may double again";
+    click("remove");
+    EXPECT_EQ(bar(), "dim dim") << "remove mode";
+    click("remove");
+    click("clear");
+    EXPECT_EQ(bar(), "on dim") << "cleared";
+}
+
 INSTANTIATE_TEST_SUITE_P(, MultiWheel,
                          testing::Values("8WheelRolletTimer", "8WheelRolletSpin", "3WheelRolletTimer",
                                          "3WheelRolletSpin"),
@@ -160,6 +186,34 @@ TEST_P(MultiWheelShows, AWinShowsInTheReadoutOnlyAndTheRulesCloseAsTheNextRoundO
 
 INSTANTIATE_TEST_SUITE_P(, MultiWheelShows, testing::Values("8WheelRolletSpin", "3WheelRolletSpin"),
                          [](const auto& info) { return info.param; });
+
+// The close of betting shuts the history, but the rules may be read on, and opened, until the next round.
+TEST_P(MultiWheelShows, TheRulesStayOpenThroughTheCloseOfBetting) {
+    std::string timed = GetParam();
+    timed.replace(timed.find("Spin"), 4, "Timer");
+    enter(timed);
+    click("chip:10");
+    click("spot:17");
+    click("info");
+    click("tab:rules");
+    waitUntil([this] { return shown("mask"); });
+    EXPECT_TRUE(shown("tab:rules")) << "the close of betting leaves the rules open";
+    EXPECT_FALSE(enabled("tab:history")) << "but shuts the history";
+    click("close");
+    EXPECT_FALSE(shown("tab:rules"));
+    EXPECT_TRUE(enabled("info"));
+    click("info");
+    EXPECT_TRUE(shown("tab:rules")) << "and they open while betting is closed";
+    waitForResult();
+    waitForNextRound();
+    wait(1.1);
+    EXPECT_FALSE(shown("tab:rules")) << "the next round opens on the felt";
+
+    click("history");
+    ASSERT_TRUE(shown("row:0:bet"));
+    waitUntil([this] { return shown("mask"); });
+    EXPECT_FALSE(shown("row:0:bet")) << "the history closes with betting";
+}
 
 TEST_P(MultiWheelShows, TheAutoPlayPanelHidesNothingOfTheWheelsWhileItRuns) {
     enter(GetParam());

@@ -71,6 +71,15 @@ bool RoundTest::enabled(const std::string& name) {
     return item && item->enabled;
 }
 
+std::string RoundTest::looks(std::initializer_list<std::string> names) {
+    std::string looks;
+    for (const std::string& name : names)
+        looks += std::string(looks.empty() ? "" : " ") + (!shown(name)    ? "hidden"
+                                                          : enabled(name) ? "on"
+                                                                          : "dim");
+    return looks;
+}
+
 std::string RoundTest::text(const std::string& name) {
     const auto item = driver().find(QString::fromStdString(name));
     return item ? item->text.toStdString() : "<absent>";

@@ -37,6 +37,8 @@ protected:
 
     bool shown(const std::string& name);
     bool enabled(const std::string& name);
+    /// "hidden", "dim" (on screen, taking no press) or "on", for each of the items, joined by blanks.
+    std::string looks(std::initializer_list<std::string> names);
     /// "<absent>" for an item that is not on screen.
     std::string text(const std::string& name);
     /// The open message, which is then closed; empty when there is none.

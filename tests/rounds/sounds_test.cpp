@@ -131,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ChipCase{"TargetSpin", 0, 1, 0}, ChipCase{"SingleTargetSpin", 0, 1, 0},
                     ChipCase{"DoubleJPSpin", 0, 0, 1}, ChipCase{"AndarBaharSpin", 0, 1, 0},
                     ChipCase{"AndarBaharSpin", 2, 0, 1}, ChipCase{"AmericanRouletteSpin", 0, 0, 0},
-                    ChipCase{"RouletteSpin", 0, 1, 0}, ChipCase{"BaccaratSpin", 0, 0, 0}),
+                    ChipCase{"RouletteSpin", 0, 1, 0}, ChipCase{"BaccaratSpin", 0, 1, 0},
+                    ChipCase{"3DiceSpin", 0, 1, 0}),
     [](const auto& info) { return info.param.button + "Layout" + std::to_string(info.param.layout); });
 
 // The single-zero table's chips stand on its side page: they sound as the pointer comes over them, and
@@ -407,7 +408,10 @@ INSTANTIATE_TEST_SUITE_P(Games, CountdownSounds,
                                          CountdownCase{"DoubleJPTimer", 3, 1, 0, 3},
                                          // The warning stops at the close, and the ticks at the draw.
                                          CountdownCase{"AndarBaharTimer", 10, 2, 5, 5},
-                                         CountdownCase{"AndarBaharTimer", 8, 2, 1, 5, 2, "last-chance"}),
+                                         CountdownCase{"AndarBaharTimer", 8, 2, 1, 5, 2, "last-chance"},
+                                         // Both ticks run their whole count, past the close and the draw.
+                                         CountdownCase{"BaccaratTimer", 10, 1, 10, 5},
+                                         CountdownCase{"BaccaratTimer", 3, 1, 0, 5}),
                          [](const auto& info) {
                              const int layout = info.param.layout;
                              return info.param.button + "From" + std::to_string(info.param.lead) +

@@ -41,7 +41,8 @@ ChipTable::Setup setup() {
                            .texts = {.noChip = "Please select Chip",
                                      .lowBalance = "Low Points",
                                      .upperLimit = " Your Upper Limit is  "},
-                           .secondaryEmptiesWhileRemoving = true};
+                           .secondaryEmptiesWhileRemoving = true,
+                           .secondaryEmptyingKeepsDoubleUp = true};
     if (isVoicedLayout()) {
         Countdown::Settings& countdown = table.screen.countdown;
         countdown.warnAt = 10;

@@ -18,6 +18,8 @@ ChipTable::Setup setup() {
     const bool inPoints = Globals::deployment.pointsLayout();
     ChipTable::Setup table{
         .screen = {.levels = {.kinds = {{"Player", Player}}, .notSent = "Error"},
+                   // Neither the close nor the draw cuts the ticks short.
+                   .countdown = {.ticksRunWhole = true},
                    .history = {.betTitle = inPoints ? "BET POINTS" : "TOTAL BET",
                                .winTitle = inPoints ? "WIN POINTS" : "TOTAL WIN",
                                .resultsOfSalesOnly = true},

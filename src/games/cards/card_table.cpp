@@ -12,6 +12,7 @@ ChipTable::Setup withCommonSettings(ChipTable::Setup setup, GameScreen::Settings
     setup.onlyPlayersStake = true;
     setup.clearsBeforeLastBet = true;
     setup.warnsBelowMinimum = true;
+    setup.doubleUpStaysThroughTheSale = true;
     return setup;
 }
 

@@ -24,6 +24,7 @@ ChipTable::Setup setup() {
                                      .lowBalance = "Low Points",
                                      .upperLimit = " Your upper Limit is "},
                            .secondaryEmptiesWhileRemoving = true,
+                           .doubleUpStaysThroughTheSale = true,
                            .clearsBeforeLastBet = true,
                            .warnsBelowMinimum = true};
     for (const dice::Spot& spot : dice::spots())
@@ -73,6 +74,8 @@ BoardGame::Refusal ThreeDiceMainScript::doubleUpRefusal() const {
 
 engine::Steps ThreeDiceMainScript::show(wire::Draw draw) {
     select(-1);
+    // The throw offers the last bet again, though its stakes still lie on the board.
+    LastBetNotSet();
     const dice::Throw winners = throwOf(draw);
     co_await dice_.roll(winners);
 

@@ -13,8 +13,12 @@ void DatePickerScript::UpdateUI(const QStringList& inputs) {
     emit changed();
 }
 
-int DatePickerScript::step(int part, int by) {
-    return parts_.at(part) = std::max(0, parts_.at(part) + by);
+QString DatePickerScript::step(int part, int by) {
+    int& value = parts_.at(part);
+    if (value + by < 0)
+        return {};
+    value += by;
+    return QString::number(value);
 }
 
 } // namespace vesk

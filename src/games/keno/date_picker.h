@@ -14,8 +14,9 @@ class DatePickerScript : public QObject {
 public:
     /// Takes over the three inputs; an empty one leaves its part as it was.
     Q_INVOKABLE void UpdateUI(const QStringList& inputs);
-    /// Returns the part's new value, which does not go below 0.
-    Q_INVOKABLE int step(int part, int by);
+    /// Returns the part's new value for its field, or nothing where it stays as it was: it does not go
+    /// below 0.
+    Q_INVOKABLE QString step(int part, int by);
 
 signals:
     void changed();

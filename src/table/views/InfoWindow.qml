@@ -31,6 +31,8 @@ Dialog {
             objectName: "tab:" + modelData.name
             sound: window.table.buttonSounds.tab ?? ""
             text: modelData.title
+            // An information page may stay open while the history is shut.
+            enabled: modelData.name !== "history" || window.screen.controls.history
             selected: window.screen.window === modelData.name
             onClicked: window.screen.openWindow(modelData.name)
         }

@@ -18,6 +18,7 @@ GameFrame {
     detailHoverScale: 1.3
     tint: "#0b4f5a"
     choosesChips: true
+    chipHoverSound: "chip-select"
     hasBanner: false
     pages: [{ name: "payout", title: "Payout", content: payout }]
     resultCellWidth: 330

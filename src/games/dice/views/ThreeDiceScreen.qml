@@ -14,6 +14,7 @@ GameFrame {
     focusAt: -0.7
     playerCaption: "PlayId: "
     choosesChips: true
+    chipHoverSound: "chip-select"
     hasBanner: false
     buttonSounds: ({ level: "button" })
     pages: [{ name: "rules", title: "Game rules", content: rules }, { name: "payout", title: "Payout", content: payout }]

@@ -5,11 +5,13 @@ import Vesk.Keno
 Dialog {
     id: dialog
 
+    // Keeps the day, month and year that were read last, also while the picker is closed.
+    required property DatePickerScript picker
     // The date as the player reads it, and its day, month and year.
     signal chosen(string text, var parts)
 
     function read() {
-        picker.UpdateUI([0, 1, 2].map(part => parts.itemAt(part).text))
+        dialog.picker.UpdateUI([0, 1, 2].map(part => parts.itemAt(part).text))
     }
 
     title: "Result sheet"
@@ -17,8 +19,6 @@ Dialog {
     panelHeight: 376
     raised: true
     closeName: "date:cancel"
-
-    DatePickerScript { id: picker }
 
     Row {
         spacing: 11
@@ -37,7 +37,9 @@ Dialog {
 
                 function step(by) {
                     dialog.read()
-                    text = picker.step(index, by)
+                    const value = dialog.picker.step(index, by)
+                    if (value !== "")
+                        text = value
                 }
 
                 spacing: 8
@@ -80,7 +82,7 @@ Dialog {
         display: true
         onClicked: {
             dialog.read()
-            dialog.chosen(picker.date.replace(/%/g, "/"), picker.date.split("%").map(Number))
+            dialog.chosen(dialog.picker.date.replace(/%/g, "/"), dialog.picker.date.split("%").map(Number))
         }
     }
 }

@@ -88,6 +88,7 @@ GameFrame {
         active: false
         focus: active
         sourceComponent: DatePicker {
+            picker: sheetDate
             onCloseRequested: datePicker.active = false
             onChosen: (text, parts) => {
                 root.screen.ResultSheet(...parts, text)
@@ -95,11 +96,9 @@ GameFrame {
             }
         }
     }
-    Connections {
-        target: root.screen
-
-        function onWindowChanged() { datePicker.active = false }
-    }
+    // What the picker read last stays for its next opening, whose fields begin empty. The close of betting
+    // leaves the picker open.
+    DatePickerScript { id: sheetDate }
     Component {
         id: results
 

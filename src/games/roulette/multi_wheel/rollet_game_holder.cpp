@@ -29,7 +29,8 @@ RolletGameHolder::RolletGameHolder(int wheels, int stripLength)
            .TimerGameName = QString("%1 Wheel Roulette Timer").arg(wheels),
            .SpinGameName = QString("%1 Wheel Roulette Spin").arg(wheels),
            .stripLength = stripLength,
-           .doublesWholeBetOnly = true}),
+           .doublesWholeBetOnly = true,
+           .pagesStayThroughTheClose = true}),
       ERToggle(wheels, true) {
     connect(this, &GameScreen::cleared, this, [this] {
         if (std::exchange(allWheelsNext_, false))
@@ -51,6 +52,14 @@ void RolletGameHolder::press(int spot) {
 void RolletGameHolder::secondaryPress(int spot) {
     for (const int cell : cellsOf(spot))
         JACKPOT_GAMECONTROLLER::secondaryPress(cell);
+}
+
+Controls RolletGameHolder::controls() const {
+    Controls now = JACKPOT_GAMECONTROLLER::controls();
+    now.lastBet = now.lastBet && now.lastBetShown;
+    now.lastBetShown = now.doubleUpShown = true;
+    now.info = true;
+    return now;
 }
 
 int RolletGameHolder::limitColumn(int spot) const {

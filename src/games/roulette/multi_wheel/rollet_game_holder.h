@@ -45,6 +45,9 @@ protected:
     /// Brings every wheel to its number. One whose number is -1 stays as it is.
     virtual engine::Steps PlayAnimtion(Numbers results) = 0;
 
+    /// Last bet and double-up both stand on the bar, and only one of them takes a press; the rules may
+    /// be read at any time.
+    Controls controls() const override;
     int limitColumn(int spot) const override;
     std::optional<int> SelfIndex(int spot) const override;
     int Rcount() const override { return static_cast<int>(ERToggle.count(true)); }

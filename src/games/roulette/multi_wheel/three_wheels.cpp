@@ -28,7 +28,13 @@ ThreeWheels::ThreeWheels()
 
 Controls ThreeWheels::controls() const {
     const Controls now = RolletGameHolder::controls();
-    return descent_.running() ? Controls{.playShown = true, .history = now.history, .exit = now.exit} : now;
+    return descent_.running() ? Controls{.playShown = true,
+                                         .lastBetShown = true,
+                                         .doubleUpShown = true,
+                                         .history = now.history,
+                                         .info = now.info,
+                                         .exit = now.exit}
+                              : now;
 }
 
 void ThreeWheels::sell() {

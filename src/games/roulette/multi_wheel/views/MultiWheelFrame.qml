@@ -108,6 +108,8 @@ ControllerFrame {
                 id: track
                 anchors.fill: parent
                 table: frame
+                // A section lights its numbers on the felt alone; a neighbour group on both.
+                lightsSections: false
             }
         }
         BetMask {
