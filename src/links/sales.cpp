@@ -16,6 +16,7 @@ using Globals::login;
 using Globals::money;
 
 constexpr const char* unreadableReply = "The server's reply cannot be read";
+constexpr const char* notAnswered = "The server has not answered the sale";
 constexpr const char* numberInUse = "The server gave this sale the number of another ticket";
 
 bool isTimed(const wire::lottery& game) {
@@ -164,10 +165,23 @@ std::optional<wire::Bytes> Sales::build(const OpenGame& game) {
     return std::nullopt;
 }
 
+void Sales::sent() {
+    const double seconds = std::chrono::duration<double>(Globals::deployment.saleWait).count();
+    replyDue_.start(engine::after(seconds, [this] { unanswered(); }));
+}
+
+void Sales::unanswered() {
+    if (!std::exchange(awaitingReply_, false))
+        return;
+    MessageBox::ShowError(notAnswered);
+    ask({.balance = true, .dayStakes = true, .reopens = soldGameOnScreen() != nullptr});
+}
+
 Sales::Outcome Sales::handleReply(const wire::Frame& frame, OpenGame* game) {
     if (Globals::currentGame().lt_code != soldGame_.lt_code)
         game = nullptr;
     const bool awaited = std::exchange(awaitingReply_, false);
+    replyDue_.stop();
 
     if (frame.srv_trno < 0) {
         MessageBox::ShowError(wire::sale_err(frame.srv_trno));

@@ -145,8 +145,9 @@ bool TRDB::gather(Reply& reply, const wire::Frame& frame) {
 }
 
 void TRDB::giveUp(const Reply& reply) {
-    // The rest of a reply that has begun could come at any time, and be taken for a later answer.
-    if (reply.begun || link_.midFrame())
+    // The rest of a reply that has begun could come at any time, and be taken for a later answer. A link
+    // that the server has closed answers nothing more, and is lost as surely.
+    if (reply.begun || link_.midFrame() || link_.peerClosed())
         TRDBDisconnect();
     else
         ++repliesOwed_;
@@ -211,6 +212,8 @@ engine::Steps TRDB::ask(wire::Writer request, wire::Bytes& reply) {
     while (!fetch.hasTurn())
         co_await engine::nextFrame();
     if (!send(request)) {
+        if (link_.peerClosed())
+            TRDBDisconnect();
         finish(std::nullopt);
         co_return;
     }

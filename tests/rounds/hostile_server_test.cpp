@@ -75,6 +75,13 @@ protected:
         return duration<double, std::milli>(steady_clock::now() - began).count();
     }
 
+    /// The balance on screen is the house's.
+    void expectTheHousesBalance() {
+        const house::Cents cents = house()->books.account(player).balance();
+        EXPECT_EQ(text("Balance"),
+                  QString::asprintf("%d.%02d", int(cents / 100), int(cents % 100)).toStdString());
+    }
+
     void typeLogin() {
         click("ButtonClear");
         driver().type(player);
@@ -171,6 +178,66 @@ TEST_F(HostileServer, ABurstOfPushesIsDrainedInSecondsAndTheReplyBehindItAnswere
     EXPECT_EQ(takeMessage(), wire::sale_err(-7)) << "the refusal behind them is answered";
     EXPECT_EQ(text("Balance"), "9999.00") << "and the last push stands: 10,001 % 100 is 1";
     EXPECT_EQ(text("totalBet"), "0.00");
+}
+
+/// A sale that the server leaves unanswered is told once the sale wait is over, and the board then follows
+/// what the server says it holds, as after a reply that cannot be read. The reply that comes at last is
+/// booked all the same, and the balance follows it.
+TEST_F(HostileServer, ASaleNeverAnsweredIsToldAndTheBoardReopens) {
+    enter("TargetSpin");
+    stakeOnBoard(false);
+    const std::string stake = text("totalBet");
+    fixDraw(Globals::currentGame().code(), {"0999"});
+    house()->game.delaying = true;
+    click("play");
+    const double due = duration<double>(Globals::deployment.saleWait).count();
+    double waited = 0;
+    for (; !shown("message") && waited < 2 * due; waited += drip)
+        wait(drip);
+    std::cout << "the unanswered sale told after " << waited << " s\n";
+    EXPECT_NEAR(waited, due, 2 * drip);
+    EXPECT_EQ(takeMessage(), "The server has not answered the sale");
+    wait(0.2);
+    EXPECT_TRUE(Globals::round.boolInteractable) << "the board reopens once the server has told its balance";
+    EXPECT_EQ(text("totalBet"), "0.00");
+    expectTheHousesBalance();
+    EXPECT_TRUE(saleRows().empty());
+
+    house()->game.delaying = false;
+    waitUntil([&] { return !saleRows().empty(); }, 5);
+    waitForNextRound();
+    ASSERT_EQ(saleRows().size(), 1U) << "the late reply is booked";
+    EXPECT_EQ(Globals::ConvertToDisplayMoney(saleRows()[0]->total_bet), stake);
+    expectTheHousesBalance();
+    EXPECT_EQ(tickets().size(), 1U);
+}
+
+/// A result server that closes its link has lost it, as after a reply given up: the lobby says so and
+/// offers the login again, and asks neither server anything.
+TEST_F(HostileServer, AResultLinkClosedByTheServerIsALostLink) {
+    logIn();
+    house()->results.dropAll();
+    wait(0.5);
+    {
+        auto in = house().access();
+        in.results.recording = in.game.recording = true;
+    }
+    for (int time = 0; time < 2; ++time) {
+        click("menu:Wheels");
+        EXPECT_EQ(takeMessage(), "The link to the result server was lost.\nPlease log in again.");
+    }
+    EXPECT_EQ(text("trouble"), "The link to the result server was lost. Please log in again.");
+    EXPECT_FALSE(shown("SingleTargetSpin"));
+    {
+        auto in = house().access();
+        EXPECT_TRUE(in.results.requests.empty());
+        EXPECT_TRUE(in.game.requests.empty());
+    }
+    click("logInAgain");
+    EXPECT_TRUE(shown("USERNAME"));
+    logIn();
+    EXPECT_FALSE(shown("trouble"));
+    EXPECT_FALSE(driver().outside.quit);
 }
 
 struct Spoiled {
@@ -294,14 +361,7 @@ public:
         HostileServer::takeMessage, HostileServer::logIn, HostileServer::enter, HostileServer::driver,
         HostileServer::fixDraw, HostileServer::waitForResult, HostileServer::waitForNextRound,
         HostileServer::tickets, HostileServer::playScratchCard, HostileServer::stakeOnBoard,
-        HostileServer::typeLogin;
-
-    /// The balance on screen is the house's.
-    void expectTheHousesBalance() {
-        const house::Cents cents = house()->books.account(player).balance();
-        EXPECT_EQ(text("Balance"),
-                  QString::asprintf("%d.%02d", int(cents / 100), int(cents % 100)).toStdString());
-    }
+        HostileServer::typeLogin, HostileServer::expectTheHousesBalance;
 
     void chooseToday() {
         const wire::b_date today = wire::b_date::of(Globals::GetServerTime());
