@@ -267,11 +267,12 @@ engine::Steps TRDB::Get_Games(wire::game_menu menu, bool& read) {
         catalogue.GameList = std::move(*games);
 }
 
-engine::Steps TRDB::Get_Bet_Status(bool& open) {
+engine::Steps TRDB::Get_Bet_Status(std::optional<bool>& open) {
     wire::Bytes reply;
     co_await ask(queryAbout(wire::GET_BET_STATUS, currentGame().lt_code, 6).zeros(4), reply);
     wire::Reader in(reply);
-    open = in.i16() == 0 && in.good();
+    const bool status = in.i16() == 0;
+    open = in.good() ? std::optional(status) : std::nullopt;
 }
 
 engine::Steps TRDB::Get_Payout_Scheme(std::string lt_code, wire::PayoutScheme& scheme) {

@@ -49,8 +49,8 @@ public:
     engine::Steps fetch(Query query);
     /// Nothing when the query failed.
     engine::Steps fetchBalance(std::optional<double>& balance);
-    /// Whether the open game takes bets.
-    engine::Steps Get_Bet_Status(bool& open);
+    /// Whether the open game takes bets; nothing when the server's answer could not be read.
+    engine::Steps Get_Bet_Status(std::optional<bool>& open);
     /// Whether a query is under way or waiting for its turn.
     bool fetching() const { return !line_.empty(); }
 

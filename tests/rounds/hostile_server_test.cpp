@@ -422,8 +422,14 @@ const Dribbled dribbledQueries[] = {
      },
      "level:1", "level:2", [](DribbledQuery& test) { return test.shown("level:2") && !test.shown("play"); },
      [](DribbledQuery& test) {
-         EXPECT_EQ(test.takeMessage(), "Table Closed For Bets!!\nNo More Bets!!");
-         EXPECT_TRUE(test.shown("play"));
+         // The board opens, and the server decides on the sale: no message may say that the table is closed.
+         EXPECT_EQ(test.takeMessage(), "The result server did not say whether the table takes bets.");
+         ASSERT_TRUE(test.shown("play"));
+         test.stakeOnBoard(false);
+         test.click("play");
+         test.waitForNextRound();
+         EXPECT_EQ(test.tickets().size(), 1U);
+         test.expectTheHousesBalance();
      }},
     {"ResultSheet", wire::GET_RESULTS,
      [](DribbledQuery& test) {
