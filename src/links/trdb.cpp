@@ -294,10 +294,10 @@ engine::Steps TRDB::Get_Results(std::string lt_code, wire::b_date day, std::vect
     draws = wire::decodeResults(reply).value_or(std::vector<wire::Draw>());
 }
 
-engine::Steps TRDB::GetGameWinning(int serverTranNo, double& win) {
+engine::Steps TRDB::GetGameWinning(int serverTranNo, std::optional<double>& win) {
     wire::Bytes reply;
     co_await ask(query(wire::GET_WINNING).i16(1).i32(serverTranNo), reply);
-    win = wire::decodeTicketWinnings(reply).value_or(0);
+    win = wire::decodeTicketWinnings(reply);
 }
 
 } // namespace vesk

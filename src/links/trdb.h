@@ -59,7 +59,10 @@ public:
     engine::Steps Get_Results(std::string lt_code, wire::b_date day, std::vector<wire::Draw>& draws);
     /// Today's on the server's clock.
     engine::Steps Get_Results(std::string lt_code, std::vector<wire::Draw>& draws);
-    engine::Steps GetGameWinning(int serverTranNo, double& win);
+    /// Nothing when the query failed.
+    engine::Steps GetGameWinning(int serverTranNo, std::optional<double>& win);
+    /// Replies to queries given up are still owed, and the next ones would be taken for them.
+    bool owesReplies() const { return repliesOwed_ > 0; }
 
 private:
     /// A reply as far as its frames have come.

@@ -24,7 +24,7 @@ protected:
 TEST_F(Queries, EnteringAGameAsksInTheOrderThatTheServerExpects) {
     openGame('F');
     betStatus();
-    double win = 0;
+    std::optional<double> win;
     complete(links.trdb.GetGameWinning(258, win));
     const char* expected[] = {"0100",
                               "0300 0100 'SNGLF'",

@@ -494,6 +494,106 @@ const Dribbled dribbledQueries[] = {
 INSTANTIATE_TEST_SUITE_P(, DribbledQuery, testing::ValuesIn(dribbledQueries),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// How the result server fails to tell what a ticket won.
+struct UnreadWin {
+    const char* name;
+    enum Fault {
+        /// The reply comes ten bytes at a time without end, and is given up with its link.
+        Dribbled,
+        /// No reply comes, and the link closes 0.3 s after the question.
+        LinkClosed,
+        /// No reply comes; the link stays.
+        Unanswered
+    } fault;
+    const char* told;
+};
+
+constexpr const char* lostLink =
+    "The winnings could not be read.\nThe link to the result server was lost. Please log in again.";
+
+void PrintTo(const UnreadWin& win, std::ostream* out) {
+    *out << win.name;
+}
+
+class WinNotRead : public HostileServer, public testing::WithParamInterface<UnreadWin> {};
+
+/// A win that the result server does not tell is never shown as 0: the row says that it is not known, the
+/// player is told, and it is asked again once the link allows.
+TEST_P(WinNotRead, IsMarkedNotKnownAndToldAndAskedAgain) {
+    const UnreadWin::Fault fault = GetParam().fault;
+    enter("KenoSpin");
+    house()->game.pushesWins = false;
+    click("spot:80");
+    click("quantity");
+    driver().key("Backspace");
+    driver().type("2");
+    click("addToCart");
+    std::vector<std::string> balls{"80  "};
+    for (int ball = 1; balls.size() < 20; ++ball)
+        balls.push_back(QString::asprintf("%02d  ", ball).toStdString());
+    fixDraw(Globals::currentGame().code(), balls);
+    const auto asksWinnings = [](Peer&, const wire::Frame& request) {
+        return request.tran_type == wire::TRDB_TRAN && wire::Reader(request.data).i16() == wire::GET_WINNING;
+    };
+    int swallowed = 0;
+    if (fault == UnreadWin::Dribbled)
+        dribble(wire::GET_WINNING);
+    else
+        // Only the first question goes unanswered.
+        house()->results.intercept = [&](Peer& peer, const wire::Frame& request) {
+            return asksWinnings(peer, request) && swallowed++ == 0;
+        };
+    const auto asked = [&] { return fault == UnreadWin::Dribbled ? dribbled() : swallowed; };
+    click("play");
+    for (double waited = 0; asked() == 0 && waited < 30; waited += drip)
+        dribbleFor(drip);
+    ASSERT_EQ(asked(), 1);
+    if (fault == UnreadWin::LinkClosed) {
+        wait(0.3);
+        house()->results.dropAll();
+    }
+    const std::string told = GetParam().told;
+    double waited = 0;
+    for (; text("message") != told && waited < 30; waited += drip)
+        dribbleFor(drip);
+    std::cout << GetParam().name << ": the player told " << waited << " s after the question\n";
+    EXPECT_EQ(takeMessage(), told);
+    EXPECT_LE(waited, static_cast<double>(Globals::deployment.frameWait.count()) + 2 * drip);
+    house()->results.intercept = nullptr;
+    waitForNextRound();
+
+    const auto rows = saleRows();
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_TRUE(rows[0]->winUnread);
+    click("history");
+    EXPECT_EQ(text("row:0:win"), "not known");
+    click("close");
+    const house::Ticket ticket = tickets().back();
+    ASSERT_TRUE(ticket.win && *ticket.win > 0) << "the house paid the ticket";
+    std::cout << GetParam().name << ": the balance shows " << text("Balance") << ", the house holds "
+              << house()->books.account(player).balance() << " cents\n";
+    if (fault != UnreadWin::Unanswered)
+        return;
+    // The reply owed for the question given up is let go once the link has been idle; then it is asked again.
+    double reread = 0;
+    whileWaiting = [&] { reread += 0.2; };
+    waitUntil([&] { return !saleRows().at(0)->winUnread; }, 90);
+    std::cout << "the win read " << reread << " s later\n";
+    EXPECT_EQ(saleRows().size(), 1U);
+    EXPECT_EQ(saleRows()[0]->total_win * 100, static_cast<double>(*ticket.win));
+    click("history");
+    EXPECT_EQ(text("row:0:win"), QString::number(static_cast<double>(*ticket.win) / 100).toStdString())
+        << "Keno's history shows whole amounts";
+}
+
+INSTANTIATE_TEST_SUITE_P(, WinNotRead,
+                         testing::Values(UnreadWin{"Dribbled", UnreadWin::Dribbled, lostLink},
+                                         UnreadWin{"LinkClosed", UnreadWin::LinkClosed, lostLink},
+                                         UnreadWin{
+                                             "Unanswered", UnreadWin::Unanswered,
+                                             "The winnings could not be read.\nThey will be asked again."}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 /// A login whose reply does not come: the server that holds it back, and what the failed login tells.
 struct HeldLogin {
     const char* name;
