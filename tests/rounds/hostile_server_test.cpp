@@ -2,6 +2,7 @@
 #include "state/globals.h"
 #include "wire/error_texts.h"
 
+#include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -703,6 +704,74 @@ TEST_F(HostileServer, AConnectionNeitherMadeNorRefusedHoldsNoFrame) {
         ::close(socket);
     ::close(listening);
 }
+
+/// A name server that does not answer for a while: the seconds that the lookup of each host name stalls.
+struct StalledLookup {
+    const char* name;
+    double seconds;
+    /// The login's message; none when it goes through.
+    const char* told;
+};
+
+void PrintTo(const StalledLookup& lookup, std::ostream* out) {
+    *out << lookup.name;
+}
+
+class HostNameLookup : public HostileServer, public testing::WithParamInterface<StalledLookup> {
+protected:
+    ~HostNameLookup() override { engine::Socket::resolver = nullptr; }
+
+    /// Stalls, and then finds the house on this machine whatever the name.
+    static int stalling(const char*, const char* port, const addrinfo* hints, addrinfo** found) {
+        std::this_thread::sleep_for(duration<double>(stall));
+        return ::getaddrinfo("127.0.0.1", port, hints, found);
+    }
+    static inline std::atomic<double> stall = 0;
+};
+
+/// A host name is looked up beside the screen, which goes on drawing and answering, within the patience of
+/// the connection that it is for.
+TEST_P(HostNameLookup, HoldsNoFrame) {
+    const StalledLookup& lookup = GetParam();
+    options.realTime = true;
+    typeLogin();
+    const Globals::Deployment sound = Globals::deployment;
+    Globals::deployment.server.ip = "stalls.example";
+    stall = lookup.seconds;
+    engine::Socket::resolver = stalling;
+    const double pressedLogin = answered("Return");
+    driver().takeFrameTimes();
+    wait(1);
+    const std::vector<double> frames = driver().takeFrameTimes();
+    EXPECT_LT(pressedLogin, 500) << "the press that logs in is answered at once";
+    EXPECT_GE(frames.size(), 29U) << "a second of frames is drawn meanwhile";
+    const double longest = frames.empty() ? 0 : std::ranges::max(frames);
+    EXPECT_LT(longest, 500);
+    ASSERT_TRUE(shown("ButtonClear")) << "the login is still under way";
+    const double pressed = answered("ButtonClear");
+    EXPECT_LT(pressed, 500) << "and a press while the name is looked up";
+    EXPECT_TRUE(text("USERNAME").empty());
+    double waited = 1;
+    for (; !shown("message") && !Globals::login.isLoggedIn && waited < 30; waited += drip)
+        wait(drip);
+    std::cout << lookup.name << ": the login pressed in " << pressedLogin << " ms, " << frames.size()
+              << " frames drawn in the first second, the longest in " << longest
+              << " ms, a press answered in " << pressed << " ms; the login ended after " << waited << " s\n";
+    if (lookup.told) {
+        EXPECT_NEAR(waited, duration<double>(Globals::deployment.patience).count(), 2 * drip);
+        EXPECT_EQ(takeMessage(), lookup.told);
+        EXPECT_FALSE(Globals::login.isLoggedIn);
+    } else {
+        EXPECT_TRUE(Globals::login.isLoggedIn) << "the login goes through once both names are found";
+        EXPECT_NEAR(waited, 2 * lookup.seconds, 0.5 + 2 * drip);
+    }
+    Globals::deployment = sound;
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostNameLookup,
+                         testing::Values(StalledLookup{"Slow", 1.5, nullptr},
+                                         StalledLookup{"BeyondThePatience", 7, "Connection Failed..."}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(, LoginReplyHeld,
                          testing::Values(HeldLogin{"ResultServerDribbles", false, "TRDB Connection Failed!!"},
