@@ -241,14 +241,17 @@ TEST_F(HostileServer, AResultLinkClosedByTheServerIsALostLink) {
     EXPECT_FALSE(driver().outside.quit);
 }
 
+/// A row of a table of cases, by its name.
+template <typename Row>
+requires std::convertible_to<decltype(Row::name), std::string_view>
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
+
 struct Spoiled {
     const char* name;
     std::function<void(wire::Frame&)> spoil;
 };
-
-void PrintTo(const Spoiled& spoiled, std::ostream* out) {
-    *out << spoiled.name;
-}
 
 void setDebitTotal(wire::Frame& reply, double total) {
     const auto bytes = std::bit_cast<std::array<std::uint8_t, 8>>(total);
@@ -351,10 +354,6 @@ struct Dribbled {
     /// What the failed query leaves, as it leaves it when the server does not answer.
     std::function<void(DribbledQuery&)> failed;
 };
-
-void PrintTo(const Dribbled& query, std::ostream* out) {
-    *out << query.name;
-}
 
 class DribbledQuery : public HostileServer, public testing::WithParamInterface<Dribbled> {
 public:
@@ -512,10 +511,6 @@ struct UnreadWin {
 constexpr const char* lostLink =
     "The winnings could not be read.\nThe link to the result server was lost. Please log in again.";
 
-void PrintTo(const UnreadWin& win, std::ostream* out) {
-    *out << win.name;
-}
-
 class WinNotRead : public HostileServer, public testing::WithParamInterface<UnreadWin> {};
 
 /// A win that the result server does not tell is never shown as 0: the row says that it is not known, the
@@ -602,10 +597,6 @@ struct HeldLogin {
     bool byTheGameServer;
     const char* told;
 };
-
-void PrintTo(const HeldLogin& login, std::ostream* out) {
-    *out << login.name;
-}
 
 class LoginReplyHeld : public HostileServer, public testing::WithParamInterface<HeldLogin> {
 protected:
@@ -712,10 +703,6 @@ struct StalledLookup {
     /// The login's message; none when it goes through.
     const char* told;
 };
-
-void PrintTo(const StalledLookup& lookup, std::ostream* out) {
-    *out << lookup.name;
-}
 
 class HostNameLookup : public HostileServer, public testing::WithParamInterface<StalledLookup> {
 protected:
