@@ -696,6 +696,30 @@ TEST_F(HostileServer, AConnectionNeitherMadeNorRefusedHoldsNoFrame) {
     ::close(listening);
 }
 
+/// The scripted terminal, given the ports of servers in another process, lets the real time pass that they
+/// take to answer, so that a screen outside the lobby opens against a server slower than its own house.
+TEST_F(HostileServer, TheDriveAwaitsServersOfItsOwnInRealTime) {
+    house::House slow({});
+    {
+        auto in = slow.access();
+        in.game.login.minorVersion = options.deployment.server.m_minVersion;
+        in.results.intercept = [](Peer&, const wire::Frame&) {
+            std::this_thread::sleep_for(50ms);
+            return false;
+        };
+        options.gamePort = in.game.port();
+        options.resultPort = in.results.port();
+    }
+    const auto began = steady_clock::now();
+    driver().openScreen("FunAB");
+    const double seconds = duration<double>(steady_clock::now() - began).count();
+    std::cout << "FunAB opened against a result server that takes 50 ms for each answer, in " << seconds
+              << " s\n";
+    EXPECT_TRUE(shown("exit")) << "the screen has opened";
+    EXPECT_TRUE(Globals::login.isLoggedIn);
+    EXPECT_LT(seconds, 15);
+}
+
 /// A name server that does not answer for a while: the seconds that the lookup of each host name stalls.
 struct StalledLookup {
     const char* name;
