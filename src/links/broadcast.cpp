@@ -104,10 +104,11 @@ void Winnings::take(const Asked& asked, std::optional<double> win) {
     if (!win) {
         unread_.push_back(asked);
         if (!std::exchange(told_, true))
-            MessageBox::Show(results_.connected()
-                                 ? "The winnings could not be read.\nThey will be asked again."
-                                 : "The winnings could not be read.\nThe link to the result "
-                                   "server was lost. Please log in again.");
+            MessageBox::Show(
+                results_.connected()
+                    ? "The winnings could not be read.\nThey will be asked again."
+                    : "The winnings could not be read.\nThe link to the result server was lost.\n"
+                      "Please log in again.");
         return;
     }
     if (*win == 0)

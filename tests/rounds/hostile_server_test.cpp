@@ -203,6 +203,7 @@ TEST_F(HostileServer, ASaleNeverAnsweredIsToldAndTheBoardReopens) {
     EXPECT_EQ(text("totalBet"), "0.00");
     expectTheHousesBalance();
     EXPECT_TRUE(saleRows().empty());
+    std::cout << "reopened with the balance " << text("Balance") << "\n";
 
     house()->game.delaying = false;
     waitUntil([&] { return !saleRows().empty(); }, 5);
@@ -211,6 +212,7 @@ TEST_F(HostileServer, ASaleNeverAnsweredIsToldAndTheBoardReopens) {
     EXPECT_EQ(Globals::ConvertToDisplayMoney(saleRows()[0]->total_bet), stake);
     expectTheHousesBalance();
     EXPECT_EQ(tickets().size(), 1U);
+    std::cout << "the late reply booked, the balance " << text("Balance") << "\n";
 }
 
 /// A result server that closes its link has lost it, as after a reply given up: the lobby says so and
@@ -509,7 +511,7 @@ struct UnreadWin {
 };
 
 constexpr const char* lostLink =
-    "The winnings could not be read.\nThe link to the result server was lost. Please log in again.";
+    "The winnings could not be read.\nThe link to the result server was lost.\nPlease log in again.";
 
 class WinNotRead : public HostileServer, public testing::WithParamInterface<UnreadWin> {};
 
