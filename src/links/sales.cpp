@@ -174,7 +174,7 @@ void Sales::unanswered() {
     if (!std::exchange(awaitingReply_, false))
         return;
     MessageBox::ShowError(notAnswered);
-    ask({.balance = true, .dayStakes = true, .reopens = soldGameOnScreen() != nullptr});
+    askWhatIsHeld(soldGameOnScreen());
 }
 
 Sales::Outcome Sales::handleReply(const wire::Frame& frame, OpenGame* game) {
@@ -202,7 +202,7 @@ Sales::Outcome Sales::handleReply(const wire::Frame& frame, OpenGame* game) {
         // what the server says it holds.
         MessageBox::ShowError(acceptance == Acceptance::Unreadable ? unreadableReply : numberInUse);
         if (awaited)
-            ask({.balance = true, .dayStakes = true, .reopens = game != nullptr});
+            askWhatIsHeld(game);
         return acceptance == Acceptance::Unreadable ? Outcome::Unreadable : Outcome::Handled;
     }
     if (refusals.count > 0) {
@@ -326,6 +326,10 @@ void Sales::ask(Asking what) {
     wanted_.reopens |= what.reopens;
     if (!asking_.running())
         asking_.start(asking());
+}
+
+void Sales::askWhatIsHeld(const OpenGame* game) {
+    ask({.balance = true, .dayStakes = true, .reopens = game != nullptr});
 }
 
 engine::Steps Sales::asking() {

@@ -38,6 +38,9 @@ private:
     /// Asks, in the frames that follow, what the server holds after a sale that may have changed it,
     /// and shows it. One whose fate is not known asks the balance, and its board waits for the answers.
     void ask(Asking what);
+    /// For a sale that the server may or may not hold: the balance, and the board of `game`, if it is still
+    /// on screen, reopens once it is in.
+    void askWhatIsHeld(const OpenGame* game);
     engine::Steps asking();
     /// The server has said nothing of the sale, which it may or may not hold.
     void unanswered();
