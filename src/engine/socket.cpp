@@ -8,10 +8,26 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace vesk::engine {
+
+/// What a thread of its own finds for a host name. It lives as long as the socket or the thread need it.
+struct Socket::Lookup {
+    ~Lookup() {
+        if (found)
+            freeaddrinfo(found);
+    }
+
+    std::atomic<bool> done = false;
+    /// Written by the thread before `done`, read by the socket after it.
+    int error = 0;
+    addrinfo* found = nullptr;
+};
 
 Socket::Socket() = default;
 
@@ -23,14 +39,35 @@ bool Socket::startConnecting(const std::string& host, int port) {
     close();
     // Qt's own socket makes its connection only in an event loop or in a call that waits for it; this one
     // is made by the system while the frames go on, and handed to Qt once it stands.
-    const addrinfo hints{.ai_flags = AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+    const std::string service = std::to_string(port);
+    addrinfo hints{
+        .ai_flags = AI_NUMERICSERV | AI_NUMERICHOST, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
     addrinfo* found = nullptr;
-    if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0 || !found)
+    if (getaddrinfo(host.c_str(), service.c_str(), &hints, &found) == 0 && found) {
+        const bool begun = begin(*found);
+        freeaddrinfo(found);
+        return begun;
+    }
+    // A name waits for the name servers, for as long as they take to answer or to time out.
+    hints.ai_flags = AI_NUMERICSERV;
+    lookup_ = std::make_shared<Lookup>();
+    try {
+        std::thread([lookup = lookup_, host, service, hints, resolve = resolver ? resolver : &::getaddrinfo] {
+            lookup->error = resolve(host.c_str(), service.c_str(), &hints, &lookup->found);
+            lookup->done = true;
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread can be had just now; the connection fails as one that cannot begin.
+        lookup_.reset();
         return false;
-    const int descriptor = ::socket(found->ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    const bool begun = descriptor >= 0 && (::connect(descriptor, found->ai_addr, found->ai_addrlen) == 0 ||
+    }
+    return true;
+}
+
+bool Socket::begin(const addrinfo& address) {
+    const int descriptor = ::socket(address.ai_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const bool begun = descriptor >= 0 && (::connect(descriptor, address.ai_addr, address.ai_addrlen) == 0 ||
                                            errno == EINPROGRESS);
-    freeaddrinfo(found);
     if (!begun) {
         if (descriptor >= 0)
             ::close(descriptor);
@@ -41,6 +78,13 @@ bool Socket::startConnecting(const std::string& host, int port) {
 }
 
 std::optional<bool> Socket::connecting() {
+    if (lookup_) {
+        if (!lookup_->done)
+            return std::nullopt;
+        const std::shared_ptr<Lookup> lookup = std::exchange(lookup_, nullptr);
+        if (lookup->error != 0 || !lookup->found || !begin(*lookup->found))
+            return false;
+    }
     if (pending_ < 0)
         return inUse();
     // An interrupted look tells nothing, and is taken again in the next frame.
@@ -65,6 +109,7 @@ std::optional<bool> Socket::connecting() {
 }
 
 void Socket::close() {
+    lookup_.reset();
     if (pending_ >= 0)
         ::close(std::exchange(pending_, -1));
     socket_.reset();

@@ -1,12 +1,15 @@
 #include "links/broadcast.h"
 
 #include "state/globals.h"
+#include "state/message_box.h"
 #include "wire/text.h"
 
 namespace vesk {
 namespace {
 
 using Globals::history_struct;
+
+constexpr double retrySeconds = 1;
 
 void addToResultList(const std::string& draw_time, const ResultEntry& entry) {
     if (entry.listed.empty())
@@ -47,6 +50,7 @@ void fillHistory(const std::string& drawText, bool timed, const ResultEntry& ent
 } // namespace
 
 void Winnings::beginFill() {
+    told_ = false;
     if (!asking_.running())
         chained_.clear();
 }
@@ -63,22 +67,58 @@ void Winnings::ask(std::size_t index, int ticket, double (*rounded)(double)) {
 }
 
 engine::Steps Winnings::asking() {
-    while (!asked_.empty()) {
-        double win = 0;
-        co_await results_.GetGameWinning(asked_.front().ticket, win);
-        const Asked asked = std::move(asked_.front());
-        asked_.pop_front();
-        // A win that was pushed already stands, even when the query fails or knows of none yet.
-        auto& rows = Globals::round.listHistory;
-        if (win == 0 || asked.index >= rows.size() || rows[asked.index].trans_id != asked.trans_id ||
-            rows[asked.index].play_draw != asked.play_draw || rows[asked.index].total_win != asked.win)
-            continue;
-        rows[asked.index].total_win = asked.rounded(win);
-        // The rows after it open as they would have, had the win been in when they were filled.
-        for (const std::size_t later : chained_)
-            if (later > asked.index && later < rows.size())
-                rows[later].open_bal = rows[later - 1].close_bal();
+    for (;;) {
+        while (!asked_.empty()) {
+            std::optional<double> win;
+            co_await results_.GetGameWinning(asked_.front().ticket, win);
+            const Asked asked = std::move(asked_.front());
+            asked_.pop_front();
+            take(asked, win);
+        }
+        std::erase_if(unread_, [](const Asked& asked) { return !rowOf(asked); });
+        if (unread_.empty())
+            co_return;
+        // A reply still owed would be taken for the answer to the question asked again.
+        do
+            co_await engine::wait(retrySeconds);
+        while (!results_.connected() || results_.owesReplies());
+        std::ranges::move(unread_, std::back_inserter(asked_));
+        unread_.clear();
     }
+}
+
+history_struct* Winnings::rowOf(const Asked& asked) {
+    auto& rows = Globals::round.listHistory;
+    if (asked.index >= rows.size() || rows[asked.index].trans_id != asked.trans_id ||
+        rows[asked.index].play_draw != asked.play_draw)
+        return nullptr;
+    return &rows[asked.index];
+}
+
+void Winnings::take(const Asked& asked, std::optional<double> win) {
+    history_struct* row = rowOf(asked);
+    // A win that was pushed already stands, even when the query fails or knows of none yet.
+    if (!row || row->total_win != asked.win)
+        return;
+    row->winUnread = !win;
+    if (!win) {
+        unread_.push_back(asked);
+        if (!std::exchange(told_, true))
+            MessageBox::Show(
+                results_.connected()
+                    ? "The winnings could not be read.\nThey will be asked again."
+                    : "The winnings could not be read.\nThe link to the result server was lost.\n"
+                      "Please log in again.");
+        return;
+    }
+    if (*win == 0)
+        return;
+    row->total_win = asked.rounded(*win);
+    // The rows after it open as they would have, had the win been in when they were filled.
+    auto& rows = Globals::round.listHistory;
+    for (const std::size_t later : chained_)
+        if (later > asked.index && later < rows.size())
+            rows[later].open_bal = rows[later - 1].close_bal();
 }
 
 bool BroadcastResultHandler(wire::ByteView data, OpenGame& game, Winnings& winnings) {

@@ -9,7 +9,8 @@
 namespace vesk {
 
 /// Asks the result server, in the frames after a draw has filled its rows, what each of its tickets
-/// has won, and writes each win on its row as it comes.
+/// has won, and writes each win on its row as it comes. A win that cannot be read is marked on its row
+/// as not known, and asked again once the link allows.
 class Winnings {
 public:
     explicit Winnings(TRDB& results) : results_(results) {}
@@ -33,9 +34,16 @@ private:
         double (*rounded)(double);
     };
     engine::Steps asking();
+    /// The row that the question is still about, if any.
+    static Globals::history_struct* rowOf(const Asked& asked);
+    void take(const Asked& asked, std::optional<double> win);
 
     TRDB& results_;
     std::deque<Asked> asked_;
+    /// The questions whose answers could not be read, to be asked again.
+    std::vector<Asked> unread_;
+    /// The player has been told, since the draw, that a win could not be read.
+    bool told_ = false;
     /// The rows chained since the oldest question still open, which a win on a row before them reaches.
     std::set<std::size_t> chained_;
     engine::Sequence asking_;

@@ -154,7 +154,10 @@ bool Client::drain() {
 
 bool Client::Submit_Data() {
     auto request = game_ ? sales_.build(*game_) : std::nullopt;
-    return request && WriteData(wire::SALETRAN, std::move(*request));
+    if (!request || !WriteData(wire::SALETRAN, std::move(*request)))
+        return false;
+    sales_.sent();
+    return true;
 }
 
 bool Client::Set_Player_Level_Request() {

@@ -51,6 +51,7 @@ void recordWinning(const wire::crwinning_resdetl& detail) {
             row.rolling_com = std::nearbyint(detail.pwtamt);
         } else if (detail.tr_type == detail.win) {
             row.total_win = money.totalWin = amount;
+            row.winUnread = false;
         }
     }
 }

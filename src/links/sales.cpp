@@ -16,6 +16,7 @@ using Globals::login;
 using Globals::money;
 
 constexpr const char* unreadableReply = "The server's reply cannot be read";
+constexpr const char* notAnswered = "The server has not answered the sale";
 constexpr const char* numberInUse = "The server gave this sale the number of another ticket";
 
 bool isTimed(const wire::lottery& game) {
@@ -164,10 +165,23 @@ std::optional<wire::Bytes> Sales::build(const OpenGame& game) {
     return std::nullopt;
 }
 
+void Sales::sent() {
+    const double seconds = std::chrono::duration<double>(Globals::deployment.saleWait).count();
+    replyDue_.start(engine::after(seconds, [this] { unanswered(); }));
+}
+
+void Sales::unanswered() {
+    if (!std::exchange(awaitingReply_, false))
+        return;
+    MessageBox::ShowError(notAnswered);
+    askWhatIsHeld(soldGameOnScreen());
+}
+
 Sales::Outcome Sales::handleReply(const wire::Frame& frame, OpenGame* game) {
     if (Globals::currentGame().lt_code != soldGame_.lt_code)
         game = nullptr;
     const bool awaited = std::exchange(awaitingReply_, false);
+    replyDue_.stop();
 
     if (frame.srv_trno < 0) {
         MessageBox::ShowError(wire::sale_err(frame.srv_trno));
@@ -188,7 +202,7 @@ Sales::Outcome Sales::handleReply(const wire::Frame& frame, OpenGame* game) {
         // what the server says it holds.
         MessageBox::ShowError(acceptance == Acceptance::Unreadable ? unreadableReply : numberInUse);
         if (awaited)
-            ask({.balance = true, .dayStakes = true, .reopens = game != nullptr});
+            askWhatIsHeld(game);
         return acceptance == Acceptance::Unreadable ? Outcome::Unreadable : Outcome::Handled;
     }
     if (refusals.count > 0) {
@@ -312,6 +326,10 @@ void Sales::ask(Asking what) {
     wanted_.reopens |= what.reopens;
     if (!asking_.running())
         asking_.start(asking());
+}
+
+void Sales::askWhatIsHeld(const OpenGame* game) {
+    ask({.balance = true, .dayStakes = true, .reopens = game != nullptr});
 }
 
 engine::Steps Sales::asking() {

@@ -17,6 +17,10 @@ public:
     /// The request's data; nothing, with the reason in the last error text, when there is no sale to send.
     std::optional<wire::Bytes> build(const OpenGame& game);
 
+    /// The request has gone out. A reply that has not come within the deployment's sale wait is told, and
+    /// the board then follows what the server says it holds; a reply that comes later is booked all the same.
+    void sent();
+
     /// `game` is absent when the player left before the reply came; balance and ticket are still due.
     Outcome handleReply(const wire::Frame& frame, OpenGame* game);
 
@@ -34,7 +38,12 @@ private:
     /// Asks, in the frames that follow, what the server holds after a sale that may have changed it,
     /// and shows it. One whose fate is not known asks the balance, and its board waits for the answers.
     void ask(Asking what);
+    /// For a sale that the server may or may not hold: the balance, and the board of `game`, if it is still
+    /// on screen, reopens once it is in.
+    void askWhatIsHeld(const OpenGame* game);
     engine::Steps asking();
+    /// The server has said nothing of the sale, which it may or may not hold.
+    void unanswered();
     void showBalanceHeld(std::optional<double> balance);
     /// Whether the sold game is still the one on screen.
     OpenGame* soldGameOnScreen() const;
@@ -50,6 +59,7 @@ private:
     std::map<std::pair<std::uint32_t, std::string>, QByteArray> booked_;
     Asking wanted_;
     engine::Sequence asking_;
+    engine::Sequence replyDue_;
 };
 
 } // namespace vesk

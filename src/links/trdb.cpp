@@ -152,8 +152,9 @@ bool TRDB::gather(Reply& reply, const wire::Frame& frame) {
 }
 
 void TRDB::giveUp(const Reply& reply) {
-    // The rest of a reply that has begun could come at any time, and be taken for a later answer.
-    if (reply.begun || link_.midFrame())
+    // The rest of a reply that has begun could come at any time, and be taken for a later answer. A link
+    // that the server has closed answers nothing more, and is lost as surely.
+    if (reply.begun || link_.midFrame() || link_.peerClosed())
         TRDBDisconnect();
     else
         ++repliesOwed_;
@@ -218,6 +219,8 @@ engine::Steps TRDB::ask(wire::Writer request, wire::Bytes& reply) {
     while (!fetch.hasTurn())
         co_await engine::nextFrame();
     if (!send(request)) {
+        if (link_.peerClosed())
+            TRDBDisconnect();
         finish(std::nullopt);
         co_return;
     }
@@ -271,11 +274,12 @@ engine::Steps TRDB::Get_Games(wire::game_menu menu, bool& read) {
         catalogue.GameList = std::move(*games);
 }
 
-engine::Steps TRDB::Get_Bet_Status(bool& open) {
+engine::Steps TRDB::Get_Bet_Status(std::optional<bool>& open) {
     wire::Bytes reply;
     co_await ask(queryAbout(wire::GET_BET_STATUS, currentGame().lt_code, 6).zeros(4), reply);
     wire::Reader in(reply);
-    open = in.i16() == 0 && in.good();
+    const bool status = in.i16() == 0;
+    open = in.good() ? std::optional(status) : std::nullopt;
 }
 
 engine::Steps TRDB::Get_Payout_Scheme(std::string lt_code, wire::PayoutScheme& scheme) {
@@ -297,10 +301,10 @@ engine::Steps TRDB::Get_Results(std::string lt_code, wire::b_date day, std::vect
     draws = wire::decodeResults(reply).value_or(std::vector<wire::Draw>());
 }
 
-engine::Steps TRDB::GetGameWinning(int serverTranNo, double& win) {
+engine::Steps TRDB::GetGameWinning(int serverTranNo, std::optional<double>& win) {
     wire::Bytes reply;
     co_await ask(query(wire::GET_WINNING).i16(1).i32(serverTranNo), reply);
-    win = wire::decodeTicketWinnings(reply).value_or(0);
+    win = wire::decodeTicketWinnings(reply);
 }
 
 } // namespace vesk

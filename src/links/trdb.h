@@ -49,8 +49,8 @@ public:
     engine::Steps fetch(Query query);
     /// Nothing when the query failed.
     engine::Steps fetchBalance(std::optional<double>& balance);
-    /// Whether the open game takes bets.
-    engine::Steps Get_Bet_Status(bool& open);
+    /// Whether the open game takes bets; nothing when the server's answer could not be read.
+    engine::Steps Get_Bet_Status(std::optional<bool>& open);
     /// Whether a query is under way or waiting for its turn.
     bool fetching() const { return !line_.empty(); }
 
@@ -59,7 +59,10 @@ public:
     engine::Steps Get_Results(std::string lt_code, wire::b_date day, std::vector<wire::Draw>& draws);
     /// Today's on the server's clock.
     engine::Steps Get_Results(std::string lt_code, std::vector<wire::Draw>& draws);
-    engine::Steps GetGameWinning(int serverTranNo, double& win);
+    /// Nothing when the query failed.
+    engine::Steps GetGameWinning(int serverTranNo, std::optional<double>& win);
+    /// Replies to queries given up are still owed, and the next ones would be taken for them.
+    bool owesReplies() const { return repliesOwed_ > 0; }
 
 private:
     /// A reply as far as its frames have come.

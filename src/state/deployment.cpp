@@ -21,7 +21,8 @@ Deployment Deployment::built(std::optional<int> brandLayout) {
             .loginTag = VESK_LOGIN_TAG,
             .screenKeyboard = VESK_SCREEN_KEYBOARD,
             .showTermWindow = VESK_TERMS_WINDOW,
-            .frameWait = std::chrono::seconds(VESK_FRAME_WAIT)};
+            .frameWait = std::chrono::seconds(VESK_FRAME_WAIT),
+            .saleWait = std::chrono::seconds(VESK_SALE_WAIT)};
 }
 
 std::string Deployment::lobbyScreen() const {

@@ -29,6 +29,8 @@ struct Deployment {
     /// How long a frame that has begun to arrive may take to arrive whole. A link whose frame stops
     /// halfway can never again tell where the next one begins.
     std::chrono::seconds frameWait{10};
+    /// How long a sale may go unanswered before the server is asked what it holds and the board reopens.
+    std::chrono::seconds saleWait{30};
 
     /// The CMake settings, for their own brand layout or for another.
     static Deployment built(std::optional<int> brandLayout = std::nullopt);

@@ -32,6 +32,9 @@ struct history_struct {
     /// Money, as every amount of a row.
     double total_bet = 0;
     double total_win = 0;
+    /// The result server could not be asked what the ticket won, so that `total_win` is not known to be
+    /// its win.
+    bool winUnread = false;
     double bal_cr_dr = 0;
     std::optional<double> rolling_com = 0;
     std::string result{noResult};

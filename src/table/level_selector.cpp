@@ -60,12 +60,16 @@ engine::Steps LevelSelector::askStatus() {
     if (timed && !settings_.asksStatusOfTimedGames)
         co_return;
     askingStatus_ = true;
-    bool open = false;
+    std::optional<bool> open;
     co_await TRDB::objTrdb->Get_Bet_Status(open);
     askingStatus_ = false;
-    Globals::round.boolCanPlaceBets = open;
-    if (!open && timed == settings_.tellsClosedWhenTimed)
-        MessageBox::ShowError(tableClosedText);
+    // A table whose state is not known counts as closed where the game asks; the player is told that it
+    // is not known rather than that it is closed, since the board of a game that does not ask opens anyway.
+    Globals::round.boolCanPlaceBets = open.value_or(false);
+    if (open.value_or(false) || timed != settings_.tellsClosedWhenTimed)
+        co_return;
+    MessageBox::ShowError(open ? tableClosedText
+                               : "The result server did not say whether the table takes bets.");
 }
 
 engine::Steps LevelSelector::showWhenLinked() {

@@ -14,8 +14,8 @@ protected:
         complete(links.trdb.fetchBalance(balance));
         return balance.value_or(0);
     }
-    bool betStatus() {
-        bool open = false;
+    std::optional<bool> betStatus() {
+        std::optional<bool> open;
         complete(links.trdb.Get_Bet_Status(open));
         return open;
     }
@@ -24,7 +24,7 @@ protected:
 TEST_F(Queries, EnteringAGameAsksInTheOrderThatTheServerExpects) {
     openGame('F');
     betStatus();
-    double win = 0;
+    std::optional<double> win;
     complete(links.trdb.GetGameWinning(258, win));
     const char* expected[] = {"0100",
                               "0300 0100 'SNGLF'",
@@ -72,12 +72,12 @@ TEST_F(Queries, AReplyIsPutTogetherFromItsFramesAndAKeepAlivesAnswerIsSkipped) {
 
 TEST_F(Queries, AnEmptyReplyIsAFailureAndNotThePreviousAnswer) {
     openGame('O');
-    ASSERT_TRUE(betStatus());
+    ASSERT_EQ(betStatus(), true);
     house->results.intercept = [](Peer& peer, const wire::Frame&) {
         peer.connection.send({wire::TRDB_TRAN});
         return true;
     };
-    EXPECT_FALSE(betStatus());
+    EXPECT_EQ(betStatus(), std::nullopt) << "a state that cannot be read is not known";
     complete(links.trdb.fetch(TRDB::levelLimits));
     EXPECT_EQ(pays.limit.size(), 3U);
     EXPECT_EQ(message(), "");

@@ -2,6 +2,7 @@
 #include "state/globals.h"
 #include "wire/error_texts.h"
 
+#include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -73,6 +74,13 @@ protected:
         const auto began = steady_clock::now();
         driver().press(QString::fromStdString(name));
         return duration<double, std::milli>(steady_clock::now() - began).count();
+    }
+
+    /// The balance on screen is the house's.
+    void expectTheHousesBalance() {
+        const house::Cents cents = house()->books.account(player).balance();
+        EXPECT_EQ(text("Balance"),
+                  QString::asprintf("%d.%02d", int(cents / 100), int(cents % 100)).toStdString());
     }
 
     void typeLogin() {
@@ -173,14 +181,79 @@ TEST_F(HostileServer, ABurstOfPushesIsDrainedInSecondsAndTheReplyBehindItAnswere
     EXPECT_EQ(text("totalBet"), "0.00");
 }
 
+/// A sale that the server leaves unanswered is told once the sale wait is over, and the board then follows
+/// what the server says it holds, as after a reply that cannot be read. The reply that comes at last is
+/// booked all the same, and the balance follows it.
+TEST_F(HostileServer, ASaleNeverAnsweredIsToldAndTheBoardReopens) {
+    enter("TargetSpin");
+    stakeOnBoard(false);
+    const std::string stake = text("totalBet");
+    fixDraw(Globals::currentGame().code(), {"0999"});
+    house()->game.delaying = true;
+    click("play");
+    const double due = duration<double>(Globals::deployment.saleWait).count();
+    double waited = 0;
+    for (; !shown("message") && waited < 2 * due; waited += drip)
+        wait(drip);
+    std::cout << "the unanswered sale told after " << waited << " s\n";
+    EXPECT_NEAR(waited, due, 2 * drip);
+    EXPECT_EQ(takeMessage(), "The server has not answered the sale");
+    wait(0.2);
+    EXPECT_TRUE(Globals::round.boolInteractable) << "the board reopens once the server has told its balance";
+    EXPECT_EQ(text("totalBet"), "0.00");
+    expectTheHousesBalance();
+    EXPECT_TRUE(saleRows().empty());
+    std::cout << "reopened with the balance " << text("Balance") << "\n";
+
+    house()->game.delaying = false;
+    waitUntil([&] { return !saleRows().empty(); }, 5);
+    waitForNextRound();
+    ASSERT_EQ(saleRows().size(), 1U) << "the late reply is booked";
+    EXPECT_EQ(Globals::ConvertToDisplayMoney(saleRows()[0]->total_bet), stake);
+    expectTheHousesBalance();
+    EXPECT_EQ(tickets().size(), 1U);
+    std::cout << "the late reply booked, the balance " << text("Balance") << "\n";
+}
+
+/// A result server that closes its link has lost it, as after a reply given up: the lobby says so and
+/// offers the login again, and asks neither server anything.
+TEST_F(HostileServer, AResultLinkClosedByTheServerIsALostLink) {
+    logIn();
+    house()->results.dropAll();
+    wait(0.5);
+    {
+        auto in = house().access();
+        in.results.recording = in.game.recording = true;
+    }
+    for (int time = 0; time < 2; ++time) {
+        click("menu:Wheels");
+        EXPECT_EQ(takeMessage(), "The link to the result server was lost.\nPlease log in again.");
+    }
+    EXPECT_EQ(text("trouble"), "The link to the result server was lost. Please log in again.");
+    EXPECT_FALSE(shown("SingleTargetSpin"));
+    {
+        auto in = house().access();
+        EXPECT_TRUE(in.results.requests.empty());
+        EXPECT_TRUE(in.game.requests.empty());
+    }
+    click("logInAgain");
+    EXPECT_TRUE(shown("USERNAME"));
+    logIn();
+    EXPECT_FALSE(shown("trouble"));
+    EXPECT_FALSE(driver().outside.quit);
+}
+
+/// A row of a table of cases, by its name.
+template <typename Row>
+requires std::convertible_to<decltype(Row::name), std::string_view>
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
+
 struct Spoiled {
     const char* name;
     std::function<void(wire::Frame&)> spoil;
 };
-
-void PrintTo(const Spoiled& spoiled, std::ostream* out) {
-    *out << spoiled.name;
-}
 
 void setDebitTotal(wire::Frame& reply, double total) {
     const auto bytes = std::bit_cast<std::array<std::uint8_t, 8>>(total);
@@ -284,24 +357,13 @@ struct Dribbled {
     std::function<void(DribbledQuery&)> failed;
 };
 
-void PrintTo(const Dribbled& query, std::ostream* out) {
-    *out << query.name;
-}
-
 class DribbledQuery : public HostileServer, public testing::WithParamInterface<Dribbled> {
 public:
     using HostileServer::click, HostileServer::text, HostileServer::shown, HostileServer::enabled,
         HostileServer::takeMessage, HostileServer::logIn, HostileServer::enter, HostileServer::driver,
         HostileServer::fixDraw, HostileServer::waitForResult, HostileServer::waitForNextRound,
         HostileServer::tickets, HostileServer::playScratchCard, HostileServer::stakeOnBoard,
-        HostileServer::typeLogin;
-
-    /// The balance on screen is the house's.
-    void expectTheHousesBalance() {
-        const house::Cents cents = house()->books.account(player).balance();
-        EXPECT_EQ(text("Balance"),
-                  QString::asprintf("%d.%02d", int(cents / 100), int(cents % 100)).toStdString());
-    }
+        HostileServer::typeLogin, HostileServer::expectTheHousesBalance;
 
     void chooseToday() {
         const wire::b_date today = wire::b_date::of(Globals::GetServerTime());
@@ -362,8 +424,14 @@ const Dribbled dribbledQueries[] = {
      },
      "level:1", "level:2", [](DribbledQuery& test) { return test.shown("level:2") && !test.shown("play"); },
      [](DribbledQuery& test) {
-         EXPECT_EQ(test.takeMessage(), "Table Closed For Bets!!\nNo More Bets!!");
-         EXPECT_TRUE(test.shown("play"));
+         // The board opens, and the server decides on the sale: no message may say that the table is closed.
+         EXPECT_EQ(test.takeMessage(), "The result server did not say whether the table takes bets.");
+         ASSERT_TRUE(test.shown("play"));
+         test.stakeOnBoard(false);
+         test.click("play");
+         test.waitForNextRound();
+         EXPECT_EQ(test.tickets().size(), 1U);
+         test.expectTheHousesBalance();
      }},
     {"ResultSheet", wire::GET_RESULTS,
      [](DribbledQuery& test) {
@@ -428,6 +496,102 @@ const Dribbled dribbledQueries[] = {
 INSTANTIATE_TEST_SUITE_P(, DribbledQuery, testing::ValuesIn(dribbledQueries),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// How the result server fails to tell what a ticket won.
+struct UnreadWin {
+    const char* name;
+    enum Fault {
+        /// The reply comes ten bytes at a time without end, and is given up with its link.
+        Dribbled,
+        /// No reply comes, and the link closes 0.3 s after the question.
+        LinkClosed,
+        /// No reply comes; the link stays.
+        Unanswered
+    } fault;
+    const char* told;
+};
+
+constexpr const char* lostLink =
+    "The winnings could not be read.\nThe link to the result server was lost.\nPlease log in again.";
+
+class WinNotRead : public HostileServer, public testing::WithParamInterface<UnreadWin> {};
+
+/// A win that the result server does not tell is never shown as 0: the row says that it is not known, the
+/// player is told, and it is asked again once the link allows.
+TEST_P(WinNotRead, IsMarkedNotKnownAndToldAndAskedAgain) {
+    const UnreadWin::Fault fault = GetParam().fault;
+    enter("KenoSpin");
+    house()->game.pushesWins = false;
+    click("spot:80");
+    click("quantity");
+    driver().key("Backspace");
+    driver().type("2");
+    click("addToCart");
+    std::vector<std::string> balls{"80  "};
+    for (int ball = 1; balls.size() < 20; ++ball)
+        balls.push_back(QString::asprintf("%02d  ", ball).toStdString());
+    fixDraw(Globals::currentGame().code(), balls);
+    const auto asksWinnings = [](Peer&, const wire::Frame& request) {
+        return request.tran_type == wire::TRDB_TRAN && wire::Reader(request.data).i16() == wire::GET_WINNING;
+    };
+    int swallowed = 0;
+    if (fault == UnreadWin::Dribbled)
+        dribble(wire::GET_WINNING);
+    else
+        // Only the first question goes unanswered.
+        house()->results.intercept = [&](Peer& peer, const wire::Frame& request) {
+            return asksWinnings(peer, request) && swallowed++ == 0;
+        };
+    const auto asked = [&] { return fault == UnreadWin::Dribbled ? dribbled() : swallowed; };
+    click("play");
+    for (double waited = 0; asked() == 0 && waited < 30; waited += drip)
+        dribbleFor(drip);
+    ASSERT_EQ(asked(), 1);
+    if (fault == UnreadWin::LinkClosed) {
+        wait(0.3);
+        house()->results.dropAll();
+    }
+    const std::string told = GetParam().told;
+    double waited = 0;
+    for (; text("message") != told && waited < 30; waited += drip)
+        dribbleFor(drip);
+    std::cout << GetParam().name << ": the player told " << waited << " s after the question\n";
+    EXPECT_EQ(takeMessage(), told);
+    EXPECT_LE(waited, static_cast<double>(Globals::deployment.frameWait.count()) + 2 * drip);
+    house()->results.intercept = nullptr;
+    waitForNextRound();
+
+    const auto rows = saleRows();
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_TRUE(rows[0]->winUnread);
+    click("history");
+    EXPECT_EQ(text("row:0:win"), "not known");
+    click("close");
+    const house::Ticket ticket = tickets().back();
+    ASSERT_TRUE(ticket.win && *ticket.win > 0) << "the house paid the ticket";
+    std::cout << GetParam().name << ": the balance shows " << text("Balance") << ", the house holds "
+              << house()->books.account(player).balance() << " cents\n";
+    if (fault != UnreadWin::Unanswered)
+        return;
+    // The reply owed for the question given up is let go once the link has been idle; then it is asked again.
+    double reread = 0;
+    whileWaiting = [&] { reread += 0.2; };
+    waitUntil([&] { return !saleRows().at(0)->winUnread; }, 90);
+    std::cout << "the win read " << reread << " s later\n";
+    EXPECT_EQ(saleRows().size(), 1U);
+    EXPECT_EQ(saleRows()[0]->total_win * 100, static_cast<double>(*ticket.win));
+    click("history");
+    EXPECT_EQ(text("row:0:win"), QString::number(static_cast<double>(*ticket.win) / 100).toStdString())
+        << "Keno's history shows whole amounts";
+}
+
+INSTANTIATE_TEST_SUITE_P(, WinNotRead,
+                         testing::Values(UnreadWin{"Dribbled", UnreadWin::Dribbled, lostLink},
+                                         UnreadWin{"LinkClosed", UnreadWin::LinkClosed, lostLink},
+                                         UnreadWin{
+                                             "Unanswered", UnreadWin::Unanswered,
+                                             "The winnings could not be read.\nThey will be asked again."}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 /// A login whose reply does not come: the server that holds it back, and what the failed login tells.
 struct HeldLogin {
     const char* name;
@@ -435,10 +599,6 @@ struct HeldLogin {
     bool byTheGameServer;
     const char* told;
 };
-
-void PrintTo(const HeldLogin& login, std::ostream* out) {
-    *out << login.name;
-}
 
 class LoginReplyHeld : public HostileServer, public testing::WithParamInterface<HeldLogin> {
 protected:
@@ -537,6 +697,94 @@ TEST_F(HostileServer, AConnectionNeitherMadeNorRefusedHoldsNoFrame) {
         ::close(socket);
     ::close(listening);
 }
+
+/// The scripted terminal, given the ports of servers in another process, lets the real time pass that they
+/// take to answer, so that a screen outside the lobby opens against a server slower than its own house.
+TEST_F(HostileServer, TheDriveAwaitsServersOfItsOwnInRealTime) {
+    house::House slow({});
+    {
+        auto in = slow.access();
+        in.game.login.minorVersion = options.deployment.server.m_minVersion;
+        in.results.intercept = [](Peer&, const wire::Frame&) {
+            std::this_thread::sleep_for(50ms);
+            return false;
+        };
+        options.gamePort = in.game.port();
+        options.resultPort = in.results.port();
+    }
+    const auto began = steady_clock::now();
+    driver().openScreen("FunAB");
+    const double seconds = duration<double>(steady_clock::now() - began).count();
+    std::cout << "FunAB opened against a result server that takes 50 ms for each answer, in " << seconds
+              << " s\n";
+    EXPECT_TRUE(shown("exit")) << "the screen has opened";
+    EXPECT_TRUE(Globals::login.isLoggedIn);
+    EXPECT_LT(seconds, 15);
+}
+
+/// A name server that does not answer for a while: the seconds that the lookup of each host name stalls.
+struct StalledLookup {
+    const char* name;
+    double seconds;
+    /// The login's message; none when it goes through.
+    const char* told;
+};
+
+class HostNameLookup : public HostileServer, public testing::WithParamInterface<StalledLookup> {
+protected:
+    ~HostNameLookup() override { engine::Socket::resolver = nullptr; }
+
+    /// Stalls, and then finds the house on this machine whatever the name.
+    static int stalling(const char*, const char* port, const addrinfo* hints, addrinfo** found) {
+        std::this_thread::sleep_for(duration<double>(stall));
+        return ::getaddrinfo("127.0.0.1", port, hints, found);
+    }
+    static inline std::atomic<double> stall = 0;
+};
+
+/// A host name is looked up beside the screen, which goes on drawing and answering, within the patience of
+/// the connection that it is for.
+TEST_P(HostNameLookup, HoldsNoFrame) {
+    const StalledLookup& lookup = GetParam();
+    options.realTime = true;
+    typeLogin();
+    const Globals::Deployment sound = Globals::deployment;
+    Globals::deployment.server.ip = "stalls.example";
+    stall = lookup.seconds;
+    engine::Socket::resolver = stalling;
+    const double pressedLogin = answered("Return");
+    driver().takeFrameTimes();
+    wait(1);
+    const std::vector<double> frames = driver().takeFrameTimes();
+    EXPECT_LT(pressedLogin, 500) << "the press that logs in is answered at once";
+    EXPECT_GE(frames.size(), 29U) << "a second of frames is drawn meanwhile";
+    const double longest = frames.empty() ? 0 : std::ranges::max(frames);
+    EXPECT_LT(longest, 500);
+    ASSERT_TRUE(shown("ButtonClear")) << "the login is still under way";
+    const double pressed = answered("ButtonClear");
+    EXPECT_LT(pressed, 500) << "and a press while the name is looked up";
+    EXPECT_TRUE(text("USERNAME").empty());
+    double waited = 1;
+    for (; !shown("message") && !Globals::login.isLoggedIn && waited < 30; waited += drip)
+        wait(drip);
+    std::cout << lookup.name << ": the login pressed in " << pressedLogin << " ms, " << frames.size()
+              << " frames drawn in the first second, the longest in " << longest
+              << " ms, a press answered in " << pressed << " ms; the login ended after " << waited << " s\n";
+    if (lookup.told) {
+        EXPECT_NEAR(waited, duration<double>(Globals::deployment.patience).count(), 2 * drip);
+        EXPECT_EQ(takeMessage(), lookup.told);
+        EXPECT_FALSE(Globals::login.isLoggedIn);
+    } else {
+        EXPECT_TRUE(Globals::login.isLoggedIn) << "the login goes through once both names are found";
+        EXPECT_NEAR(waited, 2 * lookup.seconds, 0.5 + 2 * drip);
+    }
+    Globals::deployment = sound;
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostNameLookup,
+                         testing::Values(StalledLookup{"Slow", 1.5, nullptr},
+                                         StalledLookup{"BeyondThePatience", 7, "Connection Failed..."}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(, LoginReplyHeld,
                          testing::Values(HeldLogin{"ResultServerDribbles", false, "TRDB Connection Failed!!"},

@@ -293,14 +293,22 @@ void Driver::draw() {
 
 void Driver::settle() {
     // One frame for the game to act, then the frames that a screen's loading, a login and the result
-    // server's answers take, in no game time, as far as they go, and one for what watches it.
+    // server's answers take, in no game time, as far as they go, and one for what watches it. Servers of
+    // another process take real time to answer, which passes meanwhile, for as long as the terminal would
+    // await them at most.
     constexpr int mostWaitingFrames = 100;
+    const auto realTimeEnds =
+        steady_clock::now() + Globals::deployment.frameWait + Globals::deployment.patience;
     runFrame(0ns);
     const auto waiting = [this] {
         const Connectivity& links = terminal_->links();
         return terminal_->screens().loading() || links.loggingIn() || links.trdb.fetching();
     };
-    for (int frames = 0; waiting() && frames < mostWaitingFrames; ++frames) {
+    for (int frames = 0;
+         waiting() && (frames < mostWaitingFrames || (!house_ && steady_clock::now() < realTimeEnds));
+         ++frames) {
+        if (!house_)
+            std::this_thread::sleep_for(1ms);
         runFrame(0ns);
         // A new screen's first frames are drawn under the loading cover, as the terminal draws them.
         if (terminal_->screens().rehearsing())

@@ -98,7 +98,8 @@ public:
 private:
     void runFrame(std::chrono::nanoseconds span);
     void draw();
-    /// Lets the terminal answer an input, without any time passing.
+    /// Lets the terminal answer an input, without any game time passing; against servers of another
+    /// process, with the real time that they take to answer, up to a bound.
     void settle();
     QPoint centreOf(const QString& name);
     void sendKey(const QString& name, bool down);

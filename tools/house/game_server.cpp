@@ -270,7 +270,7 @@ void GameServer::broadcast(const Table& table, const std::string& dr_time, const
 
 void GameServer::pay(Ticket& ticket, const Outcome& outcome) {
     books_.settle(ticket, outcome);
-    if (*ticket.win == 0)
+    if (*ticket.win == 0 || !pushesWins)
         return;
     Writer out;
     wire::b_date::of(books_.now).write(out.text(ticket.code, 5));

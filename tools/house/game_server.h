@@ -41,6 +41,9 @@ public:
     std::optional<int> numbersNextSale;
     /// Changes the reply of the next sale, which is booked all the same, before it goes out.
     std::function<void(wire::Frame&)> spoilsNextSaleReply;
+    /// Pays a win by a winnings push as well as in the books; a server that tells wins only when asked does
+    /// not.
+    bool pushesWins = true;
     /// Seconds by which the broadcasts of timed draws come after their draw; the winnings do not wait.
     int broadcastsLate = 0;
     static constexpr int maxDrawsPerTicket = 100;

@@ -96,7 +96,7 @@ Item {
                             strong: cell.opensDetail || cell.key === "result"
                             // A pointer over a cell that opens the ticket's detail makes its amount grow.
                             scale: area.containsMouse && cell.opensDetail ? Math.min(page.table.detailHoverScale, width / Math.max(1, contentWidth)) : 1
-                            color: cell.key === "win" && cell.text !== "0" ? "#7dffb0"
+                            color: cell.key === "win" && cell.text !== "0" && !row.winUnread ? "#7dffb0"
                                  : cell.key === "change" && row.changeTint ? row.changeTint : Theme.ivory
                         }
                         Loader {
