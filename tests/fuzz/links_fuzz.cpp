@@ -254,8 +254,8 @@ private:
     }
 
     void noteGamesOf(const wire::game_menu& menu) {
-        bool read = false;
-        complete(links_->trdb.Get_Games(menu, read));
+        TRDB::Listing listing{};
+        complete(links_->trdb.Get_Games(menu, listing));
         for (int position = 0; position < std::ssize(menu.menuitems); ++position) {
             complete(LevelValuesInitFunc(links_->trdb, position, menu.menuitems[position]));
             for (const GameRow& row : gameTable()) {
@@ -302,8 +302,8 @@ private:
             checkMenus(answer_);
         } else {
             const wire::game_menu none;
-            bool read = false;
-            complete(trdb.Get_Games(none, read));
+            TRDB::Listing listing{};
+            complete(trdb.Get_Games(none, listing));
         }
         Globals::catalogue = catalogue;
     }

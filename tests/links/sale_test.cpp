@@ -126,8 +126,9 @@ TEST_F(Sale, AReplySentAgainCountsOnceAndPrintsOneDuplicate) {
 
 TEST_F(Sale, EachDrawOfATicketIsBookedOnceHoweverOftenItsReplyComes) {
     openGame('F');
+    Globals::round.listTimeSelected = {"12:01:30", "12:03:00"};
     ASSERT_TRUE(sell());
-    // Ticket 5 for this draw and the next, twice with the send count 0.
+    // Ticket 5 for the draws sold, twice with the send count 0.
     const char* reply = "00000000 0E03EA07 0000 0200 0000000000003440"
                         "'SNGLF' '120130' 00 0100  05000000 '1   ' '    ' '        ' 0A000000 00 000000"
                         "'SNGLF' '120300' 00 0100  05000000 '1   ' '    ' '        ' 0A000000 00 000000";
@@ -136,7 +137,8 @@ TEST_F(Sale, EachDrawOfATicketIsBookedOnceHoweverOftenItsReplyComes) {
     std::vector<std::string> draws;
     for (const Globals::history_struct& row : rows())
         draws.push_back(row.trans_id + " " + row.play_draw);
-    EXPECT_EQ(draws, (std::vector<std::string>{"100200301 12:01:30", "5 12:01:30", "5 12:03:00"}));
+    EXPECT_EQ(draws, (std::vector<std::string>{"100200301 12:01:30", "100200301 12:03:00", "5 12:01:30",
+                                               "5 12:03:00"}));
     EXPECT_EQ(std::tuple(money.tran_bal, game.log), std::tuple(20, "accepted accepted "));
 }
 
