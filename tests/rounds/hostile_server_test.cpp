@@ -275,6 +275,38 @@ INSTANTIATE_TEST_SUITE_P(, ForeignSaleReply,
                                          Spoiled{"AnotherDraw", textOf(25, "000000")}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// The history is the visit's, the booked draws the session's: a reply that comes again after the player
+/// has left the game and come back books its draw neither in the new history nor in the balance.
+TEST_F(HostileServer, AReplyOfAnEarlierVisitBooksNothingAgain) {
+    enter("TargetTimer");
+    click("chip:10");
+    click("spot:7");
+    fixDraw("TRIPF", {"0000"});
+    sendBets();
+    waitForNextRound();
+    ASSERT_EQ(saleRows().size(), 1U);
+    expectBalance("9990.00");
+
+    click("exit");
+    enter("TargetTimer");
+    EXPECT_TRUE(Globals::round.listHistory.empty());
+    for (const int raise : {0, 1}) {
+        house()->game.repeatLastSaleReply(raise);
+        wait(0.2);
+    }
+    EXPECT_TRUE(saleRows().empty());
+    expectBalance("9990.00");
+
+    click("chip:10");
+    click("spot:7");
+    fixDraw("TRIPF", {"0000"});
+    sendBets();
+    house()->game.repeatLastSaleReply(0);
+    waitForNextRound();
+    EXPECT_EQ(saleRows().size(), 1U) << "the new visit's sale, once";
+    expectBalance("9980.00");
+}
+
 struct UnreadList {
     const char* name;
     wire::Bytes reply;
