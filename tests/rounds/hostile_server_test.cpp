@@ -218,6 +218,9 @@ TEST_P(UnreadableSaleReply, IsToldAtOnceAndTheBoardFollowsWhatTheServerHolds) {
     ASSERT_FALSE(Globals::round.listHistory.empty());
     EXPECT_EQ(Globals::round.listHistory.back().bal_cr_dr, -30) << "the stake shows in the history";
     EXPECT_TRUE(saleRows().empty());
+    std::cout << GetParam().name << ": said at the click; after 0.2 s betting open, shown " << text("Balance")
+              << ", rows of sales " << saleRows().size() << ", the balance's change "
+              << Globals::round.listHistory.back().bal_cr_dr << "\n";
 
     click("spot:7");
     fixDraw("SNGLO", {"7   "});
