@@ -155,6 +155,30 @@ TEST_F(Sale, AHeldNumberWhoseRowsCouldNotBeToldApartIsRefusedAndTheBalanceAskedF
     EXPECT_EQ(Globals::accountBalance(), 9970);
 }
 
+/// A spin's rows are drawn by the next result, and a server that gives a drawn ticket's number to a later
+/// sale may send that result again, or draw again within its second: the ticket's draw is booked once,
+/// and the later sale waits for a spin of its own.
+TEST_F(Sale, ANumberGivenAgainAfterItsSpinIsDrawnOnceForEachSpin) {
+    openGame('O');
+    const auto spin = [&](const char* time) {
+        receive(wire::BROADCAST_RESULT,
+                std::string("00000000 'SNGLO' 'A' '") + time + "' 0100 ' 0    7           '");
+    };
+    house->game.numbersNextSale = 7;
+    ASSERT_TRUE(sell());
+    spin("120001");
+    house->game.numbersNextSale = 7;
+    game.stakes = {{"2   ", 20}};
+    ASSERT_TRUE(sell());
+    spin("120001");
+    std::vector<std::string> draws;
+    for (const Globals::history_struct& row : rows())
+        draws.push_back(row.trans_id + " " + row.play_draw);
+    EXPECT_EQ(draws, (std::vector<std::string>{"7 12:00:01", "7   :  :  "}));
+    spin("120005");
+    EXPECT_EQ(rows().at(1).play_draw, "12:00:05");
+}
+
 TEST_F(Sale, ATicketWithoutAScheduleIsOneDrawWhateverItsGroupsSay) {
     openGame('O');
     ASSERT_TRUE(sell());
