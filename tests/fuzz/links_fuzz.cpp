@@ -339,6 +339,9 @@ private:
             return receive({types[detail % std::size(types)], data, false, detail < 22 ? 1 : 20 - detail});
         case 2: return receive({wire::BROADCAST_RESULT, broadcast(data, detail == 0)});
         case 3:
+            // Most replies answer a sale; one comes unasked when bit 6 of its first byte is set.
+            if (data.empty() || (data[0] & 64) == 0)
+                stake(game, {0});
             return receive({wire::SALETRAN, saleReply(data), false, detail / 4, std::uint8_t(detail % 4)});
         case 4: return run(detail, 4);
         case 5: return stake(game, data);
@@ -443,8 +446,9 @@ private:
     /// A sale reply for the awaited draw of the open game, of which the first byte picks what it says
     /// falsely: bit 0 its count of draws and bit 1 its first draw's count of lines, both the next two
     /// bytes; bit 2 the game, that of the visit that the fourth byte picks; bit 3 the draw; bit 4 bytes
-    /// beyond its counts. Bit 5 adds the next draw, with the same lines. The fifth byte picks the ticket,
-    /// from 1 to 4, and each twelve bytes after are a line: its code, its stake and its one number.
+    /// beyond its counts. Bit 5 adds the next draw, with the same lines; bit 6 sends it unasked. The fifth
+    /// byte picks the ticket, from 1 to 4, and each twelve bytes after are a line: its code, its stake and
+    /// its one number.
     wire::Bytes saleReply(wire::ByteView data) const {
         wire::Reader in(data);
         const int spoils = in.u8();
