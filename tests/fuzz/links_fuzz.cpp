@@ -20,9 +20,9 @@
 #include "links/connectivity.h"
 #include "shell/game_entry.h"
 #include "state/deployment.h"
+#include "state/message_box.h"
 #include "table/board_game.h"
 
-#include "state/message_box.h"
 #include "ui/terminal_status.h"
 
 #include <QFile>
@@ -166,10 +166,7 @@ public:
             if (!game)
                 game = open(visit);
             if (kind % 8 == 6 && kind / 8 % 2 == 1) {
-                // Out to the lobby and back: the history is new, the links and what they booked are not.
-                game.reset();
-                enter(visit);
-                game = open(visit);
+                comeBack(game, visit);
             } else {
                 step(*game, kind, data);
             }
@@ -205,6 +202,18 @@ private:
         Globals::pays = visit.pays;
         Globals::round = visit.round;
         Globals::login.isDataAvailabel = true;
+    }
+
+    /// Out to the lobby and back: the history is new; the links, what they booked and the server's clock
+    /// are not.
+    void comeBack(std::unique_ptr<GameScreen>& game, const Visit& visit) {
+        game.reset();
+        const Globals::Clock session = Globals::clock;
+        enter(visit);
+        Globals::clock.ServerDateTime = session.ServerDateTime;
+        Globals::clock.loginresponseTime = session.loginresponseTime;
+        Globals::GetLastDraw();
+        game = open(visit);
     }
 
     void connect() {
