@@ -25,12 +25,23 @@ void addToResultList(const std::string& draw_time, const ResultEntry& entry) {
         draws.push_back({draw_time, entry.listed});
 }
 
+/// Whether a ticket's row for that draw stands already.
+bool holdsDraw(std::string_view trans_id, std::string_view drawText) {
+    return std::ranges::any_of(Globals::round.listHistory, [&](const history_struct& row) {
+        return row.isSale() && row.trans_id == trans_id && row.play_draw == drawText;
+    });
+}
+
 void fillHistory(const std::string& drawText, bool timed, const ResultEntry& entry, Winnings& winnings) {
     auto& rows = Globals::round.listHistory;
     winnings.beginFill();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         history_struct& row = rows[i];
         if (row.play_draw != (timed ? std::string_view(drawText) : history_struct::undrawn))
+            continue;
+        // A ticket's draw is booked once. A number that the server gave to a later sale, after the spin
+        // that drew it, waits for a spin of another time.
+        if (!timed && row.isSale() && holdsDraw(row.trans_id, drawText))
             continue;
         row.play_draw = drawText;
         if (i > 0) {

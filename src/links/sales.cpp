@@ -159,6 +159,9 @@ std::optional<wire::Bytes> Sales::build(const OpenGame& game) {
         MessageBox::ShowError(game.unsentSaleText().value_or("Too many bets for one ticket"));
     } else {
         soldGame_ = open;
+        soldDraws_.clear();
+        for (const wire::SaleDraw& draw : draws)
+            soldDraws_.push_back(draw.dr_time);
         awaitingReply_ = true;
         return request;
     }
@@ -192,7 +195,9 @@ Sales::Outcome Sales::handleReply(const wire::Frame& frame, OpenGame* game) {
         return frame.srv_trno == wire::TIME_MISMATCH ? Outcome::TimeMismatch : Outcome::Handled;
     }
 
-    const auto reply = wire::decodeSaleReply(frame.data);
+    auto reply = wire::decodeSaleReply(frame.data);
+    if (reply && !answersTheSale(*reply))
+        reply.reset();
     const Refusals refusals = reply ? refusedLines(*reply) : Refusals();
     const Acceptance acceptance = !reply               ? Acceptance::Unreadable
                                   : refusals.count > 0 ? Acceptance::Booked
@@ -221,6 +226,21 @@ Sales::Outcome Sales::handleReply(const wire::Frame& frame, OpenGame* game) {
     if ((!spin || refusals.count > 0) && (!game || game->announcesSale()))
         MessageBox::ShowTransactionMsg(login.Server_Error);
     return refusals.timeMismatch ? Outcome::TimeMismatch : Outcome::Handled;
+}
+
+bool Sales::answersTheSale(const wire::SaleReply& reply) const {
+    return std::ranges::all_of(reply.groups, [&](const wire::SaleGroup& group) {
+        if (group.lt_code == soldGame_.code() &&
+            (!isTimed(soldGame_) || std::ranges::count(soldDraws_, group.dr_time) > 0))
+            return true;
+        // A reply that comes again may be for an earlier sale; it books nothing.
+        if (group.lines.empty())
+            return false;
+        const std::string draw =
+            isTimed(soldGame_) ? wire::Get_HDR_Time(group.dr_time) : std::string(history_struct::undrawn);
+        const auto held = booked_.find({static_cast<std::uint32_t>(group.lines.back().srv_trno), draw});
+        return held != booked_.end() && held->second == digestOf(group.lines);
+    });
 }
 
 Sales::Acceptance Sales::accept(const wire::Frame& frame, const wire::SaleReply& reply, OpenGame* game) {

@@ -26,6 +26,9 @@ public:
 
 private:
     enum class Acceptance { Booked, Unreadable, NumberInUse };
+    /// Whether each draw of the reply is one that was sold, of the game that sold it, or repeats a draw
+    /// that has been booked: a draw of another game or time cannot be booked under the open game.
+    bool answersTheSale(const wire::SaleReply& reply) const;
     Acceptance accept(const wire::Frame& frame, const wire::SaleReply& reply, OpenGame* game);
 
     /// What the result server is asked after a sale.
@@ -51,6 +54,8 @@ private:
     TRDB& results_;
     OpenGame* const& openGame_;
     wire::lottery soldGame_;
+    /// The draw times that the last sale was for, as it sent them.
+    std::vector<std::string> soldDraws_;
     /// A sale has gone out and its reply has not come.
     bool awaitingReply_ = false;
     /// A digest of the lines of each draw of the tickets that have been booked, by ticket number and draw

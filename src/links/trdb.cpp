@@ -104,7 +104,7 @@ engine::Steps TRDB::ConnectToTRDB(std::string password, bool& connected) {
             wire::encodeLogin(login.machine, login.UserName, wire::paddedPassword(password));
         if (welcome && link_.send(wire::TRDB_LOGIN, wire::encodeTrdbLogin(Globals::deployment.loginTag,
                                                                           Globals::GetServerTime(), user)))
-            co_await awaitReply(deadline, reply, whole);
+            co_await awaitReply(deadline, reply, whole, wire::TRDB_LOGIN);
     }
     const bool refused = whole && wire::Reader(reply.data).i16() != 0;
     connected = whole && !refused;
@@ -135,7 +135,9 @@ void TRDB::TRDBDisconnect() {
 }
 
 bool TRDB::discardIfStale(const wire::Frame& frame) {
-    if (frame.tran_type == wire::TRDB_NONEREQ)
+    // Only an answer to a query is a reply. A frame of another kind, the echo of a keep-alive or a frame
+    // of the game server's sent on this link, would otherwise stand in for the next query's answer.
+    if (frame.tran_type != wire::TRDB_TRAN)
         return true;
     if (repliesOwed_ == 0)
         return false;
@@ -143,8 +145,8 @@ bool TRDB::discardIfStale(const wire::Frame& frame) {
     return true;
 }
 
-bool TRDB::gather(Reply& reply, const wire::Frame& frame) {
-    if (discardIfStale(frame))
+bool TRDB::gather(Reply& reply, const wire::Frame& frame, std::uint16_t answer) {
+    if (answer == wire::TRDB_TRAN ? discardIfStale(frame) : frame.tran_type != answer)
         return false;
     reply.data.insert(reply.data.end(), frame.data.begin(), frame.data.end());
     reply.begun |= frame.iscontinue != 0;
@@ -160,13 +162,14 @@ void TRDB::giveUp(const Reply& reply) {
         ++repliesOwed_;
 }
 
-engine::Steps TRDB::awaitReply(std::chrono::nanoseconds deadline, Reply& reply, bool& whole) {
+engine::Steps TRDB::awaitReply(std::chrono::nanoseconds deadline, Reply& reply, bool& whole,
+                               std::uint16_t answer) {
     std::optional<wire::Frame> frame;
     while (!whole) {
         co_await link_.await(frame, deadline);
         if (!frame)
             co_return;
-        whole = gather(reply, *frame);
+        whole = gather(reply, *frame, answer);
     }
 }
 
@@ -225,7 +228,7 @@ engine::Steps TRDB::ask(wire::Writer request, wire::Bytes& reply) {
         co_return;
     }
     fetch.sent = true;
-    co_await awaitReply(Link::deadlineFromNow(), fetch.reply, fetch.answered);
+    co_await awaitReply(Link::deadlineFromNow(), fetch.reply, fetch.answered, wire::TRDB_TRAN);
     if (!fetch.answered) {
         fetch.givenUp = true;
         giveUp(fetch.reply);
@@ -262,14 +265,17 @@ engine::Steps TRDB::fetchBalance(std::optional<double>& balance) {
     balance = balanceIn(reply);
 }
 
-engine::Steps TRDB::Get_Games(wire::game_menu menu, bool& read) {
+engine::Steps TRDB::Get_Games(wire::game_menu menu, Listing& listing) {
     wire::Writer request = query(wire::GET_GAME).i16(std::ssize(menu.menuitems));
     for (const wire::game_menu_item& item : menu.menuitems)
         request.text(item.lt_code, 5);
     wire::Bytes reply;
+    const int unanswered = unanswered_;
     co_await ask(std::move(request), reply);
     auto games = wire::decodeGames(reply);
-    read = games.has_value();
+    wire::Reader status(reply);
+    const bool refused = unanswered_ != unanswered || (status.i16() != 0 && status.good());
+    listing = games ? Listing::Read : refused ? Listing::Refused : Listing::Unreadable;
     if (games)
         catalogue.GameList = std::move(*games);
 }

@@ -43,8 +43,10 @@ public:
 
     /// The menus and the account, into Globals.
     engine::Steps Init();
-    /// Into Globals; `read` tells whether a list came.
-    engine::Steps Get_Games(wire::game_menu menu, bool& read);
+    /// What came of a menu's game list.
+    enum class Listing { Read, Refused, Unreadable };
+    /// Into Globals, when it is read. A query that failed is refused.
+    engine::Steps Get_Games(wire::game_menu menu, Listing& listing);
     /// Runs a query about the open game, and applies its reply.
     engine::Steps fetch(Query query);
     /// Nothing when the query failed.
@@ -77,10 +79,12 @@ private:
     engine::Steps ask(wire::Writer request, wire::Bytes& reply);
     /// Throws away what came before the question, and sends it. False when it cannot be asked.
     bool send(const wire::Writer& request);
-    /// Gathers the reply's frames as they come, until it is whole or no more come by `deadline`.
-    engine::Steps awaitReply(std::chrono::nanoseconds deadline, Reply& reply, bool& whole);
-    /// Adds a frame to the reply; true once the reply is whole.
-    bool gather(Reply& reply, const wire::Frame& frame);
+    /// Gathers the reply's frames, those of the type `answer`, as they come, until it is whole or no
+    /// more come by `deadline`.
+    engine::Steps awaitReply(std::chrono::nanoseconds deadline, Reply& reply, bool& whole,
+                             std::uint16_t answer);
+    /// Adds a frame to the reply, unless it is none of it; true once the reply is whole.
+    bool gather(Reply& reply, const wire::Frame& frame, std::uint16_t answer);
     void giveUp(const Reply& reply);
     /// Counts and tells a query that failed; returns the reply, or nothing for such a one.
     wire::Bytes finish(std::optional<wire::Bytes> reply);

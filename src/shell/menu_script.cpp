@@ -9,6 +9,10 @@ namespace vesk {
 
 using Globals::catalogue;
 
+namespace {
+constexpr const char* listUnread = "The games of this menu could not be read";
+} // namespace
+
 MenuScript::MenuScript(Connectivity& links, engine::Screens& screens, std::vector<LobbyEntry> entries)
     : links_(links), screens_(screens), entries_(std::move(entries)), login_(links) {
     connect(&login_, &LoginScript::changed, this, &MenuScript::menusChanged);
@@ -35,6 +39,11 @@ QVariantList MenuScript::buttons() const {
     return list;
 }
 
+QString MenuScript::trouble() const {
+    const QString ofTheLogin = login_.trouble();
+    return ofTheLogin.isEmpty() && listUnread_ ? listUnread : ofTheLogin;
+}
+
 void MenuScript::MenuItemClick(int menu) {
     if (!screens_.loading())
         choose(menu, std::nullopt);
@@ -52,8 +61,9 @@ void MenuScript::choose(int menu, std::optional<Opening> opening) {
 engine::Steps MenuScript::listGames(int menu, std::optional<Opening> opening) {
     const wire::game_menu chosen = catalogue.MenuItems.at(menu);
     const int unanswered = links_.trdb.unanswered();
-    bool read = false;
-    co_await links_.trdb.Get_Games(chosen, read);
+    TRDB::Listing listing = TRDB::Listing::Refused;
+    co_await links_.trdb.Get_Games(chosen, listing);
+    const bool read = listing == TRDB::Listing::Read;
     // A list that another choice has come after is not the one that the lobby is to show.
     const bool current = !listing_.superseded();
     if (read && current) {
@@ -73,6 +83,10 @@ engine::Steps MenuScript::listGames(int menu, std::optional<Opening> opening) {
     tellIfUnanswered(links_.trdb, unanswered, "Please choose the menu again.");
     if (!current)
         co_return;
+    // A menu that shows no games must say why, as one whose list did not come does.
+    listUnread_ = listing == TRDB::Listing::Unreadable;
+    if (listUnread_)
+        MessageBox::Show(std::string(listUnread) + ".\nPlease log in again.");
     listed_ = true;
     emit buttonsChanged();
     emit troubleChanged();

@@ -23,7 +23,7 @@ public:
     QObject* login() { return &login_; }
     QStringList menus() const;
     QVariantList buttons() const;
-    QString trouble() const { return login_.trouble(); }
+    QString trouble() const;
     bool listing() const { return listing_.running() && !listed_; }
 
     Q_INVOKABLE void MenuItemClick(int menu);
@@ -68,6 +68,8 @@ private:
     engine::Latest listing_;
     /// The list that the lobby shows is in, while the steps that fetched it end.
     bool listed_ = false;
+    /// The server answered for the chosen menu with a list that cannot be read.
+    bool listUnread_ = false;
 };
 
 } // namespace vesk

@@ -63,10 +63,12 @@ public:
     /// Steps over bytes that nothing reads; they may be missing at the very end.
     void skip(std::size_t count) { position_ += count; }
 
-    /// Reads `count` records with `readOne`, stopping early where the data ends.
+    /// Reads `count` records with `readOne`, stopping early where the data ends. A count below zero
+    /// counts nothing that could follow, and spoils the reader as a count beyond the data does.
     template <class Read>
     auto list(int count, Read readOne) {
         std::vector<decltype(readOne(*this))> records;
+        good_ = good_ && count >= 0;
         for (int i = 0; i < count && good_; ++i)
             records.push_back(readOne(*this));
         return records;
@@ -77,13 +79,19 @@ public:
     bool atEnd() const { return good_ && position_ == data_.size(); }
     /// Nothing but zeros is left: the end of the record, or padding after it.
     bool onlyPaddingLeft() const {
-        return good_ && std::all_of(data_.begin() + static_cast<std::ptrdiff_t>(position_), data_.end(),
-                                    [](auto byte) { return byte == 0; });
+        // Bytes stepped over at the very end may be missing.
+        const auto rest = data_.subspan(std::min(position_, data_.size()));
+        return good_ && std::all_of(rest.begin(), rest.end(), [](auto byte) { return byte == 0; });
     }
 
     template <class Record>
     std::optional<Record> finish(Record record) const {
         return good_ ? std::optional<Record>(std::move(record)) : std::nullopt;
+    }
+    /// The same for a record that its counts end: bytes after it, but padding, say that a count is wrong.
+    template <class Record>
+    std::optional<Record> finishWhole(Record record) const {
+        return onlyPaddingLeft() ? std::optional<Record>(std::move(record)) : std::nullopt;
     }
 
 private:

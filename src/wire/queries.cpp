@@ -126,7 +126,7 @@ std::optional<std::vector<lottery>> decodeGames(ByteView data) {
     auto games = in.list(in.i16(), readGame);
     if (std::ranges::any_of(games, [](const lottery& game) { return game.drawTimes.size() > maxDrawTimes; }))
         return std::nullopt;
-    return in.finish(std::move(games));
+    return in.finishWhole(std::move(games));
 }
 
 std::optional<std::vector<olet_lmt>> decodeLimits(ByteView data) {
@@ -150,9 +150,13 @@ std::optional<PayoutScheme> decodeScheme(ByteView data) {
 std::optional<std::map<int, int>> decodeStakes(ByteView data) {
     Reader in(data);
     std::map<int, int> stakes;
-    for (int left = in.i16(); left > 0 && in.good(); --left) {
-        const auto index = parseInt(withoutBlanks(in.text(4)));
-        const auto amount = parseInt(withoutBlanks(in.text(7)));
+    const auto rows = in.list(in.i16(), [](Reader& row) {
+        std::string index = row.text(4);
+        return std::pair(std::move(index), row.text(7));
+    });
+    for (const auto& [indexText, amountText] : rows) {
+        const auto index = parseInt(withoutBlanks(indexText));
+        const auto amount = parseInt(withoutBlanks(amountText));
         if (index && amount)
             stakes[*index] = *amount;
     }
@@ -161,14 +165,17 @@ std::optional<std::map<int, int>> decodeStakes(ByteView data) {
 
 std::optional<std::vector<Draw>> decodeResults(ByteView data) {
     Reader in(data);
-    std::vector<Draw> draws;
-    int left = in.i16();
+    const int count = in.i16();
     in.skip(9);
-    for (; left > 0 && in.good(); --left) {
-        const std::string draw_time = in.text(6);
+    const auto rows = in.list(count, [](Reader& row) {
+        std::string draw_time = row.text(6);
+        return std::pair(std::move(draw_time), ser_drresult_dtls::read(row));
+    });
+    std::vector<Draw> draws;
+    for (const auto& [draw_time, detail] : rows) {
         const auto known = std::ranges::find(draws.rbegin(), draws.rend(), draw_time, &Draw::draw_time);
         Draw& draw = known != draws.rend() ? *known : draws.emplace_back(Draw{draw_time});
-        draw.details.push_back(ser_drresult_dtls::read(in));
+        draw.details.push_back(detail);
     }
     return in.finish(std::move(draws));
 }
@@ -176,10 +183,11 @@ std::optional<std::vector<Draw>> decodeResults(ByteView data) {
 std::optional<double> decodeTicketWinnings(ByteView data) {
     Reader in(data);
     double sum = 0;
-    for (int left = in.i16(); left > 0 && in.good(); --left) {
-        in.skip(4);
-        sum += in.amount();
-    }
+    for (const double amount : in.list(in.i16(), [](Reader& row) {
+             row.skip(4);
+             return row.amount();
+         }))
+        sum += amount;
     return showable(sum) ? in.finish(sum) : std::nullopt;
 }
 

@@ -11,10 +11,16 @@ sale_result_detail readLine(Reader& in) {
     return line;
 }
 
+/// A sale has at least one draw, and each draw at least one bet: a count of none cannot be a sale's.
+int countOfSome(Reader& in) {
+    const int count = in.i16();
+    return count > 0 ? count : -1;
+}
+
 SaleGroup readGroup(Reader& in) {
     SaleGroup group{in.text(5), in.text(6)};
     in.skip(1);
-    group.lines = in.list(in.i16(), readLine);
+    group.lines = in.list(countOfSome(in), readLine);
     return group;
 }
 
@@ -61,10 +67,10 @@ std::optional<SaleReply> decodeSaleReply(ByteView data) {
     in.skip(4);
     SaleReply reply{.date = b_date::read(in)};
     in.skip(2);
-    const int ndetl = in.i16();
+    const int ndetl = countOfSome(in);
     reply.tranamt = in.amount();
     reply.groups = in.list(ndetl, readGroup);
-    return in.finish(std::move(reply));
+    return in.finishWhole(std::move(reply));
 }
 
 } // namespace vesk::wire

@@ -3,11 +3,15 @@
 // An input names a game and goes on as a list of steps: a kind, a length and that many bytes. Some
 // kinds wrap their bytes in a sound header, or the fuzzer would rarely get past the game's code.
 //
+// Each input is a session of its own, from the login on, so that whatever it finds its input repeats
+// alone; within it the player may leave the game and come back, to a new history and the same links.
+//
 // Besides crashes it looks, after every step, for what must always hold: every amount is a finite
 // number to the cent, on screen and in the history; the balance follows its one rule while betting is
-// open; each draw of a ticket is booked once, and each ticket printed once as an original; and each
-// link either reads on or has ended with its message; and a reply of menus that reads whole keeps every
-// menu, with names that a player can read.
+// open; each draw of a ticket is booked once, and each ticket printed once as an original; a sale is
+// booked only from a reply whose counts hold its bytes, for the open game and a draw that was sold, at
+// what its lines stake; each link either reads on or has ended with its message; and a reply of menus
+// that reads whole keeps every menu, with names that a player can read.
 
 #include "app/games.h"
 #include "engine/platform.h"
@@ -16,6 +20,7 @@
 #include "links/connectivity.h"
 #include "shell/game_entry.h"
 #include "state/deployment.h"
+#include "state/message_box.h"
 #include "table/board_game.h"
 
 #include "ui/terminal_status.h"
@@ -139,17 +144,12 @@ public:
     }
 
     void play(wire::ByteView input) {
-        if (!Globals::login.isLoggedIn)
-            connect();
+        connect();
         wire::Reader in(input);
         const Visit& visit = visits_[in.u8() % visits_.size()];
-        Globals::catalogue = visit.catalogue;
-        Globals::clock = visit.clock;
+        enter(visit);
         Globals::setServerTime(visit.clock.ServerDateTime);
-        Globals::pays = visit.pays;
-        Globals::round = visit.round;
         Globals::money = visit.money;
-        Globals::login.isDataAvailabel = true;
 
         std::unique_ptr<GameScreen> game;
         for (int steps = 0; steps < 24; ++steps) {
@@ -165,8 +165,13 @@ public:
             }
             if (!game)
                 game = open(visit);
-            step(*game, kind, data);
+            if (kind % 8 == 6 && kind / 8 % 2 == 1) {
+                comeBack(game, visit);
+            } else {
+                step(*game, kind, data);
+            }
             checkState();
+            checkBookings();
         }
         if (!game)
             game = open(visit);
@@ -190,10 +195,36 @@ private:
         Globals::Money money = Globals::money;
     };
 
+    /// The shared state as entering the game leaves it, but for the money, which is the session's.
+    static void enter(const Visit& visit) {
+        Globals::catalogue = visit.catalogue;
+        Globals::clock = visit.clock;
+        Globals::pays = visit.pays;
+        Globals::round = visit.round;
+        Globals::login.isDataAvailabel = true;
+    }
+
+    /// Out to the lobby and back: the history is new; the links, what they booked and the server's clock
+    /// are not.
+    void comeBack(std::unique_ptr<GameScreen>& game, const Visit& visit) {
+        game.reset();
+        const Globals::Clock session = Globals::clock;
+        enter(visit);
+        Globals::clock.ServerDateTime = session.ServerDateTime;
+        Globals::clock.loginresponseTime = session.loginresponseTime;
+        Globals::GetLastDraw();
+        game = open(visit);
+    }
+
     void connect() {
         links_.reset();
+        MessageBox::instance().CloseButtonClick();
         links_.emplace();
         originals_.clear();
+        sound_.clear();
+        unchecked_ = false;
+        house_->game.requests.clear();
+        house_->game.recording = true;
         house_->game.silent = false;
         house_->results.intercept = nullptr;
         bool loggedIn = false;
@@ -254,8 +285,8 @@ private:
     }
 
     void noteGamesOf(const wire::game_menu& menu) {
-        bool read = false;
-        complete(links_->trdb.Get_Games(menu, read));
+        TRDB::Listing listing{};
+        complete(links_->trdb.Get_Games(menu, listing));
         for (int position = 0; position < std::ssize(menu.menuitems); ++position) {
             complete(LevelValuesInitFunc(links_->trdb, position, menu.menuitems[position]));
             for (const GameRow& row : gameTable()) {
@@ -302,8 +333,8 @@ private:
             checkMenus(answer_);
         } else {
             const wire::game_menu none;
-            bool read = false;
-            complete(trdb.Get_Games(none, read));
+            TRDB::Listing listing{};
+            complete(trdb.Get_Games(none, listing));
         }
         Globals::catalogue = catalogue;
     }
@@ -317,6 +348,9 @@ private:
             return receive({types[detail % std::size(types)], data, false, detail < 22 ? 1 : 20 - detail});
         case 2: return receive({wire::BROADCAST_RESULT, broadcast(data, detail == 0)});
         case 3:
+            // Most replies answer a sale; one comes unasked when bit 6 of its first byte is set.
+            if (data.empty() || (data[0] & 64) == 0)
+                stake(game, {0});
             return receive({wire::SALETRAN, saleReply(data), false, detail / 4, std::uint8_t(detail % 4)});
         case 4: return run(detail, 4);
         case 5: return stake(game, data);
@@ -324,6 +358,8 @@ private:
         default:
             // The bytes as they are, which may leave a frame torn until a later step waits it out.
             if (detail >= 24) {
+                // What these bytes come to is the terminal's reading alone.
+                unchecked_ = true;
                 house_->game.sendBytesToAll(data);
                 return run(0.25, 4);
             }
@@ -334,8 +370,74 @@ private:
     }
 
     void receive(const wire::Frame& frame) {
+        if (frame.tran_type == wire::SALETRAN && frame.srv_trno >= 0)
+            noteSale(frame.data);
         house_->game.sendToAll(frame);
         run(0.25, 4);
+    }
+
+    /// A draw of a sale reply as a sound reading books it.
+    struct Booking {
+        std::string trans_id;
+        std::string lt_code;
+        std::string dr_time;
+        std::int64_t points = 0;
+    };
+
+    /// Reads a sale reply apart from the terminal, strictly: counts above zero that end at the last byte
+    /// but padding. Only its draws can be booked.
+    void noteSale(wire::ByteView data) {
+        wire::Reader in(data);
+        in.skip(10);
+        const int draws = in.i16();
+        in.amount();
+        std::vector<Booking> found;
+        for (int draw = 0; draw < draws && in.good(); ++draw) {
+            Booking& booking = found.emplace_back(Booking{"", in.text(5), in.text(6)});
+            in.skip(1);
+            const int lines = in.i16();
+            for (int line = 0; line < lines && in.good(); ++line) {
+                booking.trans_id = std::to_string(static_cast<std::uint32_t>(in.i32()));
+                in.skip(16);
+                booking.points += in.i32();
+                in.skip(in.u8() * 4 + 3);
+            }
+            if (lines <= 0)
+                return;
+        }
+        if (draws > 0 && in.onlyPaddingLeft())
+            sound_.insert(sound_.end(), found.begin(), found.end());
+    }
+
+    /// Each sale row was booked from a sound reply of this session, for the open game, a draw that was
+    /// sold and the stake of its lines.
+    void checkBookings() {
+        if (unchecked_)
+            return;
+        const wire::lottery& open = Globals::currentGame();
+        const bool timed = open.dr_type == Globals::DRTYPE_TIMER;
+        // Every sale of the fuzzer's is for one draw.
+        std::set<std::string> sold;
+        for (const wire::Frame& request : house_.access().game.requests)
+            if (request.tran_type == wire::SALETRAN)
+                sold.insert(wire::Get_HDR_Time(wire::Reader(request.data).text(27).substr(21)));
+        for (const Globals::history_struct& row : Globals::round.listHistory) {
+            if (!row.isSale())
+                continue;
+            if (row.lt_code != open.code())
+                finding("a sale of " + row.lt_code + " is booked under " + open.code());
+            const bool fromASoundReply = std::ranges::any_of(sound_, [&](const Booking& booking) {
+                return booking.trans_id == row.trans_id && booking.lt_code == row.lt_code &&
+                       Globals::priceOf(static_cast<double>(booking.points)) == row.total_bet &&
+                       (!timed || wire::Get_HDR_Time(booking.dr_time) == row.play_draw);
+            });
+            if (!fromASoundReply)
+                finding("ticket " + row.trans_id + " is booked for " + row.play_draw + " at " +
+                        std::to_string(row.total_bet) + ", which no sound reply says");
+            if (timed && !sold.contains(row.play_draw))
+                finding("ticket " + row.trans_id + " is booked for " + row.play_draw +
+                        ", which was not sold");
+        }
     }
 
     /// Each four bytes are a result text.
@@ -350,15 +452,39 @@ private:
         return out.bytes();
     }
 
-    /// Each twelve bytes are a line: its code, its stake and its one number.
-    static wire::Bytes saleReply(wire::ByteView lines) {
+    /// A sale reply for the awaited draw of the open game, of which the first byte picks what it says
+    /// falsely: bit 0 its count of draws and bit 1 its first draw's count of lines, both the next two
+    /// bytes; bit 2 the game, that of the visit that the fourth byte picks; bit 3 the draw; bit 4 bytes
+    /// beyond its counts. Bit 5 adds the next draw, with the same lines; bit 6 sends it unasked. The fifth
+    /// byte picks the ticket, from 1 to 4, and each twelve bytes after are a line: its code, its stake and
+    /// its one number.
+    wire::Bytes saleReply(wire::ByteView data) const {
+        wire::Reader in(data);
+        const int spoils = in.u8();
+        const int count = in.i16();
+        const Visit& other = visits_[in.u8() % visits_.size()];
+        const int ticket = 1 + in.u8() % 4;
+        wire::ByteView lines = data.subspan(std::min<std::size_t>(data.size(), 5));
+        const int lineCount = static_cast<int>(lines.size() / 12);
+
+        const std::string awaited = wire::drawTimeText(Globals::clock.timeLastDraw);
+        std::vector<std::string> draws{spoils & 8 ? "110000" : awaited};
+        if (spoils & 32)
+            draws.push_back(wire::drawTimeText(Globals::clock.timeLastDraw + std::chrono::seconds(20)));
+        const std::string code = spoils & 4
+                                     ? other.catalogue.GameList.at(other.catalogue.CurrentGameNumber).code()
+                                     : Globals::currentGame().code();
         wire::Writer out;
-        out.zeros(10).i16(1).amount(10).text(Globals::currentGame().lt_code, 5);
-        out.text(wire::drawTimeText(Globals::clock.timeLastDraw), 6).zeros(1).i16(std::ssize(lines) / 12);
-        for (; lines.size() >= 12; lines = lines.subspan(12)) {
-            out.i32(1).append(lines.first(4)).append(lines.first(4)).append(lines.first(8));
-            out.append(lines.subspan(4, 4)).u8(1).zeros(3).append(lines.subspan(8, 4));
+        out.zeros(10).i16(spoils & 1 ? count : std::ssize(draws)).amount(10);
+        for (std::size_t draw = 0; draw < draws.size(); ++draw) {
+            out.text(code, 5).text(draws[draw], 6).zeros(1).i16(spoils & 2 && draw == 0 ? count : lineCount);
+            for (wire::ByteView line = lines; line.size() >= 12; line = line.subspan(12)) {
+                out.i32(ticket).append(line.first(4)).append(line.first(4)).append(line.first(8));
+                out.append(line.subspan(4, 4)).u8(1).zeros(3).append(line.subspan(8, 4));
+            }
         }
+        if (spoils & 16)
+            out.text("more", 4);
         return out.bytes();
     }
 
@@ -380,6 +506,10 @@ private:
     QTemporaryDir folder_;
     TerminalStatus status_;
     std::set<std::string> originals_;
+    /// The draws that this session's sale replies can book.
+    std::vector<Booking> sound_;
+    /// Bytes have gone to the game link as they were.
+    bool unchecked_ = false;
     /// What the result server answers with.
     wire::Bytes answer_;
     house::House house_{{}};

@@ -38,9 +38,9 @@ void LinkTest::openGame(char dr_type) {
     links.client.setOpenGame(nullptr);
     ASSERT_TRUE(Globals::login.isLoggedIn || logIn());
     const wire::game_menu menu{"", {{std::string("SNGL") + dr_type}}};
-    bool read = false;
-    complete(links.trdb.Get_Games(menu, read));
-    ASSERT_TRUE(read);
+    TRDB::Listing listing{};
+    complete(links.trdb.Get_Games(menu, listing));
+    ASSERT_EQ(listing, TRDB::Listing::Read);
     complete(LevelValuesInitFunc(links.trdb, 0, menu.menuitems[0]));
     Globals::GetLastDraw();
     links.client.setOpenGame(&game);

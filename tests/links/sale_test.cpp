@@ -126,8 +126,9 @@ TEST_F(Sale, AReplySentAgainCountsOnceAndPrintsOneDuplicate) {
 
 TEST_F(Sale, EachDrawOfATicketIsBookedOnceHoweverOftenItsReplyComes) {
     openGame('F');
+    Globals::round.listTimeSelected = {"12:01:30", "12:03:00"};
     ASSERT_TRUE(sell());
-    // Ticket 5 for this draw and the next, twice with the send count 0.
+    // Ticket 5 for the draws sold, twice with the send count 0.
     const char* reply = "00000000 0E03EA07 0000 0200 0000000000003440"
                         "'SNGLF' '120130' 00 0100  05000000 '1   ' '    ' '        ' 0A000000 00 000000"
                         "'SNGLF' '120300' 00 0100  05000000 '1   ' '    ' '        ' 0A000000 00 000000";
@@ -136,7 +137,8 @@ TEST_F(Sale, EachDrawOfATicketIsBookedOnceHoweverOftenItsReplyComes) {
     std::vector<std::string> draws;
     for (const Globals::history_struct& row : rows())
         draws.push_back(row.trans_id + " " + row.play_draw);
-    EXPECT_EQ(draws, (std::vector<std::string>{"100200301 12:01:30", "5 12:01:30", "5 12:03:00"}));
+    EXPECT_EQ(draws, (std::vector<std::string>{"100200301 12:01:30", "100200301 12:03:00", "5 12:01:30",
+                                               "5 12:03:00"}));
     EXPECT_EQ(std::tuple(money.tran_bal, game.log), std::tuple(20, "accepted accepted "));
 }
 
@@ -151,6 +153,30 @@ TEST_F(Sale, AHeldNumberWhoseRowsCouldNotBeToldApartIsRefusedAndTheBalanceAskedF
     EXPECT_EQ(std::ranges::count_if(rows(), &Globals::history_struct::isSale), 1);
     EXPECT_EQ(game.log, "accepted refused ") << "betting reopens once the server has told its balance";
     EXPECT_EQ(Globals::accountBalance(), 9970);
+}
+
+/// A spin's rows are drawn by the next result, and a server that gives a drawn ticket's number to a later
+/// sale may send that result again, or draw again within its second: the ticket's draw is booked once,
+/// and the later sale waits for a spin of its own.
+TEST_F(Sale, ANumberGivenAgainAfterItsSpinIsDrawnOnceForEachSpin) {
+    openGame('O');
+    const auto spin = [&](const char* time) {
+        receive(wire::BROADCAST_RESULT,
+                std::string("00000000 'SNGLO' 'A' '") + time + "' 0100 ' 0    7           '");
+    };
+    house->game.numbersNextSale = 7;
+    ASSERT_TRUE(sell());
+    spin("120001");
+    house->game.numbersNextSale = 7;
+    game.stakes = {{"2   ", 20}};
+    ASSERT_TRUE(sell());
+    spin("120001");
+    std::vector<std::string> draws;
+    for (const Globals::history_struct& row : rows())
+        draws.push_back(row.trans_id + " " + row.play_draw);
+    EXPECT_EQ(draws, (std::vector<std::string>{"7 12:00:01", "7   :  :  "}));
+    spin("120005");
+    EXPECT_EQ(rows().at(1).play_draw, "12:00:05");
 }
 
 TEST_F(Sale, ATicketWithoutAScheduleIsOneDrawWhateverItsGroupsSay) {

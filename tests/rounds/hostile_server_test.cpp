@@ -260,6 +260,21 @@ void setDebitTotal(wire::Frame& reply, double total) {
     std::ranges::copy(bytes, reply.data.begin() + 12);
 }
 
+/// The reply's count of draws, at 10, or of its first draw's lines, at 32.
+std::function<void(wire::Frame&)> countOf(std::size_t at, std::int16_t count) {
+    return [at, count](wire::Frame& reply) {
+        const auto bytes = std::bit_cast<std::array<std::uint8_t, 2>>(count);
+        std::ranges::copy(bytes, reply.data.begin() + static_cast<std::ptrdiff_t>(at));
+    };
+}
+
+/// The first draw's game code, at 20, or its time, at 25.
+std::function<void(wire::Frame&)> textOf(std::size_t at, std::string_view text) {
+    return [at, text](wire::Frame& reply) {
+        std::ranges::copy(text, reply.data.begin() + static_cast<std::ptrdiff_t>(at));
+    };
+}
+
 class UnreadableSaleReply : public HostileServer, public testing::WithParamInterface<Spoiled> {};
 
 TEST_P(UnreadableSaleReply, IsToldAtOnceAndTheBoardFollowsWhatTheServerHolds) {
@@ -276,6 +291,9 @@ TEST_P(UnreadableSaleReply, IsToldAtOnceAndTheBoardFollowsWhatTheServerHolds) {
     ASSERT_FALSE(Globals::round.listHistory.empty());
     EXPECT_EQ(Globals::round.listHistory.back().bal_cr_dr, -30) << "the stake shows in the history";
     EXPECT_TRUE(saleRows().empty());
+    std::cout << GetParam().name << ": said at the click; after 0.2 s betting open, shown " << text("Balance")
+              << ", rows of sales " << saleRows().size() << ", the balance's change "
+              << Globals::round.listHistory.back().bal_cr_dr << "\n";
 
     click("spot:7");
     fixDraw("SNGLO", {"7   "});
@@ -288,8 +306,156 @@ INSTANTIATE_TEST_SUITE_P(
     , UnreadableSaleReply,
     testing::Values(Spoiled{"NoData", [](wire::Frame& reply) { reply.data.clear(); }},
                     Spoiled{"HugeTotal", [](wire::Frame& reply) { setDebitTotal(reply, 1e13); }},
-                    Spoiled{"NaNTotal", [](wire::Frame& reply) { setDebitTotal(reply, std::nan("")); }}),
+                    Spoiled{"NaNTotal", [](wire::Frame& reply) { setDebitTotal(reply, std::nan("")); }},
+                    // Counts that leave the one draw of one line behind them unread.
+                    Spoiled{"DrawsBelowZero", countOf(10, -1)}, Spoiled{"NoDraws", countOf(10, 0)},
+                    Spoiled{"LinesBelowZero", countOf(32, -1)},
+                    Spoiled{"LinesAtTheLeast", countOf(32, std::numeric_limits<std::int16_t>::min())},
+                    Spoiled{"NoLines", countOf(32, 0)},
+                    Spoiled{"BytesBeyondTheCounts",
+                            [](wire::Frame& reply) {
+                                reply.data.insert(reply.data.end(), {'1', '2', '3', '4'});
+                            }},
+                    // A Keno line, which the open game would read as its own.
+                    Spoiled{"AnotherGame", textOf(20, "KEN1O")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class ForeignSaleReply : public HostileServer, public testing::WithParamInterface<Spoiled> {};
+
+/// A reply for a draw that was not sold, or of another game, would put that sale in the open game's
+/// history and give it the open game's result. It cannot be read, and the board follows what the server
+/// holds.
+TEST_P(ForeignSaleReply, IsNotBookedUnderTheOpenGame) {
+    enter("TargetTimer");
+    click("chip:10");
+    click("spot:7");
+    fixDraw("TRIPF", {"0000"});
+    house()->game.spoilsNextSaleReply = GetParam().spoil;
+    sendBets();
+    EXPECT_EQ(text("message"), "The server's reply cannot be read") << "as betting closes";
+    wait(0.2);
+    EXPECT_TRUE(saleRows().empty());
+    expectBalance("9990.00");
+    ASSERT_FALSE(Globals::round.listHistory.empty());
+    EXPECT_EQ(Globals::round.listHistory.back().bal_cr_dr, -10) << "the stake shows in the history";
+
+    waitForNextRound();
+    EXPECT_TRUE(saleRows().empty()) << "and no result makes it a ticket";
+    expectBalance("9990.00");
+    std::cout << GetParam().name << ": shown " << text("Balance") << ", rows of sales " << saleRows().size()
+              << "\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(, ForeignSaleReply,
+                         testing::Values(Spoiled{"AnotherGame", textOf(20, "KEN1O")},
+                                         Spoiled{"AnotherDraw", textOf(25, "000000")}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// The history is the visit's, the booked draws the session's: a reply that comes again after the player
+/// has left the game and come back books its draw neither in the new history nor in the balance.
+TEST_F(HostileServer, AReplyOfAnEarlierVisitBooksNothingAgain) {
+    enter("TargetTimer");
+    click("chip:10");
+    click("spot:7");
+    fixDraw("TRIPF", {"0000"});
+    sendBets();
+    waitForNextRound();
+    ASSERT_EQ(saleRows().size(), 1U);
+    expectBalance("9990.00");
+
+    click("exit");
+    enter("TargetTimer");
+    EXPECT_TRUE(Globals::round.listHistory.empty());
+    for (const int raise : {0, 1}) {
+        house()->game.repeatLastSaleReply(raise);
+        wait(0.2);
+    }
+    EXPECT_TRUE(saleRows().empty());
+    expectBalance("9990.00");
+
+    click("chip:10");
+    click("spot:7");
+    fixDraw("TRIPF", {"0000"});
+    sendBets();
+    house()->game.repeatLastSaleReply(0);
+    waitForNextRound();
+    EXPECT_EQ(saleRows().size(), 1U) << "the new visit's sale, once";
+    expectBalance("9980.00");
+}
+
+struct UnreadList {
+    const char* name;
+    wire::Bytes reply;
+};
+
+void PrintTo(const UnreadList& list, std::ostream* out) {
+    *out << list.name;
+}
+
+class UnreadableGameList : public HostileServer, public testing::WithParamInterface<UnreadList> {};
+
+/// A menu whose games cannot be read shows none, says so at once and keeps the way back in view.
+TEST_P(UnreadableGameList, IsSaidWithTheWayBack) {
+    logIn();
+    house()->results.intercept = [reply = GetParam().reply](Peer& peer, const wire::Frame& request) {
+        if (request.tran_type != wire::TRDB_TRAN || wire::Reader(request.data).i16() != wire::GET_GAME)
+            return false;
+        peer.connection.send({wire::TRDB_TRAN, reply});
+        return true;
+    };
+    click("menu:Wheels");
+    EXPECT_EQ(takeMessage(), "The games of this menu could not be read.\nPlease log in again.");
+    EXPECT_EQ(text("trouble"), "The games of this menu could not be read. Please log in again.");
+    EXPECT_FALSE(shown("TargetTimer"));
+
+    house()->results.intercept = nullptr;
+    click("logInAgain");
+    ASSERT_TRUE(shown("USERNAME"));
+    logIn();
+    click("menu:Wheels");
+    EXPECT_TRUE(shown("TargetTimer"));
+    EXPECT_FALSE(shown("logInAgain"));
+}
+
+/// One game of a timed triple chance, as the list gives it.
+wire::Bytes oneGame(int count) {
+    return wire::Writer()
+        .i16(0)
+        .i16(count)
+        .text("TRIPF", 6, '\0')
+        .text("Triple Chance", 21, '\0')
+        .text("C", 1)
+        .zeros(4)
+        .amount(100)
+        .text("F", 1)
+        .zeros(15)
+        .i16(1)
+        .text("120000", 6)
+        .bytes();
+}
+
+INSTANTIATE_TEST_SUITE_P(, UnreadableGameList,
+                         testing::Values(UnreadList{"CountCutShort", {0, 0, 1}},
+                                         UnreadList{"TwoCountedOneSent", oneGame(2)},
+                                         UnreadList{"CountBelowZero", oneGame(-1)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// A frame of the game server's, its header and all, sent on the result link before a reply, stands in for
+/// no reply.
+TEST_F(HostileServer, AFrameOfTheOtherLinkSpoilsNoReply) {
+    logIn();
+    house()->results.intercept = [](Peer& peer, const wire::Frame& request) {
+        if (request.tran_type == wire::TRDB_TRAN && wire::Reader(request.data).i16() == wire::GET_GAME)
+            peer.connection.sendBytes(
+                wire::encodeFrame({.tran_type = wire::IMMD_BALANCE_AMT}, wire::Header::sheader, 0x01020304));
+        return false;
+    };
+    click("menu:Wheels");
+    EXPECT_TRUE(shown("TargetTimer"));
+    EXPECT_EQ(takeMessage(), "");
+    click("TargetTimer");
+    EXPECT_EQ(takeMessage(), "") << "nor the game's details after it";
+}
 
 struct StakesCase {
     const char* button;

@@ -67,6 +67,36 @@ TEST(Records, SaleReply) {
     EXPECT_EQ(lines[1].numbers, (std::vector<std::string>{"17  ", "20  "}));
 }
 
+/// A count below zero, a sale of no draw or of a draw without lines, and bytes beyond what the counts
+/// hold, are the signs of a count that lies: such a record cannot be read.
+TEST(Records, CountsThatDoNotMatchTheirBytesRefuseTheirRecord) {
+    const auto sale = [](const char* draws, const char* lines, const char* after = "") {
+        return decodeSaleReply(hex(std::string("00000000 05 0C E807 00 00 ") + draws +
+                                   " 0000000000005940 'GAME1' '101500' 00 " + lines +
+                                   " 39300000 '0042' '1042' '  123456' 0A000000 00 000000 " + after));
+    };
+    EXPECT_TRUE(sale("0100", "0100"));
+    EXPECT_TRUE(sale("0100", "0100", "0000")) << "padding";
+    for (const auto& [draws, lines, after] : {std::tuple("FFFF", "0100", ""),
+                                              {"0000", "0100", ""},
+                                              {"0100", "FFFF", ""},
+                                              {"0100", "0080", ""},
+                                              {"0100", "0000", ""},
+                                              {"0100", "0100", "'1234'"}})
+        EXPECT_FALSE(sale(draws, lines, after)) << draws << " " << lines << " " << after;
+
+    EXPECT_FALSE(decodeGames(hex("0000 FFFF")));
+    EXPECT_FALSE(decodeGames(hex("0000 0000 'GAME1'"))) << "a game more than counted";
+    EXPECT_FALSE(decodeLimits(hex("0000 FFFF")));
+    EXPECT_FALSE(decodeScheme(hex("'GAME1' 00 FFFF 0000000000000040")));
+    EXPECT_FALSE(decodeStakes(hex("FFFF '  17    250'")));
+    EXPECT_FALSE(decodeResults(hex("FFFF 000000000000000000 '100000 0    0001        '")));
+    EXPECT_FALSE(decodeTicketWinnings(hex("FFFF 01000000 0000000000002440")));
+    EXPECT_FALSE(
+        decodeWinnings(hex("'GAME1' 050CE807 '101500' 00 FFFF  39300000 0000000000000440 '4' 000000")));
+    EXPECT_FALSE(decodeBroadcast(hex("050CE807 'GAME1' 'C' '101500' FFFF ' 1' 'res.' '0472' 'further.'")));
+}
+
 TEST(Records, Pushes) {
     EXPECT_EQ(decodeWholeOnly(hex("'ACCT1' 000000 0000000000000000 0000000000408F40"), decodeLimit), 1000);
     EXPECT_FALSE(decodeAmount(hex("000000000000F07F"))) << "infinity";
