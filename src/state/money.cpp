@@ -74,8 +74,9 @@ HistoryTotals historyTotals() {
     for (const history_struct& row : round.listHistory) {
         totals.bet += row.total_bet;
         totals.win += row.total_win;
+        totals.winKnown = totals.winKnown && !row.winUnread;
     }
-    return {get2Decimal(totals.bet), get2Decimal(totals.win)};
+    return {get2Decimal(totals.bet), get2Decimal(totals.win), totals.winKnown};
 }
 
 void refreshBalance() {

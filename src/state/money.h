@@ -48,6 +48,8 @@ double ticketCost(double stake, int draws);
 struct HistoryTotals {
     double bet = 0;
     double win = 0;
+    /// Every row's win has been read, so that `win` is the visit's.
+    bool winKnown = true;
 };
 HistoryTotals historyTotals();
 /// What the stake on the board that has not been sold yet costs; a sold one is in the debit total already.

@@ -21,6 +21,8 @@ QString text(const std::string& value) {
     return QString::fromStdString(value);
 }
 
+const QString notKnown = QStringLiteral("not known");
+
 QString amount(double value) {
     return text(Globals::numberText(Globals::get2Decimal(value)));
 }
@@ -94,7 +96,9 @@ void History::step(bool possible, int pageno) {
     }
     page_ = QString("%1/%2").arg(pageno_).arg(pageCount());
     const Globals::HistoryTotals sums = Globals::historyTotals();
-    totals_ = "Total Bet : " + amount(sums.bet) + "        Total Win : " + amount(sums.win);
+    // A win that could not be read is not shown as 0, nor counted so in what adds it up.
+    totals_ = "Total Bet : " + amount(sums.bet) +
+              "        Total Win : " + (sums.winKnown ? amount(sums.win) : notKnown);
     emit pageChanged();
 }
 
@@ -114,12 +118,14 @@ QVariantMap History::cellsOf(int index) const {
             {"game", text(row.lt_name)},
             {"opening", grouped && shareDraw(index - 1, index) ? "" : amount(row.open_bal)},
             {"bet", amount(row.total_bet)},
-            {"win", row.winUnread ? QString("not known") : amount(row.total_win)},
+            {"win", row.winUnread ? notKnown : amount(row.total_win)},
             {"winUnread", row.winUnread},
             {"change", text(row.changeText())},
             {"changeTint", changeTinted ? settings_.changeAboveZero.name() : ""},
             {"rolling", row.rolling_com ? amount(*row.rolling_com) : ""},
-            {"closing", grouped && shareDraw(index, index + 1) ? "" : amount(row.close_bal())},
+            {"closing", grouped && shareDraw(index, index + 1) ? ""
+                        : row.winUnread                        ? notKnown
+                                                               : amount(row.close_bal())},
             {"result", resultShown ? text(source_.resultCell(row)) : ""},
             {"resultArray",
              resultShown ? QVariantList(row.resultArray.begin(), row.resultArray.end()) : QVariantList()}};

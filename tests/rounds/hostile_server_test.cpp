@@ -731,6 +731,9 @@ TEST_P(WinNotRead, IsMarkedNotKnownAndToldAndAskedAgain) {
     EXPECT_TRUE(rows[0]->winUnread);
     click("history");
     EXPECT_EQ(text("row:0:win"), "not known");
+    EXPECT_EQ(text("row:0:closing"), "not known") << "nor does the balance that it closes on count it as 0";
+    const std::string totals = text("totals");
+    EXPECT_EQ(totals.substr(totals.rfind("Total Win")), "Total Win : not known");
     click("close");
     const house::Ticket ticket = tickets().back();
     ASSERT_TRUE(ticket.win && *ticket.win > 0) << "the house paid the ticket";
