@@ -215,6 +215,37 @@ TEST_F(HostileServer, ASaleNeverAnsweredIsToldAndTheBoardReopens) {
     std::cout << "the late reply booked, the balance " << text("Balance") << "\n";
 }
 
+/// At a price other than 1, a sale left unanswered and then answered late is booked in money: its row, the
+/// page's totals and the balance, to the cent, as the house holds them.
+TEST_F(HostileServer, AtAHalfAPointALateReplyIsBookedInMoney) {
+    options.house.price = 0.5;
+    enter("TargetSpin");
+    stakeOnBoard(false);
+    const house::Cents points = centsOf(text("totalBet"));
+    fixDraw(Globals::currentGame().code(), {"0999"});
+    house()->game.delaying = true;
+    click("play");
+    const double due = duration<double>(Globals::deployment.saleWait).count();
+    for (double waited = 0; !shown("message") && waited < 2 * due; waited += drip)
+        wait(drip);
+    EXPECT_EQ(takeMessage(), "The server has not answered the sale");
+    wait(0.2);
+    expectTheHousesBalance();
+
+    house()->game.delaying = false;
+    waitUntil([&] { return !saleRows().empty(); }, 5);
+    waitForNextRound();
+    ASSERT_EQ(saleRows().size(), 1U);
+    const house::Cents cost = points / 2;
+    EXPECT_EQ(centsOf(Globals::ConvertToDisplayMoney(saleRows()[0]->total_bet)), cost);
+    expectTheHousesBalance();
+    click("history");
+    const std::string money = Globals::numberText(static_cast<double>(cost) / 100);
+    EXPECT_EQ(text("row:0:bet"), money);
+    const std::string totals = text("totals");
+    EXPECT_EQ(totals.substr(0, totals.find("  ")), "Total Bet : " + money);
+}
+
 /// A result server that closes its link has lost it, as after a reply given up: the lobby says so and
 /// offers the login again, and asks neither server anything.
 TEST_F(HostileServer, AResultLinkClosedByTheServerIsALostLink) {
