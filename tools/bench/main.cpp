@@ -2,7 +2,8 @@
 // screen's name, "start", "largest-bet" or "memory"; without any, everything is measured. With --runs,
 // everything is measured N times over, one run after the other, and the tables of each run are followed by
 // one of the median of each figure and its spread: a machine that is busy elsewhere for a moment then does
-// not decide a figure.
+// not decide a figure. With VESK_BENCH_FRAMES set to a folder, each screen's show is also written there frame
+// by frame.
 
 #include "app/games.h"
 #include "bench/measures.h"

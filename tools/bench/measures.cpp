@@ -5,6 +5,9 @@
 #include "state/globals.h"
 #include "table/board_game.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <algorithm>
 #include <numeric>
 
@@ -74,6 +77,19 @@ std::vector<double> timeRound(Driver& driver, bool drawn) {
     return times;
 }
 
+/// Writes each frame's milliseconds, one a line, to <screen>.txt in the folder that VESK_BENCH_FRAMES names,
+/// if it is set: one show timed frame by frame, to find which of its moments the longest frames are.
+void writeFrames(const std::string& screen, const std::vector<double>& times) {
+    const QString folder = qEnvironmentVariable("VESK_BENCH_FRAMES");
+    if (folder.isEmpty())
+        return;
+    QFile file(QDir(folder).filePath(QString::fromStdString(screen) + ".txt"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw drive::Error("cannot write " + file.fileName());
+    for (const double time : times)
+        file.write(QByteArray::number(time, 'f', 2) + '\n');
+}
+
 } // namespace
 
 QString measureScreen(const std::string& screen) {
@@ -83,6 +99,7 @@ QString measureScreen(const std::string& screen) {
 
     bet(driver);
     const std::vector<double> drawn = timeRound(driver, true);
+    writeFrames(screen, drawn);
     driver.wait(1);
     bet(driver);
     const std::vector<double> logic = timeRound(driver, false);
