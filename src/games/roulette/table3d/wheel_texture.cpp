@@ -115,12 +115,9 @@ QImage shadow() {
 
 void WheelTexture::componentComplete() {
     QQuick3DTextureData::componentComplete();
-    QImage white(4, 4, QImage::Format_RGB32);
-    white.fill(Qt::white);
-    const QImage image = (surface_ == Wood     ? wood()
-                          : surface_ == Rotor  ? rotor(pockets_)
-                          : surface_ == Shadow ? shadow()
-                                               : white)
+    const QImage image = (surface_ == Wood    ? wood()
+                          : surface_ == Rotor ? rotor(pockets_)
+                                              : shadow())
                              .convertToFormat(QImage::Format_RGBA8888);
     setSize(image.size());
     setFormat(RGBA8);

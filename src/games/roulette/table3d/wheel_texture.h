@@ -19,8 +19,6 @@ public:
         /// Numbers, pockets and cone, seen from above.
         Rotor,
         Shadow,
-        /// White, for a material whose colour is its own.
-        Plain,
     };
     Q_ENUM(Surface)
 

@@ -24,7 +24,11 @@ CustomMaterial {
     property TextureInput ambience: TextureInput { id: ambience }
     readonly property vector3d tint: Qt.vector3d(color.r, color.g, color.b)
 
+    // A surface without a painting is of one colour, and a metal of one colour mirrors in it alone: each is
+    // drawn by shaders that leave out what it does not need.
+    readonly property string variant: paint !== null ? "studio" : metalness === 1 ? "studio_metal" : "studio_plain"
+
     shadingMode: CustomMaterial.Unshaded
-    vertexShader: "studio.vert"
-    fragmentShader: "studio.frag"
+    vertexShader: variant + ".vert"
+    fragmentShader: variant + ".frag"
 }

@@ -131,10 +131,6 @@ Stretched {
         // The materials' textures stand here, outside them: a texture declared inside a custom material's own
         // property corrupted the heap when they were destroyed.
         Texture {
-            id: plain
-            textureData: WheelTexture { surface: WheelTexture.Plain }
-        }
-        Texture {
             id: rotorPaint
             generateMipmaps: true
             mipFilter: Texture.Nearest
@@ -166,7 +162,6 @@ Stretched {
             id: brass
             mirrored: softRoom
             ambient: roomLight
-            paint: plain
             color: "#eec062"
             metalness: 1
         }
@@ -198,7 +193,6 @@ Stretched {
             materials: StudioMaterial {
                 mirrored: sharpRoom
                 ambient: roomLight
-                paint: plain
                 color: "#1f0c05"
                 specular: 0.028
             }
@@ -247,7 +241,6 @@ Stretched {
                 materials: StudioMaterial {
                     mirrored: sharpRoom
                     ambient: roomLight
-                    paint: plain
                     color: "#fffdf4"
                     specular: 0.04
                     glow: Qt.vector3d(0.12, 0.12, 0.11)
